@@ -1,0 +1,41 @@
+"""Spoken lines, read by festival and brightened by sox."""
+
+import array
+import subprocess
+import tempfile
+from pathlib import Path
+
+from synth import RATE
+
+# Raising pitch and formants together makes the speaker sound smaller; the tempo then slows her down again.
+VOICES = {
+    "say": "speed 110c tempo -s 0.88",
+    "child": "speed 450c tempo -s 0.76",
+}
+CLEAN_UP = "highpass 110 silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse"
+
+
+class VoiceError(Exception):
+    """festival or sox is missing or failed."""
+
+
+def run(command, text=""):
+    try:
+        return subprocess.run(command, input=text.encode(), capture_output=True, check=True).stdout
+    except FileNotFoundError:
+        raise VoiceError(f"{command[0]} is not installed") from None
+    except subprocess.CalledProcessError as error:
+        raise VoiceError(f"{command[0]} failed: {error.stderr.decode().strip()}") from None
+
+
+def speak(voice, text):
+    with tempfile.TemporaryDirectory() as folder:
+        recording = Path(folder) / "line.wav"
+        run(["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-o", recording], text)
+        # festival reports success even when it has no such voice.
+        if not recording.exists() or recording.stat().st_size == 0:
+            raise VoiceError("festival said nothing; it needs words, and the voice festvox-us-slt-hts")
+        effects = f"gain -6 {VOICES[voice]} rate {RATE} {CLEAN_UP}".split()
+        signal = array.array("f", run(["sox", "-R", recording, "-t", "f32", "-r", str(RATE), "-", *effects]))
+    peak = max(map(abs, signal), default=1)
+    return [x / peak for x in signal]
