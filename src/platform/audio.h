@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/assets.h"
+#include "platform/component.h"
+
+namespace pipkin {
+
+/// Plays one sound at a time, on the real clock. It falls silent when disabled or deactivated, and does not play then.
+class AudioSource : public Component {
+public:
+    Sound clip;
+    bool loop = false;
+    /// Plays whenever it becomes live.
+    bool autoPlay = false;
+
+    explicit AudioSource(Sound sound = {}) : clip(sound) {}
+
+    /// From the beginning, cutting off what it was playing.
+    void play();
+    void stop();
+    bool isPlaying() const;
+    /// Plays `sound` to its end, over whatever else is playing.
+    void playOneShot(Sound sound) const;
+
+    float volume() const { return volume_; }
+    void setVolume(float volume);
+
+private:
+    void onEnabled() override;
+    void onDisabled() override { stop(); }
+    bool canPlay() const;
+
+    std::uint32_t voice_ = 0;
+    float volume_ = 1;
+};
+
+/// Plays a sound to its end, with no source.
+void playSound(Sound sound, float volume = 1);
+
+/// From 0 to 1, over everything.
+float masterVolume();
+void setMasterVolume(float volume);
+
+}  // namespace pipkin

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/object.h"
+
+namespace pipkin {
+
+/// What a drawable inherits from its place in the tree, and the list it draws into.
+struct Brush {
+    DrawList& list;
+    /// From the object's space to view pixels.
+    Affine toView;
+    float alpha = 1;
+    MaskRule mask;
+    Rect clip{{0, 0}, kViewSize};
+
+    /// Adds a quad that is already in view pixels, unless it could not be seen.
+    void add(const Quad& quad, Color color) const;
+    /// The part `uv` of a drawing over `area` of the object's space.
+    Quad quad(Art art, const Rect& area, const Rect& uv = {{0, 0}, {1, 1}}) const;
+    /// Stretches a drawing over `area`, keeping `border` art pixels (`inset` lengths) of each side as drawn.
+    void addSliced(Art art, const Rect& area, float border, float inset, Color color) const;
+};
+
+/// A component that appears in the frame while it is enabled.
+class Drawable : public Component {
+public:
+    virtual void draw(const Brush& brush) const = 0;
+    /// Lists its drawings, for an object whose art pixel covers `zoom` view pixels.
+    virtual void listArt(std::vector<ArtUse>& /*uses*/, float /*zoom*/) const {}
+
+protected:
+    using Component::Component;
+};
+
+/// A coloured rectangle of its object: the common part of sprites, images and text.
+class Graphic : public Drawable {
+public:
+    Color color;
+    /// The point that lies on the object's origin; (0, 0) is the bottom left.
+    Vec2 pivot{0.5f};
+    /// Whether it catches touches meant for UI.
+    bool raycastTarget = false;
+
+    /// In the object's space.
+    virtual Rect bounds() const = 0;
+    Rect worldBounds() const { return object().toWorld().bounds(bounds()); }
+};
+
+/// The side from which a partly filled picture grows.
+enum class Fill : std::uint8_t { FromLeft, FromRight, FromBottom, FromTop, Clockwise };
+
+/// Shows a drawing, in the world or on a canvas.
+class SpriteRenderer : public Graphic {
+public:
+    Art sprite;
+    /// In art pixels. Zero takes the drawing's own size.
+    Vec2 size{0};
+    /// Scales the picture but not the object, for things whose scale a behaviour fixes.
+    float artScale = 1;
+    /// Shrinks the drawing to fit inside `size` in place of stretching it.
+    bool preserveAspect = false;
+    /// That many pixels of each side keep their size when the drawing is stretched.
+    float border = 0;
+    bool flipX = false;
+    bool flipY = false;
+    Fill fill = Fill::FromLeft;
+    float fillAmount = 1;
+    /// Scrolls the drawing round inside its rectangle, in whole widths and heights.
+    Vec2 textureOffset{0};
+
+    Rect bounds() const override;
+    void draw(const Brush& brush) const override;
+    void listArt(std::vector<ArtUse>& uses, float zoom) const override;
+
+protected:
+    void paint(const Brush& brush) const;
+};
+
+/// A sprite of the UI. It catches touches, and with no drawing it is a plain colour.
+class Image : public SpriteRenderer {
+public:
+    Image() { raycastTarget = true; }
+
+    void draw(const Brush& brush) const override { paint(brush); }
+};
+
+/// A line or lines of text, centred vertically on its object.
+class Text : public Graphic {
+public:
+    std::string text;
+    /// In art pixels.
+    float size = 48;
+    TextAlign align = TextAlign::Centre;
+
+    Text() { color = rgb(0x4A2C2A); }
+
+    Rect bounds() const override { return {}; }
+    void draw(const Brush& brush) const override;
+};
+
+/// An unseen shape that cuts the objects whose `mask` rule names its group.
+class SpriteMask : public Drawable {
+public:
+    Art sprite;
+    int group = 0;
+
+    void draw(const Brush& brush) const override;
+    void listArt(std::vector<ArtUse>& uses, float zoom) const override;
+};
+
+/// Leaves a line behind its object, in the world, so ink stays where it was drawn.
+class TrailRenderer : public Drawable {
+public:
+    Color color = rgb(0x2F7FC1);
+    /// In canvas pixels.
+    float width = 8;
+    /// How long each point lasts, in seconds.
+    float time = 1;
+
+    TrailRenderer() : Drawable(detail::Phase::Effects) {}
+
+    void clear() { points_.clear(); }
+    int pointCount() const { return int(points_.size()); }
+    void draw(const Brush& brush) const override;
+
+    /// Called by the engine.
+    void advance();
+
+private:
+    struct Point {
+        Vec2 view;
+        double born;
+    };
+
+    std::vector<Point> points_;
+};
+
+}  // namespace pipkin

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+
+#include "platform/draw_list.h"
+
+namespace pipkin {
+
+inline constexpr float kPixelsPerUnit = 100;
+
+/// The camera is fixed: the world's origin is the middle of the view, y is up, and the half-height is 5.4.
+/// Screen points are canvas pixels from the bottom left, y up.
+inline Vec2 screenToWorld(Vec2 screen) {
+    return (screen - kViewSize / 2.0f) / kPixelsPerUnit;
+}
+inline Vec2 worldToScreen(Vec2 world) {
+    return world * kPixelsPerUnit + kViewSize / 2.0f;
+}
+/// View pixels, which events and draw lists use, run from the top left, y down.
+inline Vec2 worldToView(Vec2 world) {
+    return worldToScreen({world.x, -world.y});
+}
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+/// A finger on the screen, or the mouse with its button down. It begins and ends in different frames.
+struct Touch {
+    std::int64_t id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 screen{0};
+
+    Vec2 world() const { return screenToWorld(screen); }
+};
+
+/// What the player is doing in this frame. "The pointer" is the finger that came down while there was none; only
+/// it presses colliders.
+struct Input {
+    std::span<const Touch> touches;
+    /// Where the pointer is, or last was, as a screen point.
+    Vec2 pointer{0};
+    bool pointerWentDown = false;
+    bool pointerHeld = false;
+    bool pointerWentUp = false;
+    bool backPressed = false;
+    /// When switched off, fingers other than the pointer are ignored.
+    bool multiTouch = true;
+
+    Vec2 pointerWorld() const { return screenToWorld(pointer); }
+};
+
+Input& input();
+
+}  // namespace pipkin

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/graphics.h"
+#include "platform/signal.h"
+
+namespace pipkin {
+
+/// The switch for touches on the UI below it. The nearest canvas above a graphic decides. A canvas's sorting
+/// order is its object's.
+class Canvas : public Component {
+public:
+    bool raycaster = true;
+};
+
+/// Fades everything below it together.
+class CanvasGroup : public Drawable {
+public:
+    float alpha = 1;
+    bool blocksRaycasts = true;
+
+    void draw(const Brush&) const override {}
+};
+
+/// While enabled, hides whatever lies below it outside its object's rectangle, from the eye and from touches.
+class RectClip : public Drawable {
+public:
+    void draw(const Brush&) const override {}
+};
+
+/// Answers touches on its own image or on any below it, with a squash and a sound. A disabled button and one that
+/// is not interactable both ignore touches; the second is also drawn dimmed.
+class Button : public Component {
+public:
+    bool interactable = true;
+    /// Switches the squash and the sound off, for a backdrop that merely closes a panel.
+    bool quiet = false;
+    Signal<> onPress;
+    /// After every press, wherever and however it ends.
+    Signal<> onRelease;
+    /// When the finger lifts on the button it pressed.
+    Signal<> onClick;
+
+    bool usable() const { return isLive() && interactable; }
+    /// A click from code. Does nothing unless the button is usable.
+    void click();
+};
+
+/// Lets a finger slide `content` behind its object's rectangle. The content's own `rectSize` says how far.
+class ScrollView : public Component {
+public:
+    Ref<Object> content;
+    bool horizontal = true;
+    bool vertical = false;
+
+    /// From 0, where the content's left (or bottom) end shows, to 1. Clamped when set.
+    Vec2 normalizedPosition() const;
+    void setNormalizedPosition(Vec2 position);
+    /// Moves the content by a world distance, as far as its ends allow.
+    void scrollBy(Vec2 world);
+
+private:
+    Vec2 slack() const;
+};
+
+/// The topmost graphic that catches a touch at a world point.
+Ref<Graphic> uiAt(Vec2 world);
+bool isPointerOverUi();
+/// The object of the button that was pressed last, until something else is.
+Ref<Object> selectedObject();
+
+}  // namespace pipkin
