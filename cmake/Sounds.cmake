@@ -8,3 +8,8 @@ add_custom_target(sounds ALL
             "${PROJECT_SOURCE_DIR}/assets/sound" "${PROJECT_BINARY_DIR}/assets/sound"
     COMMENT "Updating the sounds"
     VERBATIM)
+
+add_test(NAME sound_files
+    COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tests/sound/measure_sounds.py"
+            "${PROJECT_BINARY_DIR}/assets/sound")
+add_test(NAME sound_build COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tests/sound/build_sounds_test.py")
