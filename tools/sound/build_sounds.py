@@ -78,7 +78,7 @@ def build(recipes, output):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("tables", type=Path, help="the folder that holds <group>/*.sounds")
-    parser.add_argument("output", type=Path, help="the folder for <group>/<name>.wav; other WAV files in it are removed")
+    parser.add_argument("output", type=Path, help="the folder for <group>/<name>.wav; other WAV files are removed")
     arguments = parser.parse_args()
     try:
         errors = build(read_recipes(arguments.tables), arguments.output)
