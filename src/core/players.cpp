@@ -1,0 +1,103 @@
+#include "core/players.h"
+
+#include "core/global_script.h"
+#include "core/hub/game_selection.h"
+#include "core/scene_switch.h"
+#include "platform/platform.h"
+
+namespace pipkin {
+
+namespace {
+
+/// Makes `newcomer` the run's only one, or destroys its object when there is one already.
+template <class T>
+bool becomeTheOnly(Ref<T>& instance, T& newcomer) {
+    if (instance && instance.get() != &newcomer) {
+        newcomer.object().destroy();
+        return false;
+    }
+    instance = newcomer;
+    newcomer.object().keepAcrossScenes();
+    return true;
+}
+
+}  // namespace
+
+void addPersistentPlayers(Stage& stage) {
+    Node clicks = stage.root("ClickSounds");
+    auto& player = clicks.add<DontDestroyBGSound>();
+    player.clickSound = clicks.sound("common/click");
+    player.onMouseDownSound = clicks.sound("common/pick_up");
+}
+
+void playKitchenMusic(Stage& stage) {
+    Node music = stage.root("BgSound").audio("common/music_kitchen").with<BgSoundController>();
+    music.get<AudioSource>().loop = true;
+}
+
+void DontDestroyBGSound::onCreated() {
+    becomeTheOnly(instance, *this);
+}
+
+void playClick() {
+    if (DontDestroyBGSound::instance) DontDestroyBGSound::instance->playClickSound();
+}
+
+void BgSoundController::onCreated() {
+    const bool muted = GameSelection::soundToggle;
+    (*soundStateKnown)(!muted);
+    if (muted) object().get<AudioSource>()->setEnabled(false);
+    if (becomeTheOnly(Instance, *this)) invokeRepeating(&BgSoundController::Late, 1, 1);
+}
+
+void BgSoundController::onStarted() {
+    // A copy lives to the end of its first frame and must not be heard.
+    if (Instance.get() == this) object().get<AudioSource>()->play();
+}
+
+void BgSoundController::Late() {
+    if (activeScene().index == kHubSceneIndex) object().destroy();
+}
+
+Ref<ParticleEmitter> ParticleEmitter::Instance() {
+    if (!instance) {
+        const auto found = findAll<ParticleEmitter>();
+        if (!found.empty()) instance = found.front();
+    }
+    return instance;
+}
+
+void ParticleEmitter::onCreated() {
+    becomeTheOnly(instance, *this);
+    ParticleFx = object().get<AudioSource>();
+}
+
+void ParticleEmitter::PlaySingleParticle(int id) {
+    if (id != 0) return;
+    const int burst = rng().below(0, SingleparticleParent->childCount());
+    if (rng().below(0, 10) > 4) {
+        ParticleFx->playOneShot(rng().pick(SingleParticleClip));
+    } else if (SingleParticleCheck) {
+        VoiceOverSource->playOneShot(rng().pick(SingleParticleVoiceOver));
+    }
+    SingleparticleParent->child(burst).get<ParticleSystem>()->play();
+}
+
+void ParticleEmitter::PlayMultipleParticle() {
+    for (const auto& burst : MultiParticleParent->children()) {
+        ParticleFx->playOneShot(rng().pick(MutipleParticleClip));
+        burst->get<ParticleSystem>()->play();
+    }
+}
+
+void MultiRez::onCreated() {
+    if (!instance) instance = this;
+    GameManager::eventScreenPanel = false;
+}
+
+void MultiRez::celebrateWith(Ref<ParticleSystem> particles) {
+    particles->play();
+    if (!completionSound.empty()) rng().pick(completionSound)->play();
+}
+
+}  // namespace pipkin
