@@ -17,8 +17,8 @@ using EventParameters = std::vector<EventParameter>;
 // Takes events with named parameters, once it has reported itself available.
 class EventAnalytics {
 public:
-    static constexpr const char* valueParameter = "value";
-    static constexpr const char* currencyParameter = "currency";
+    static constexpr const char* kValueParameter = "value";
+    static constexpr const char* kCurrencyParameter = "currency";
 
     struct Consent {
         bool adStorage, analyticsStorage, adUserData, adPersonalization;

@@ -10,8 +10,8 @@ namespace pipkin {
 enum class ConsentStatus { Unknown, Required, NotRequired, Obtained };
 
 // Where the consent service leaves the user's answer in the preferences store.
-inline constexpr std::string_view purposeConsentsKey = "IABTCF_PurposeConsents";
-inline constexpr std::string_view gdprAppliesKey = "IABTCF_gdprApplies";
+inline constexpr std::string_view kPurposeConsentsKey = "IABTCF_PurposeConsents";
+inline constexpr std::string_view kGdprAppliesKey = "IABTCF_gdprApplies";
 
 // Finds out whether the user has to be asked for consent, and asks.
 class ConsentService {

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/application.h"
+#include "platform/services/services.h"
+
 namespace pipkin {
 
 // The phone or tablet that the game runs on.
@@ -20,7 +23,6 @@ public:
     virtual std::string language() const = 0;
     virtual std::optional<std::string> advertisingId() const = 0;
 
-    virtual void keepScreenAwake() = 0;
     virtual void showToast(std::string_view message, bool isLong) = 0;
     // An empty link opens nothing.
     virtual void openLink(const std::string& link) = 0;
@@ -30,5 +32,9 @@ public:
     virtual void logMessage(std::string_view message) = 0;
     virtual void logError(std::string_view message) = 0;
 };
+
+inline Device& device() {
+    return services().device;
+}
 
 }  // namespace pipkin

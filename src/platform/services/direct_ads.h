@@ -54,7 +54,7 @@ public:
     using LoadResult = std::function<void(std::shared_ptr<FullScreenAd>)>;
 
     virtual ~DirectAds() = default;
-    virtual void initialize(bool underAgeOfConsent, ServiceCallback started) = 0;
+    virtual void initialize(const std::string& appId, bool underAgeOfConsent, ServiceCallback started) = 0;
     virtual std::unique_ptr<AdView> createView(AdFormat format, const std::string& unit, AdSize size,
                                                AdPosition position) = 0;
     virtual void load(AdFormat format, const std::string& unit, const AdRequest& request, LoadResult done) = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
+#include "platform/math.h"
 #include "platform/services/ad_types.h"
 #include "platform/services/callbacks.h"
 
@@ -29,7 +29,7 @@ public:
         std::string unit;
         AdPosition position = AdPosition::Bottom;
         AdSize size;
-        std::array<float, 4> background{0, 0, 0, 1};
+        Color background{0, 0, 0, 1};
         std::vector<std::pair<std::string, std::string>> extras;
     };
     struct Listener {

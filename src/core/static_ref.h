@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/behaviour.h"
+
+namespace pipkin {
+
+class Animator;
+
+/// Holds a scene's shared panels, and turns the back key into the exit dialog.
+class StaticRef : public Behaviour {
+public:
+    static constexpr float kDialogScale = 0.62f;
+    static inline Ref<StaticRef> instnace;
+
+    Ref<Object> NoVideo;
+    Ref<Object> VideoConformiation;
+    Ref<Object> LoadingPanel;
+    Ref<Object> ExitPanel;
+    Ref<Animator> exitPanel;
+
+    /// False, too, in a scene that has no holder. Touch handlers ask this first.
+    static bool isExitPanelOpen() { return instnace && instnace->ExitPanel->activeSelf(); }
+
+    void ExitYes();
+    void ExitNo();
+    void closeExitPanel();
+    /// Plays the holder's click sound, if it has one.
+    void ClosedGameObj();
+
+    void ShowConformationVideo() { VideoConformiation->setActive(true); }
+    void WatchVideoSure();
+    void ShowStaticAdLoading() { LoadingPanel->setActive(true); }
+    void OpenWifiSettingsPanel();
+    void ShowNoInternet() {}
+    void ShowNoVideo();
+
+private:
+    void onStarted() override { instnace = this; }
+    void onUpdate() override;
+    void onDestroyed() override;
+
+    void openExitPanel();
+    void holdTheGame();
+    void releaseTheGame();
+
+    bool holdsTheGame = false;
+};
+
+}  // namespace pipkin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/object.h"
+
+namespace pipkin {
+
+/// Registers the first of its kind and keeps its object for the whole run. A later copy's object is destroyed.
+template <class T>
+bool becomeSingleInstance(Ref<T>& instance, T& candidate) {
+    if (instance) {
+        candidate.object().destroy();
+        return false;
+    }
+    instance = candidate;
+    candidate.object().keepAcrossScenes();
+    return true;
+}
+
+}  // namespace pipkin
