@@ -57,7 +57,8 @@ private:
     void enter(std::size_t state);
     void undoRelativeTracks();
     void pose(const Clip& clip, float time);
-    bool runEvents(const Clip& clip);
+    void runEvents(float until);
+    std::size_t indexOf(std::string_view state) const;
     Object* resolve(const Clip::Subject& subject) const;
 
     std::vector<State> states_;

@@ -10,7 +10,7 @@ class Object;
 namespace detail {
 class World;
 /// The step of the frame that visits a component.
-enum class Phase { None, Behaviour, Animation, Effects, Contacts, Count };
+enum class Phase { None, Behaviour, Animation, Particles, Trails, Contacts, Count };
 }  // namespace detail
 
 /// A part of an object, with its own enabled flag.
@@ -28,6 +28,8 @@ public:
     void setEnabled(bool on);
     /// Enabled, awake, and on an object that is active along with all its parents.
     bool isLive() const { return live_; }
+    /// Whether it, or its object, will be gone at the end of the frame.
+    bool isDoomed() const;
     /// Removes this component at the end of the frame.
     void destroy();
 

@@ -34,8 +34,8 @@ public:
     explicit Engine(EngineSetup setup);
     ~Engine();
 
-    /// Adds objects to the running scene, or to none yet. They wake when `builder` returns. Those that it keeps
-    /// across scenes keep their drawings ready for the whole run.
+    /// Adds objects to the running scene, or to none yet. They wake when `builder` returns. The drawings that it
+    /// names stay ready for the whole run.
     void build(const SceneBuilder& builder);
     /// Later overlays lie on top.
     void addOverlay(Overlay& overlay);
@@ -52,7 +52,7 @@ public:
     /// What the last `tick` or `step` asks of the mixer.
     std::span<const SoundCommand> soundCommands() const;
 
-    /// Grows with every scene load. When it does, `sceneArt` and `sceneSounds` have changed.
+    /// Grows with every scene load and `build`. When it does, `sceneArt` and `sceneSounds` have changed.
     int sceneLoads() const;
     /// Everything the scene, the persistent objects and the overlays can show.
     std::span<const ArtUse> sceneArt() const;

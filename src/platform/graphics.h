@@ -6,12 +6,17 @@ namespace pipkin {
 
 /// What a drawable inherits from its place in the tree, and the list it draws into.
 struct Brush {
-    DrawList& list;
+    DrawList* list = nullptr;
     /// From the object's space to view pixels.
     Affine toView;
-    float alpha = 1;
+    Color tint;
     MaskRule mask;
     Rect clip{{0, 0}, kViewSize};
+    bool raycaster = true;
+    bool blocksRaycasts = true;
+
+    /// `color` under the inherited tint.
+    Color tinted(Color color) const { return color * tint; }
 
     /// Adds a quad that is already in view pixels, unless it could not be seen.
     void add(const Quad& quad, Color color) const;
@@ -21,10 +26,12 @@ struct Brush {
     void addSliced(Art art, const Rect& area, float border, float inset, Color color) const;
 };
 
-/// A component that appears in the frame while it is enabled.
+/// A component that shapes the frame while it is enabled.
 class Drawable : public Component {
 public:
-    virtual void draw(const Brush& brush) const = 0;
+    /// Changes what this object and those below it are drawn and touched with.
+    virtual void prepare(Brush&) const {}
+    virtual void draw(const Brush&) const {}
     /// Lists its drawings, for an object whose art pixel covers `zoom` view pixels.
     virtual void listArt(std::vector<ArtUse>& /*uses*/, float /*zoom*/) const {}
 
@@ -117,7 +124,7 @@ public:
     /// How long each point lasts, in seconds.
     float time = 1;
 
-    TrailRenderer() : Drawable(detail::Phase::Effects) {}
+    TrailRenderer() : Drawable(detail::Phase::Trails) {}
 
     void clear() { points_.clear(); }
     int pointCount() const { return int(points_.size()); }

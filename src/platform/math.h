@@ -87,6 +87,7 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 
     Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
+    Color operator*(Color c) const { return {r * c.r, g * c.g, b * c.b, a * c.a}; }
     bool operator==(const Color&) const = default;
 };
 

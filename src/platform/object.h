@@ -57,6 +57,7 @@ public:
     void setActive(bool on);
     /// Removes the object and its children at the end of the frame.
     void destroy();
+    bool isDoomed() const { return doomed_ || (parent_ && parent_->isDoomed()); }
     /// Makes this a root object that survives scene loads.
     void keepAcrossScenes();
 

@@ -27,6 +27,9 @@ struct SceneInfo {
 void loadScene(std::string_view nameOrPath);
 void loadScene(int index);
 
+/// True while the old scene's objects are being disabled and destroyed.
+bool isSceneUnloading();
+
 /// Has index -1 and no name before the first load.
 const SceneInfo& activeScene();
 std::span<const SceneInfo> sceneList();

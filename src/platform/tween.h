@@ -8,6 +8,10 @@
 
 namespace pipkin {
 
+namespace detail {
+struct TweenState;
+}
+
 enum class Loop : std::uint8_t { None, Restart, PingPong };
 inline constexpr int kForever = -1;
 
@@ -102,6 +106,7 @@ public:
     bool any() const;
 
 private:
+    detail::TweenState& add(Property property, Channels to, Axes axes, float time) const;
     Tween begin(Property property, Channels to, Axes axes, float time) const;
 
     Object& object_;

@@ -7,9 +7,11 @@ namespace pipkin {
 
 /// The switch for touches on the UI below it. The nearest canvas above a graphic decides. A canvas's sorting
 /// order is its object's.
-class Canvas : public Component {
+class Canvas : public Drawable {
 public:
     bool raycaster = true;
+
+    void prepare(Brush& brush) const override { brush.raycaster = raycaster; }
 };
 
 /// Fades everything below it together.
@@ -18,18 +20,18 @@ public:
     float alpha = 1;
     bool blocksRaycasts = true;
 
-    void draw(const Brush&) const override {}
+    void prepare(Brush& brush) const override;
 };
 
 /// While enabled, hides whatever lies below it outside its object's rectangle, from the eye and from touches.
 class RectClip : public Drawable {
 public:
-    void draw(const Brush&) const override {}
+    void prepare(Brush& brush) const override;
 };
 
 /// Answers touches on its own image or on any below it, with a squash and a sound. A disabled button and one that
 /// is not interactable both ignore touches; the second is also drawn dimmed.
-class Button : public Component {
+class Button : public Drawable {
 public:
     bool interactable = true;
     /// Switches the squash and the sound off, for a backdrop that merely closes a panel.
@@ -43,6 +45,8 @@ public:
     bool usable() const { return isLive() && interactable; }
     /// A click from code. Does nothing unless the button is usable.
     void click();
+
+    void prepare(Brush& brush) const override;
 };
 
 /// Lets a finger slide `content` behind its object's rectangle. The content's own `rectSize` says how far.

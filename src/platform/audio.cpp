@@ -1,0 +1,41 @@
+#include "platform/audio.h"
+
+#include "platform/internal/systems.h"
+
+namespace pipkin {
+namespace {
+
+detail::Voices& voices() { return detail::systems().voices; }
+
+}  // namespace
+
+bool AudioSource::canPlay() const { return enabled() && object().activeInHierarchy(); }
+
+void AudioSource::play() {
+    stop();
+    if (canPlay()) voice_ = voices().play(clip, volume_, loop);
+}
+
+void AudioSource::stop() { voices().stop(std::exchange(voice_, 0)); }
+
+bool AudioSource::isPlaying() const { return voices().isPlaying(voice_); }
+
+void AudioSource::playOneShot(Sound sound) const {
+    if (canPlay()) playSound(sound, volume_);
+}
+
+void AudioSource::setVolume(float volume) {
+    if (std::exchange(volume_, volume) != volume) voices().setVolume(voice_, volume);
+}
+
+void AudioSource::onEnabled() {
+    if (autoPlay) play();
+}
+
+void playSound(Sound sound, float volume) { voices().play(sound, volume, false); }
+
+float masterVolume() { return voices().masterVolume(); }
+
+void setMasterVolume(float volume) { voices().setMasterVolume(volume); }
+
+}  // namespace pipkin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/collider.h"
+
+namespace pipkin::detail {
+
+/// Finds the boxes that have begun to overlap and tells both sides.
+class Contacts {
+public:
+    Contacts();
+
+    void detect();
+    /// Ends a collider's contacts, so that switching it on again begins them anew.
+    void forget(const Collider& collider);
+
+private:
+    struct Box {
+        Collider* collider;
+        Rect bounds;
+    };
+    using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
+
+    static void notify(Collider& self, Collider& other);
+
+    std::vector<Box> boxes_;
+    std::vector<Pair> touching_;
+    std::vector<Pair> previous_;
+    std::vector<Pair> begun_;
+};
+
+}  // namespace pipkin::detail

@@ -1,0 +1,57 @@
+#include "platform/internal/voices.h"
+
+#include <limits>
+
+namespace pipkin::detail {
+
+using Kind = SoundCommand::Kind;
+
+Voices::Voices() {
+    constexpr std::size_t kPlenty = 64;
+    playing_.reserve(kPlenty);
+    commands_.reserve(kPlenty);
+    published_.reserve(kPlenty);
+}
+
+std::uint32_t Voices::play(Sound sound, float volume, bool loop) {
+    if (sound.seconds() <= 0) return 0;
+    const std::uint32_t voice = ++lastVoice_;
+    // A line that cannot be heard has no reason to interrupt one that can.
+    if (sound.isSpeech() && volume > 0) {
+        stop(speaker_);
+        speaker_ = voice;
+    }
+    playing_.push_back({voice, loop ? std::numeric_limits<float>::infinity() : sound.seconds()});
+    commands_.push_back({Kind::Play, voice, sound, volume, loop});
+    return voice;
+}
+
+void Voices::stop(std::uint32_t voice) {
+    const auto stopped = std::erase_if(playing_, [voice](const Voice& playing) { return playing.id == voice; });
+    if (stopped > 0) commands_.push_back({Kind::Stop, voice});
+}
+
+void Voices::setVolume(std::uint32_t voice, float volume) {
+    if (isPlaying(voice)) commands_.push_back({Kind::SetVolume, voice, {}, volume});
+}
+
+bool Voices::isPlaying(std::uint32_t voice) const { return std::ranges::find(playing_, voice, &Voice::id) != playing_.end(); }
+
+void Voices::setMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    commands_.push_back({Kind::SetMasterVolume, 0, {}, masterVolume_});
+}
+
+void Voices::setPaused(bool paused) { commands_.push_back({paused ? Kind::PauseAll : Kind::ResumeAll}); }
+
+void Voices::advance(float seconds) {
+    for (Voice& voice : playing_) voice.secondsLeft -= seconds;
+    std::erase_if(playing_, [](const Voice& voice) { return voice.secondsLeft <= 0; });
+}
+
+void Voices::publish() {
+    published_.swap(commands_);
+    commands_.clear();
+}
+
+}  // namespace pipkin::detail

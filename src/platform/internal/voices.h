@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+
+#include "platform/events.h"
+
+namespace pipkin::detail {
+
+/// Knows what is playing by the sounds' lengths alone, and writes the mixer's orders.
+class Voices {
+public:
+    Voices();
+
+    std::uint32_t play(Sound sound, float volume, bool loop);
+    void stop(std::uint32_t voice);
+    void setVolume(std::uint32_t voice, float volume);
+    bool isPlaying(std::uint32_t voice) const;
+
+    float masterVolume() const { return masterVolume_; }
+    void setMasterVolume(float volume);
+    void setPaused(bool paused);
+    void advance(float seconds);
+
+    /// The orders of the last step. Those given between two steps go with the next.
+    std::span<const SoundCommand> commands() const { return published_; }
+    void publish();
+
+private:
+    struct Voice {
+        std::uint32_t id;
+        float secondsLeft;
+    };
+
+    std::vector<Voice> playing_;
+    std::vector<SoundCommand> commands_;
+    std::vector<SoundCommand> published_;
+    std::uint32_t lastVoice_ = 0;
+    std::uint32_t speaker_ = 0;
+    float masterVolume_ = 1;
+};
+
+}  // namespace pipkin::detail

@@ -1,0 +1,139 @@
+#include "platform/object.h"
+
+#include <stdexcept>
+
+#include "platform/internal/systems.h"
+
+namespace pipkin {
+namespace {
+
+detail::World& world() { return detail::systems().world; }
+
+Object* findActive(Object& object, std::string_view name) {
+    if (!object.activeSelf()) return nullptr;
+    if (object.name == name) return &object;
+    for (int i = 0; i < object.childCount(); ++i) {
+        if (Object* found = findActive(object.child(i), name)) return found;
+    }
+    return nullptr;
+}
+
+void visitActive(Object& object, const std::function<void(Object&)>& visit) {
+    if (!object.activeSelf()) return;
+    visit(object);
+    for (int i = 0; i < object.childCount(); ++i) visitActive(object.child(i), visit);
+}
+
+float worldDepth(const Object* object) { return object ? object->local.position.z + worldDepth(object->parent()) : 0; }
+
+/// Under a mirrored parent a local turn goes the other way round.
+float turnSign(const Object* parent) { return parent && parent->toWorld().determinant() < 0 ? -1.0f : 1.0f; }
+
+}  // namespace
+
+Affine Transform::affine() const {
+    Vec2 flat{scale.x, scale.y};
+    if (euler.y != 0) flat.x *= std::cos(toRadians(euler.y));
+    if (euler.x != 0) flat.y *= std::cos(toRadians(euler.x));
+    const Vec2 right = euler.z == 0 ? Vec2{1, 0} : heading(euler.z);
+    return {right * flat.x, Vec2{-right.y, right.x} * flat.y, {position.x, position.y}};
+}
+
+Object::Object(std::string objectName) : name(std::move(objectName)) {}
+
+Object::~Object() = default;
+
+void Object::setActive(bool on) {
+    if (std::exchange(activeSelf_, on) != on) world().refresh(*this);
+}
+
+void Object::destroy() { world().destroyLater(*this); }
+
+void Object::keepAcrossScenes() {
+    if (parent_) setParent(nullptr);
+    persistent_ = true;
+}
+
+std::vector<Ref<Object>> Object::children() const {
+    std::vector<Ref<Object>> list;
+    for (const auto& owned : children_) list.emplace_back(*owned);
+    return list;
+}
+
+Ref<Object> Object::findChild(std::string_view childName) const {
+    for (const auto& owned : children_) {
+        if (owned->name == childName) return *owned;
+        if (const Ref<Object> found = owned->findChild(childName)) return found;
+    }
+    return {};
+}
+
+Object& Object::addChild(std::string childName) { return world().create(std::move(childName), this); }
+
+void Object::setParent(Ref<Object> newParent) {
+    if (newParent && newParent->isInside(*this)) throw std::logic_error("'" + name + "' cannot be its own ancestor");
+    const Vec2 oldPosition = position();
+    const Vec2 oldScale = worldScale();
+    const float oldAngle = worldAngle();
+    const float oldDepth = worldDepth(this);
+
+    world().reparent(*this, newParent.get());
+
+    // An axis that the new parent flattens has no pose to keep, so it keeps its local scale.
+    const Vec2 parentScale = parent_ ? parent_->worldScale() : Vec2(1);
+    if (parentScale.x != 0) local.scale.x = oldScale.x / parentScale.x;
+    if (parentScale.y != 0) local.scale.y = oldScale.y / parentScale.y;
+    setPosition(oldPosition);
+    setWorldAngle(oldAngle);
+    local.position.z = oldDepth - worldDepth(parent_);
+    world().refresh(*this);
+}
+
+bool Object::isInside(const Object& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->isInside(ancestor));
+}
+
+Vec2 Object::position() const { return parent_ ? parent_->toWorld() * localPosition() : localPosition(); }
+
+void Object::setPosition(Vec2 world) { setLocalPosition(worldToParent(world)); }
+
+float Object::worldAngle() const { return (parent_ ? parent_->worldAngle() : 0) + turnSign(parent_) * angle(); }
+
+void Object::setWorldAngle(float degrees) {
+    setAngle(turnSign(parent_) * (degrees - (parent_ ? parent_->worldAngle() : 0)));
+}
+
+Vec2 Object::worldScale() const { return parent_ ? parent_->worldScale() * scale() : scale(); }
+
+Affine Object::toWorld() const { return parent_ ? parent_->toWorld() * local.affine() : local.affine(); }
+
+Vec2 Object::worldToParent(Vec2 world) const {
+    if (!parent_) return world;
+    const Affine parentToWorld = parent_->toWorld();
+    return parentToWorld.invertible() ? parentToWorld.inverse() * world : localPosition();
+}
+
+Layer Object::sortingLayer() const { return layer ? *layer : parent_ ? parent_->sortingLayer() : Layer::Default; }
+
+int Object::sortingOrder() const { return order ? *order : parent_ ? parent_->sortingOrder() : 0; }
+
+Component& Object::adopt(std::unique_ptr<Component> component) {
+    world().adopt(*component, *this);
+    return *components_.emplace_back(std::move(component));
+}
+
+Object& createObject(std::string name) { return world().create(std::move(name), nullptr); }
+
+Ref<Object> findObject(std::string_view name) {
+    for (const auto& root : world().roots()) {
+        if (Object* found = findActive(*root, name)) return found;
+    }
+    return {};
+}
+
+void forEachActiveObject(const std::function<void(Object&)>& visit) {
+    const auto& roots = world().roots();
+    for (std::size_t i = 0; i < roots.size(); ++i) visitActive(*roots[i], visit);
+}
+
+}  // namespace pipkin
