@@ -32,12 +32,17 @@ std::size_t Animator::indexOf(std::string_view state) const {
     return std::size_t(std::ranges::find(states_, state, &State::name) - states_.begin());
 }
 
-bool Animator::hasState(std::string_view state) const { return indexOf(state) < states_.size(); }
+bool Animator::hasState(std::string_view state) const {
+    return indexOf(state) < states_.size();
+}
 
-std::string_view Animator::state() const { return states_.empty() ? std::string_view() : states_[current_].name; }
+std::string_view Animator::state() const {
+    return states_.empty() ? std::string_view() : states_[current_].name;
+}
 
 void Animator::play(std::string_view state) {
-    if (!hasState(state)) throw std::logic_error("'" + name() + "' has no animation state '" + std::string(state) + "'");
+    if (!hasState(state))
+        throw std::logic_error("'" + name() + "' has no animation state '" + std::string(state) + "'");
     enter(indexOf(state));
 }
 
@@ -70,7 +75,9 @@ bool Animator::getBool(std::string_view parameter) const {
     return std::ranges::find(trueParameters_, parameter) != trueParameters_.end();
 }
 
-void Animator::onDeactivated() { rebind(); }
+void Animator::onDeactivated() {
+    rebind();
+}
 
 void Animator::enter(std::size_t state) {
     if (!finished_) undoRelativeTracks();
@@ -94,13 +101,16 @@ void Animator::undoRelativeTracks() {
     }
 }
 
-Object* Animator::resolve(const Clip::Subject& subject) const { return subject ? subject->get() : &object(); }
+Object* Animator::resolve(const Clip::Subject& subject) const {
+    return subject ? subject->get() : &object();
+}
 
 void Animator::pose(const Clip& clip, float time) {
     for (std::size_t i = 0; i < clip.tracks_.size(); ++i) {
         const Clip::Track& track = clip.tracks_[i];
         Object* subject = resolve(track.subject);
-        if (i == baselines_.size()) baselines_.push_back({subject ? readProperty(*subject, track.property) : Channels(0)});
+        if (i == baselines_.size())
+            baselines_.push_back({subject ? readProperty(*subject, track.property) : Channels(0)});
         if (!subject) continue;
 
         Channels value = sample(track.keys, time);
@@ -117,7 +127,8 @@ void Animator::runEvents(float until) {
     const std::size_t first = nextEvent_;
     while (nextEvent_ < events.size() && events[nextEvent_].time <= until + kTimeTolerance) ++nextEvent_;
     for (const Clip::Event& event : std::span(events).subspan(first, nextEvent_ - first)) {
-        if (Object* subject = resolve(event.subject)) detail::systems().world.guard(name(), [&] { event.run(*subject); });
+        if (Object* subject = resolve(event.subject))
+            detail::systems().world.guard(name(), [&] { event.run(*subject); });
     }
 }
 

@@ -89,13 +89,19 @@ float wavSeconds(const std::string& path) {
     return number(kBytesPerSecondAt) > 0 ? number(kDataBytesAt) / number(kBytesPerSecondAt) : 0;
 }
 
-std::string soundPath(std::string_view name) { return fmt::format("{}/sound/{}.wav", assetFolder(), name); }
+std::string soundPath(std::string_view name) {
+    return fmt::format("{}/sound/{}.wav", assetFolder(), name);
+}
 
 }  // namespace
 
-void setAssetFolder(std::string folder) { assets().folder = std::move(folder); }
+void setAssetFolder(std::string folder) {
+    assets().folder = std::move(folder);
+}
 
-const std::string& assetFolder() { return assets().folder; }
+const std::string& assetFolder() {
+    return assets().folder;
+}
 
 Art::Art(std::string_view name) : Art(name, {}) {}
 
@@ -116,9 +122,13 @@ Art Art::sharpAt(float zoom) const {
     return *this;
 }
 
-const std::string& Art::name() const { return assets().art.files[id_].name; }
+const std::string& Art::name() const {
+    return assets().art.files[id_].name;
+}
 
-Vec2 Art::size() const { return assets().art.files[id_].size; }
+Vec2 Art::size() const {
+    return assets().art.files[id_].size;
+}
 
 std::string Art::svg() const {
     std::string text = readSvg(name());
@@ -133,13 +143,21 @@ Sound::Sound(std::string_view name) {
     if (assets().recording) assets().recording->add(*this);
 }
 
-const std::string& Sound::name() const { return assets().sounds.files[id_].name; }
+const std::string& Sound::name() const {
+    return assets().sounds.files[id_].name;
+}
 
-std::string Sound::path() const { return soundPath(name()); }
+std::string Sound::path() const {
+    return soundPath(name());
+}
 
-float Sound::seconds() const { return assets().sounds.files[id_].seconds; }
+float Sound::seconds() const {
+    return assets().sounds.files[id_].seconds;
+}
 
-bool Sound::isSpeech() const { return name().find("/say_") != std::string::npos; }
+bool Sound::isSpeech() const {
+    return name().find("/say_") != std::string::npos;
+}
 
 namespace detail {
 
@@ -156,7 +174,9 @@ void Manifest::add(Sound sound) {
 
 ManifestRecorder::ManifestRecorder(Manifest& manifest) : outer_(std::exchange(assets().recording, &manifest)) {}
 
-ManifestRecorder::~ManifestRecorder() { assets().recording = outer_; }
+ManifestRecorder::~ManifestRecorder() {
+    assets().recording = outer_;
+}
 
 }  // namespace detail
 }  // namespace pipkin

@@ -5,20 +5,28 @@
 namespace pipkin {
 namespace {
 
-detail::Voices& voices() { return detail::systems().voices; }
+detail::Voices& voices() {
+    return detail::systems().voices;
+}
 
 }  // namespace
 
-bool AudioSource::canPlay() const { return enabled() && object().activeInHierarchy(); }
+bool AudioSource::canPlay() const {
+    return enabled() && object().activeInHierarchy();
+}
 
 void AudioSource::play() {
     stop();
     if (canPlay()) voice_ = voices().play(clip, volume_, loop);
 }
 
-void AudioSource::stop() { voices().stop(std::exchange(voice_, 0)); }
+void AudioSource::stop() {
+    voices().stop(std::exchange(voice_, 0));
+}
 
-bool AudioSource::isPlaying() const { return voices().isPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voices().isPlaying(voice_);
+}
 
 void AudioSource::playOneShot(Sound sound) const {
     if (canPlay()) playSound(sound, volume_);
@@ -32,10 +40,16 @@ void AudioSource::onEnabled() {
     if (autoPlay) play();
 }
 
-void playSound(Sound sound, float volume) { voices().play(sound, volume, false); }
+void playSound(Sound sound, float volume) {
+    voices().play(sound, volume, false);
+}
 
-float masterVolume() { return voices().masterVolume(); }
+float masterVolume() {
+    return voices().masterVolume();
+}
 
-void setMasterVolume(float volume) { voices().setMasterVolume(volume); }
+void setMasterVolume(float volume) {
+    voices().setMasterVolume(volume);
+}
 
 }  // namespace pipkin

@@ -8,7 +8,9 @@ namespace {
 
 using detail::Task;
 
-detail::Scheduler& scheduler() { return detail::systems().scheduler; }
+detail::Scheduler& scheduler() {
+    return detail::systems().scheduler;
+}
 
 }  // namespace
 
@@ -18,7 +20,9 @@ void Wait::await_suspend(Routine::Handle routine) const {
     scheduler().wait(task, *this);
 }
 
-bool TaskHandle::running() const { return scheduler().find(id_) != nullptr; }
+bool TaskHandle::running() const {
+    return scheduler().find(id_) != nullptr;
+}
 
 void TaskHandle::stop() {
     if (Task* task = scheduler().find(id_)) task->ended = true;
@@ -78,6 +82,8 @@ void sendMessage(Target receiver, const Message& message) {
     if (!known) log::error("nothing on '{}' knows the message '{}'", receiver->name, message.name);
 }
 
-void runGuarded(std::string_view what, const Action& action) { detail::systems().world.guard(what, action); }
+void runGuarded(std::string_view what, const Action& action) {
+    detail::systems().world.guard(what, action);
+}
 
 }  // namespace pipkin

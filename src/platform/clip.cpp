@@ -6,9 +6,15 @@
 namespace pipkin {
 namespace {
 
-Channels everyAxis(float value) { return Channels(value); }
-Channels plane(Vec2 value) { return {value, 0, 0}; }
-Channels rgba(Color color) { return {color.r, color.g, color.b, color.a}; }
+Channels everyAxis(float value) {
+    return Channels(value);
+}
+Channels plane(Vec2 value) {
+    return {value, 0, 0};
+}
+Channels rgba(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
 
 }  // namespace
 
@@ -55,7 +61,8 @@ Clip& Clip::art(Keys<Art> keys) {
 }
 
 Clip& Clip::active(Keys<bool> keys) {
-    for (const Key<bool>& key : keys) at(key.time, subject_, [on = key.value](Object& object) { object.setActive(on); });
+    for (const Key<bool>& key : keys)
+        at(key.time, subject_, [on = key.value](Object& object) { object.setActive(on); });
     return *this;
 }
 

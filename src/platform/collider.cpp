@@ -9,7 +9,9 @@ bool Collider::contains(Vec2 world) const {
     return toWorld.invertible() && Rect::around(center, size).contains(toWorld.inverse() * world);
 }
 
-void Collider::onDisabled() { detail::systems().contacts.forget(*this); }
+void Collider::onDisabled() {
+    detail::systems().contacts.forget(*this);
+}
 
 Ref<Collider> colliderAt(Vec2 world, std::optional<Collider::Kind> kind) {
     using namespace detail;

@@ -4,15 +4,21 @@
 
 namespace pipkin {
 
-const std::string& Component::name() const { return object_->name; }
+const std::string& Component::name() const {
+    return object_->name;
+}
 
 void Component::setEnabled(bool on) {
     enabled_ = on;
     detail::systems().world.refresh(*this);
 }
 
-bool Component::isDoomed() const { return doomed_ || object_->isDoomed(); }
+bool Component::isDoomed() const {
+    return doomed_ || object_->isDoomed();
+}
 
-void Component::destroy() { detail::systems().world.destroyLater(*this); }
+void Component::destroy() {
+    detail::systems().world.destroyLater(*this);
+}
 
 }  // namespace pipkin

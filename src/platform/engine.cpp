@@ -11,9 +11,13 @@ Engine::Engine(EngineSetup setup) : systems_(std::make_unique<detail::Systems>(s
 
 Engine::~Engine() = default;
 
-void Engine::build(const SceneBuilder& builder) { systems_->build(builder); }
+void Engine::build(const SceneBuilder& builder) {
+    systems_->build(builder);
+}
 
-void Engine::addOverlay(Overlay& overlay) { systems_->overlays.push_back(&overlay); }
+void Engine::addOverlay(Overlay& overlay) {
+    systems_->overlays.push_back(&overlay);
+}
 
 void Engine::post(const InputEvent& event) {
     switch (event.kind) {
@@ -48,17 +52,37 @@ const DrawList& Engine::draw() {
     return list;
 }
 
-std::span<const SoundCommand> Engine::soundCommands() const { return systems_->voices.commands(); }
-int Engine::sceneLoads() const { return systems_->sceneLoads; }
-std::span<const ArtUse> Engine::sceneArt() const { return systems_->manifest.art; }
-std::span<const Sound> Engine::sceneSounds() const { return systems_->manifest.sounds; }
-bool Engine::paused() const { return systems_->paused; }
-bool Engine::quitRequested() const { return systems_->application.quitRequested; }
+std::span<const SoundCommand> Engine::soundCommands() const {
+    return systems_->voices.commands();
+}
+int Engine::sceneLoads() const {
+    return systems_->sceneLoads;
+}
+std::span<const ArtUse> Engine::sceneArt() const {
+    return systems_->manifest.art;
+}
+std::span<const Sound> Engine::sceneSounds() const {
+    return systems_->manifest.sounds;
+}
+bool Engine::paused() const {
+    return systems_->paused;
+}
+bool Engine::quitRequested() const {
+    return systems_->application.quitRequested;
+}
 
-Application& application() { return detail::systems().application; }
-Clock& gameClock() { return detail::systems().clock; }
-Input& input() { return detail::systems().pointers.input; }
-Random& rng() { return detail::systems().random; }
+Application& application() {
+    return detail::systems().application;
+}
+Clock& gameClock() {
+    return detail::systems().clock;
+}
+Input& input() {
+    return detail::systems().pointers.input;
+}
+Random& rng() {
+    return detail::systems().random;
+}
 
 Prefs& prefs() {
     detail::Systems& all = detail::systems();

@@ -79,7 +79,8 @@ void Brush::add(const Quad& quad, Color color) const {
 
 Quad Brush::quad(Art art, const Rect& area, const Rect& uv) const {
     return {art,
-            {toView * Vec2{area.min.x, area.max.y}, toView * area.max, toView * Vec2{area.max.x, area.min.y}, toView * area.min},
+            {toView * Vec2{area.min.x, area.max.y}, toView * area.max, toView * Vec2{area.max.x, area.min.y},
+             toView * area.min},
             {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}}};
 }
 
@@ -99,7 +100,8 @@ void Brush::addSliced(Art art, const Rect& area, float border, float inset, Colo
 Rect SpriteRenderer::bounds() const {
     const Vec2 natural = sprite.size();
     Vec2 shown = size == Vec2(0) ? natural : size;
-    if (preserveAspect && natural.x > 0 && natural.y > 0) shown = natural * std::min(shown.x / natural.x, shown.y / natural.y);
+    if (preserveAspect && natural.x > 0 && natural.y > 0)
+        shown = natural * std::min(shown.x / natural.x, shown.y / natural.y);
     shown *= artScale * object().pixel;
     const Vec2 origin{flipX ? 1 - pivot.x : pivot.x, flipY ? 1 - pivot.y : pivot.y};
     return {-origin * shown, (1.0f - origin) * shown};
@@ -110,7 +112,8 @@ void SpriteRenderer::draw(const Brush& brush) const {
 }
 
 void SpriteRenderer::paint(const Brush& brush) const {
-    if (border > 0 && sprite) return brush.addSliced(sprite, bounds(), border, border * artScale * object().pixel, color);
+    if (border > 0 && sprite)
+        return brush.addSliced(sprite, bounds(), border, border * artScale * object().pixel, color);
     const Cutter cutter{brush, *this, bounds()};
     if (textureOffset != Vec2(0)) return cutter.addScrolled(textureOffset);
     if (fill == Fill::Clockwise && fillAmount < 1) return cutter.addSweep(fillAmount);
@@ -137,7 +140,9 @@ void SpriteMask::draw(const Brush& brush) const {
     brush.list->masks.push_back({brush.quad(sprite, Rect::around(Vec2(0), sprite.size() * object().pixel)), group});
 }
 
-void SpriteMask::listArt(std::vector<ArtUse>& uses, float zoom) const { uses.push_back({sprite, zoom}); }
+void SpriteMask::listArt(std::vector<ArtUse>& uses, float zoom) const {
+    uses.push_back({sprite, zoom});
+}
 
 void TrailRenderer::advance() {
     constexpr float kMinStep = 3;

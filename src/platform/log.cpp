@@ -13,9 +13,13 @@ Sink currentSink;
 
 }  // namespace
 
-bool enabled() { return diagnostics; }
+bool enabled() {
+    return diagnostics;
+}
 
-void setEnabled(bool on) { diagnostics = on; }
+void setEnabled(bool on) {
+    diagnostics = on;
+}
 
 void setSink(Sink sink) {
     const std::lock_guard lock(sinkMutex);

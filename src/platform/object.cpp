@@ -7,7 +7,9 @@
 namespace pipkin {
 namespace {
 
-detail::World& world() { return detail::systems().world; }
+detail::World& world() {
+    return detail::systems().world;
+}
 
 Object* findActive(Object& object, std::string_view name) {
     if (!object.activeSelf()) return nullptr;
@@ -24,10 +26,14 @@ void visitActive(Object& object, const std::function<void(Object&)>& visit) {
     for (int i = 0; i < object.childCount(); ++i) visitActive(object.child(i), visit);
 }
 
-float worldDepth(const Object* object) { return object ? object->local.position.z + worldDepth(object->parent()) : 0; }
+float worldDepth(const Object* object) {
+    return object ? object->local.position.z + worldDepth(object->parent()) : 0;
+}
 
 /// Under a mirrored parent a local turn goes the other way round.
-float turnSign(const Object* parent) { return parent && parent->toWorld().determinant() < 0 ? -1.0f : 1.0f; }
+float turnSign(const Object* parent) {
+    return parent && parent->toWorld().determinant() < 0 ? -1.0f : 1.0f;
+}
 
 }  // namespace
 
@@ -47,7 +53,9 @@ void Object::setActive(bool on) {
     if (std::exchange(activeSelf_, on) != on) world().refresh(*this);
 }
 
-void Object::destroy() { world().destroyLater(*this); }
+void Object::destroy() {
+    world().destroyLater(*this);
+}
 
 void Object::keepAcrossScenes() {
     if (parent_) setParent(nullptr);
@@ -68,7 +76,9 @@ Ref<Object> Object::findChild(std::string_view childName) const {
     return {};
 }
 
-Object& Object::addChild(std::string childName) { return world().create(std::move(childName), this); }
+Object& Object::addChild(std::string childName) {
+    return world().create(std::move(childName), this);
+}
 
 void Object::setParent(Ref<Object> newParent) {
     if (newParent && newParent->isInside(*this)) throw std::logic_error("'" + name + "' cannot be its own ancestor");
@@ -93,19 +103,29 @@ bool Object::isInside(const Object& ancestor) const {
     return this == &ancestor || (parent_ && parent_->isInside(ancestor));
 }
 
-Vec2 Object::position() const { return parent_ ? parent_->toWorld() * localPosition() : localPosition(); }
+Vec2 Object::position() const {
+    return parent_ ? parent_->toWorld() * localPosition() : localPosition();
+}
 
-void Object::setPosition(Vec2 world) { setLocalPosition(worldToParent(world)); }
+void Object::setPosition(Vec2 world) {
+    setLocalPosition(worldToParent(world));
+}
 
-float Object::worldAngle() const { return (parent_ ? parent_->worldAngle() : 0) + turnSign(parent_) * angle(); }
+float Object::worldAngle() const {
+    return (parent_ ? parent_->worldAngle() : 0) + turnSign(parent_) * angle();
+}
 
 void Object::setWorldAngle(float degrees) {
     setAngle(turnSign(parent_) * (degrees - (parent_ ? parent_->worldAngle() : 0)));
 }
 
-Vec2 Object::worldScale() const { return parent_ ? parent_->worldScale() * scale() : scale(); }
+Vec2 Object::worldScale() const {
+    return parent_ ? parent_->worldScale() * scale() : scale();
+}
 
-Affine Object::toWorld() const { return parent_ ? parent_->toWorld() * local.affine() : local.affine(); }
+Affine Object::toWorld() const {
+    return parent_ ? parent_->toWorld() * local.affine() : local.affine();
+}
 
 Vec2 Object::worldToParent(Vec2 world) const {
     if (!parent_) return world;
@@ -113,16 +133,22 @@ Vec2 Object::worldToParent(Vec2 world) const {
     return parentToWorld.invertible() ? parentToWorld.inverse() * world : localPosition();
 }
 
-Layer Object::sortingLayer() const { return layer ? *layer : parent_ ? parent_->sortingLayer() : Layer::Default; }
+Layer Object::sortingLayer() const {
+    return layer ? *layer : parent_ ? parent_->sortingLayer() : Layer::Default;
+}
 
-int Object::sortingOrder() const { return order ? *order : parent_ ? parent_->sortingOrder() : 0; }
+int Object::sortingOrder() const {
+    return order ? *order : parent_ ? parent_->sortingOrder() : 0;
+}
 
 Component& Object::adopt(std::unique_ptr<Component> component) {
     world().adopt(*component, *this);
     return *components_.emplace_back(std::move(component));
 }
 
-Object& createObject(std::string name) { return world().create(std::move(name), nullptr); }
+Object& createObject(std::string name) {
+    return world().create(std::move(name), nullptr);
+}
 
 Ref<Object> findObject(std::string_view name) {
     for (const auto& root : world().roots()) {

@@ -6,13 +6,19 @@ namespace pipkin {
 namespace {
 
 /// A brush works with y up, so a painter hands it mirrored rectangles and mirrors them back.
-Brush brushFor(DrawList& list) { return {.list = &list, .toView = {{1, 0}, {0, -1}}}; }
+Brush brushFor(DrawList& list) {
+    return {.list = &list, .toView = {{1, 0}, {0, -1}}};
+}
 
-Rect mirrored(const Rect& area) { return {{area.min.x, -area.max.y}, {area.max.x, -area.min.y}}; }
+Rect mirrored(const Rect& area) {
+    return {{area.min.x, -area.max.y}, {area.max.x, -area.min.y}};
+}
 
 }  // namespace
 
-void Painter::fill(const Rect& area, Color color) { picture({}, area, color); }
+void Painter::fill(const Rect& area, Color color) {
+    picture({}, area, color);
+}
 
 void Painter::picture(Art art, const Rect& area, Color tint) {
     const Brush brush = brushFor(list_);

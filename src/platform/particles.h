@@ -49,7 +49,8 @@ public:
     /// Multiplies the colours of the particles thrown from now on.
     Color startColor;
 
-    explicit ParticleSystem(ParticleStyle initial = {}) : Drawable(detail::Phase::Particles), style(std::move(initial)) {}
+    explicit ParticleSystem(ParticleStyle initial = {})
+        : Drawable(detail::Phase::Particles), style(std::move(initial)) {}
 
     /// Does nothing on an inactive object.
     void play();

@@ -27,13 +27,21 @@ std::string Prefs::getString(std::string_view key, std::string_view missing) con
     return value ? *value : std::string(missing);
 }
 
-bool Prefs::has(std::string_view key) const { return values_.contains(key); }
+bool Prefs::has(std::string_view key) const {
+    return values_.contains(key);
+}
 
-void Prefs::setInt(std::string_view key, int value) { set(key, value); }
+void Prefs::setInt(std::string_view key, int value) {
+    set(key, value);
+}
 
-void Prefs::setFloat(std::string_view key, float value) { set(key, value); }
+void Prefs::setFloat(std::string_view key, float value) {
+    set(key, value);
+}
 
-void Prefs::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+void Prefs::setString(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
 
 void Prefs::set(std::string_view key, Value value) {
     const auto entry = values_.find(key);
@@ -42,7 +50,9 @@ void Prefs::set(std::string_view key, Value value) {
     ++revision_;
 }
 
-void Prefs::remove(std::string_view key) { revision_ += values_.erase(std::string(key)); }
+void Prefs::remove(std::string_view key) {
+    revision_ += values_.erase(std::string(key));
+}
 
 std::string Prefs::toJson() const {
     auto json = nlohmann::json::object();

@@ -22,15 +22,25 @@ void requestLoad(Key key) {
 
 }  // namespace
 
-void loadScene(std::string_view nameOrPath) { requestLoad(nameOrPath); }
+void loadScene(std::string_view nameOrPath) {
+    requestLoad(nameOrPath);
+}
 
-void loadScene(int index) { requestLoad(index); }
+void loadScene(int index) {
+    requestLoad(index);
+}
 
-bool isSceneUnloading() { return detail::systems().unloading; }
+bool isSceneUnloading() {
+    return detail::systems().unloading;
+}
 
-const SceneInfo& activeScene() { return *detail::systems().scene; }
+const SceneInfo& activeScene() {
+    return *detail::systems().scene;
+}
 
-std::span<const SceneInfo> sceneList() { return detail::systems().setup.scenes; }
+std::span<const SceneInfo> sceneList() {
+    return detail::systems().setup.scenes;
+}
 
 const SceneInfo* findScene(std::string_view nameOrPath) {
     return firstScene([&](const SceneInfo& scene) { return scene.name == nameOrPath || scene.path() == nameOrPath; });

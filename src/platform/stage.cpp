@@ -29,14 +29,28 @@ void Node::throwMissing(const char* type) const {
     throw std::logic_error("'" + object_->name + "' has no component " + type);
 }
 
-Node Node::child(std::string_view name) const { return object_->addChild(std::string(name)); }
-Node Node::unitSpace(std::string_view name) const { return withPixel(child(name), 1 / kPixelsPerUnit); }
-Node Node::pixelSpace(std::string_view name) const { return withPixel(child(name), 1); }
-Node Node::sprite(std::string_view name, Art art) const { return withPicture<SpriteRenderer>(child(name), art); }
-Node Node::image(std::string_view name, Art art) const { return withPicture<Image>(child(name), art); }
-Node Node::button(std::string_view name, Art art) const { return image(name, art).with<Button>(); }
+Node Node::child(std::string_view name) const {
+    return object_->addChild(std::string(name));
+}
+Node Node::unitSpace(std::string_view name) const {
+    return withPixel(child(name), 1 / kPixelsPerUnit);
+}
+Node Node::pixelSpace(std::string_view name) const {
+    return withPixel(child(name), 1);
+}
+Node Node::sprite(std::string_view name, Art art) const {
+    return withPicture<SpriteRenderer>(child(name), art);
+}
+Node Node::image(std::string_view name, Art art) const {
+    return withPicture<Image>(child(name), art);
+}
+Node Node::button(std::string_view name, Art art) const {
+    return image(name, art).with<Button>();
+}
 
-Node Node::colorRect(std::string_view name, Vec2 size, Color color) const { return image(name, {}).size(size).tint(color); }
+Node Node::colorRect(std::string_view name, Vec2 size, Color color) const {
+    return image(name, {}).size(size).tint(color);
+}
 
 Node Node::panel(std::string_view name, Art art, Vec2 size, float border) const {
     const Node panel = image(name, art).size(size);
@@ -63,7 +77,9 @@ Node Node::particles(std::string_view name, ParticleStyle style) const {
     return child(name).add<ParticleSystem>(std::move(style)).object();
 }
 
-Node Node::sound(Sound clip, float volume) const { return child(clip.name()).audio(clip, volume); }
+Node Node::sound(Sound clip, float volume) const {
+    return child(clip.name()).audio(clip, volume);
+}
 
 Node Node::loopingSound(Sound clip, float volume) const {
     const Node source = sound(clip, volume);
@@ -81,8 +97,14 @@ Node Node::scrollView(std::string_view name, Vec2 size, Vec2 contentSize) const 
     return window;
 }
 
-Node Node::at(Vec2 position) const { object_->setAnchoredPosition(position); return *this; }
-Node Node::atWorld(Vec2 world) const { object_->setPosition(world); return *this; }
+Node Node::at(Vec2 position) const {
+    object_->setAnchoredPosition(position);
+    return *this;
+}
+Node Node::atWorld(Vec2 world) const {
+    object_->setPosition(world);
+    return *this;
+}
 
 Node Node::anchor(Vec2 point) const {
     const Vec2 offset = object_->anchoredPosition();
@@ -90,12 +112,30 @@ Node Node::anchor(Vec2 point) const {
     return at(offset);
 }
 
-Node Node::scale(float x, float y) const { object_->setScale({x, y}); return *this; }
-Node Node::angle(float degrees) const { object_->setAngle(degrees); return *this; }
-Node Node::depth(float z) const { object_->local.position.z = z; return *this; }
-Node Node::order(int order) const { object_->order = order; return *this; }
-Node Node::layer(Layer layer) const { object_->layer = layer; return *this; }
-Node Node::masked(Masking mode, int group) const { object_->mask = {mode, group}; return *this; }
+Node Node::scale(float x, float y) const {
+    object_->setScale({x, y});
+    return *this;
+}
+Node Node::angle(float degrees) const {
+    object_->setAngle(degrees);
+    return *this;
+}
+Node Node::depth(float z) const {
+    object_->local.position.z = z;
+    return *this;
+}
+Node Node::order(int order) const {
+    object_->order = order;
+    return *this;
+}
+Node Node::layer(Layer layer) const {
+    object_->layer = layer;
+    return *this;
+}
+Node Node::masked(Masking mode, int group) const {
+    object_->mask = {mode, group};
+    return *this;
+}
 
 Node Node::size(Vec2 pixels) const {
     object_->rectSize = pixels * object_->pixel;
@@ -103,18 +143,36 @@ Node Node::size(Vec2 pixels) const {
     return *this;
 }
 
-Node Node::fit(Vec2 pixels) const { get<SpriteRenderer>().preserveAspect = true; return size(pixels); }
-Node Node::artScale(float factor) const { get<SpriteRenderer>().artScale = factor; return *this; }
-Node Node::pivot(Vec2 point) const { get<Graphic>().pivot = point; return *this; }
+Node Node::fit(Vec2 pixels) const {
+    get<SpriteRenderer>().preserveAspect = true;
+    return size(pixels);
+}
+Node Node::artScale(float factor) const {
+    get<SpriteRenderer>().artScale = factor;
+    return *this;
+}
+Node Node::pivot(Vec2 point) const {
+    get<Graphic>().pivot = point;
+    return *this;
+}
 
 Node Node::pivotAt(float x, float y) const {
     const Vec2 drawn = get<SpriteRenderer>().sprite.size();
     return drawn == Vec2(0) ? *this : pivot({x / drawn.x, 1 - y / drawn.y});
 }
 
-Node Node::tint(Color color) const { get<Graphic>().color = color; return *this; }
-Node Node::alpha(float alpha) const { writeProperty(*object_, Property::Alpha, Channels(alpha), kAxisX); return *this; }
-Node Node::flipX() const { get<SpriteRenderer>().flipX = true; return *this; }
+Node Node::tint(Color color) const {
+    get<Graphic>().color = color;
+    return *this;
+}
+Node Node::alpha(float alpha) const {
+    writeProperty(*object_, Property::Alpha, Channels(alpha), kAxisX);
+    return *this;
+}
+Node Node::flipX() const {
+    get<SpriteRenderer>().flipX = true;
+    return *this;
+}
 
 Node Node::filled(Fill from, float amount) const {
     get<SpriteRenderer>().fill = from;
@@ -122,11 +180,21 @@ Node Node::filled(Fill from, float amount) const {
     return *this;
 }
 
-Node Node::tag(std::string_view tag) const { object_->tag = tag; return *this; }
-Node Node::inactive() const { object_->setActive(false); return *this; }
+Node Node::tag(std::string_view tag) const {
+    object_->tag = tag;
+    return *this;
+}
+Node Node::inactive() const {
+    object_->setActive(false);
+    return *this;
+}
 
-Node Node::box2D(Vec2 pixels, Vec2 centre) const { return shape(add<BoxCollider2D>(), pixels, centre); }
-Node Node::box3D(Vec2 pixels, Vec2 centre) const { return shape(add<BoxCollider3D>(), pixels, centre); }
+Node Node::box2D(Vec2 pixels, Vec2 centre) const {
+    return shape(add<BoxCollider2D>(), pixels, centre);
+}
+Node Node::box3D(Vec2 pixels, Vec2 centre) const {
+    return shape(add<BoxCollider3D>(), pixels, centre);
+}
 
 Node Node::dropZone(Vec2 pixels, Vec2 centre) const {
     BoxCollider3D& zone = add<BoxCollider3D>();
@@ -150,7 +218,10 @@ Node Node::shape(Collider& collider, Vec2 pixels, Vec2 centre) const {
     return *this;
 }
 
-Node Node::audio(Sound clip, float volume) const { add<AudioSource>(clip).setVolume(volume); return *this; }
+Node Node::audio(Sound clip, float volume) const {
+    add<AudioSource>(clip).setVolume(volume);
+    return *this;
+}
 
 Node Node::animate(std::string_view state, Clip clip) const {
     const Ref<Animator> existing = object_->get<Animator>();
@@ -163,10 +234,16 @@ Node Node::connect(Signal<> Button::*signal, Action action) const {
     return *this;
 }
 
-Node Stage::root(std::string_view name) { return Node(createObject(std::string(name))).size(kViewSize); }
+Node Stage::root(std::string_view name) {
+    return Node(createObject(std::string(name))).size(kViewSize);
+}
 
-Node Stage::canvas(std::string_view name) { return withPixel(root(name), 1).size(kViewSize).with<Canvas>(); }
+Node Stage::canvas(std::string_view name) {
+    return withPixel(root(name), 1).size(kViewSize).with<Canvas>();
+}
 
-Node Stage::backdrop(Art art) { return withPicture<SpriteRenderer>(root("backdrop"), art).order(kBackdropOrder); }
+Node Stage::backdrop(Art art) {
+    return withPicture<SpriteRenderer>(root("backdrop"), art).order(kBackdropOrder);
+}
 
 }  // namespace pipkin

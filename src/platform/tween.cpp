@@ -7,7 +7,9 @@ namespace {
 
 using detail::TweenState;
 
-detail::Tweens& tweens() { return detail::systems().tweens; }
+detail::Tweens& tweens() {
+    return detail::systems().tweens;
+}
 
 /// Changes a tween's state, if it is still running.
 template <class Change>
@@ -21,9 +23,13 @@ bool movesObject(Property property) {
            property == Property::AnchoredPosition;
 }
 
-bool wouldFight(Property a, Property b) { return a != Property::None && (a == b || (movesObject(a) && movesObject(b))); }
+bool wouldFight(Property a, Property b) {
+    return a != Property::None && (a == b || (movesObject(a) && movesObject(b)));
+}
 
-Channels both(Vec2 value) { return {value, 0, 0}; }
+Channels both(Vec2 value) {
+    return {value, 0, 0};
+}
 
 Tween asJump(TweenState& state, float height, int jumps) {
     state.path = TweenState::Path::Jump;
@@ -40,11 +46,21 @@ Tween asShake(TweenState& state) {
 
 }  // namespace
 
-Tween Tween::ease(Ease curve) const { return edit(id_, [=](TweenState& state) { state.ease = curve; }); }
-Tween Tween::delay(float seconds) const { return edit(id_, [=](TweenState& state) { state.delay = seconds; }); }
-Tween Tween::atSpeed() const { return edit(id_, [](TweenState& state) { state.atSpeed = true; }); }
-Tween Tween::relative() const { return edit(id_, [](TweenState& state) { state.relative = true; }); }
-Tween Tween::unscaled() const { return edit(id_, [](TweenState& state) { state.unscaled = true; }); }
+Tween Tween::ease(Ease curve) const {
+    return edit(id_, [=](TweenState& state) { state.ease = curve; });
+}
+Tween Tween::delay(float seconds) const {
+    return edit(id_, [=](TweenState& state) { state.delay = seconds; });
+}
+Tween Tween::atSpeed() const {
+    return edit(id_, [](TweenState& state) { state.atSpeed = true; });
+}
+Tween Tween::relative() const {
+    return edit(id_, [](TweenState& state) { state.relative = true; });
+}
+Tween Tween::unscaled() const {
+    return edit(id_, [](TweenState& state) { state.unscaled = true; });
+}
 
 Tween Tween::loop(Loop kind, int count) const {
     return edit(id_, [=](TweenState& state) {
@@ -66,10 +82,18 @@ Tween Tween::then(Action completion) const {
     return edit(id_, [&](TweenState& state) { state.completion = std::move(completion); });
 }
 
-bool Tween::running() const { return tweens().find(id_) != nullptr; }
-void Tween::pause() const { edit(id_, [](TweenState& state) { state.paused = true; }); }
-void Tween::resume() const { edit(id_, [](TweenState& state) { state.paused = false; }); }
-void Tween::kill() const { edit(id_, detail::Tweens::kill); }
+bool Tween::running() const {
+    return tweens().find(id_) != nullptr;
+}
+void Tween::pause() const {
+    edit(id_, [](TweenState& state) { state.paused = true; });
+}
+void Tween::resume() const {
+    edit(id_, [](TweenState& state) { state.paused = false; });
+}
+void Tween::kill() const {
+    edit(id_, detail::Tweens::kill);
+}
 
 void Tween::await_suspend(Routine::Handle routine) const {
     detail::Task& task = *routine.promise().task;
@@ -113,9 +137,13 @@ Tween Tweener::fade(float alpha, float time) const    { return begin(Property::A
 Tween Tweener::fill(float amount, float time) const   { return begin(Property::Fill, Channels(amount), kAxisX, time); }
 // clang-format on
 
-Tween Tweener::rotateEuler(Vec3 degrees, float time) const { return begin(Property::Euler, {degrees, 0}, kAxesXYZ, time); }
+Tween Tweener::rotateEuler(Vec3 degrees, float time) const {
+    return begin(Property::Euler, {degrees, 0}, kAxesXYZ, time);
+}
 
-Tween Tweener::tint(Color to, float time) const { return begin(Property::Tint, {to.r, to.g, to.b, to.a}, kAllAxes, time); }
+Tween Tweener::tint(Color to, float time) const {
+    return begin(Property::Tint, {to.r, to.g, to.b, to.a}, kAllAxes, time);
+}
 
 Tween Tweener::jump(Vec2 world, float height, int jumps, float time) const {
     return asJump(add(Property::Position, both(world), kAxesXY, time), height, jumps);
@@ -144,11 +172,17 @@ Tween Tweener::value(float from, float to, float time, std::function<void(float)
     return Tween(state.id);
 }
 
-void Tweener::kill() const { tweens().forEachOf(object_, registry_, detail::Tweens::kill); }
+void Tweener::kill() const {
+    tweens().forEachOf(object_, registry_, detail::Tweens::kill);
+}
 
-void Tweener::pause() const { tweens().forEachOf(object_, registry_, [](TweenState& state) { state.paused = true; }); }
+void Tweener::pause() const {
+    tweens().forEachOf(object_, registry_, [](TweenState& state) { state.paused = true; });
+}
 
-void Tweener::resume() const { tweens().forEachOf(object_, registry_, [](TweenState& state) { state.paused = false; }); }
+void Tweener::resume() const {
+    tweens().forEachOf(object_, registry_, [](TweenState& state) { state.paused = false; });
+}
 
 bool Tweener::any() const {
     bool found = false;

@@ -48,7 +48,8 @@ Ref<Graphic> uiAt(Vec2 world) {
     const Vec2 view = worldToView(world);
     Topmost<Graphic> topmost;
     walk(systems().world, Squash::Ignored, [&](const Object& object, const Brush& brush, const SortKey& key) {
-        if (!brush.raycaster || !brush.blocksRaycasts || !brush.clip.contains(view) || !brush.toView.invertible()) return;
+        if (!brush.raycaster || !brush.blocksRaycasts || !brush.clip.contains(view) || !brush.toView.invertible())
+            return;
         for (Drawable* drawable : object.drawables()) {
             auto* graphic = dynamic_cast<Graphic*>(drawable);
             if (!graphic || !graphic->enabled() || !graphic->raycastTarget) continue;
@@ -58,8 +59,12 @@ Ref<Graphic> uiAt(Vec2 world) {
     return topmost.found;
 }
 
-bool isPointerOverUi() { return bool(uiAt(input().pointerWorld())); }
+bool isPointerOverUi() {
+    return bool(uiAt(input().pointerWorld()));
+}
 
-Ref<Object> selectedObject() { return detail::systems().pointers.selected(); }
+Ref<Object> selectedObject() {
+    return detail::systems().pointers.selected();
+}
 
 }  // namespace pipkin

@@ -41,7 +41,8 @@ void Contacts::notify(Collider& self, Collider& other) {
 }
 
 void Contacts::forget(const Collider& collider) {
-    std::erase_if(touching_, [&](const Pair& pair) { return pair.first.get() == &collider || pair.second.get() == &collider; });
+    std::erase_if(touching_,
+                  [&](const Pair& pair) { return pair.first.get() == &collider || pair.second.get() == &collider; });
 }
 
 }  // namespace pipkin::detail

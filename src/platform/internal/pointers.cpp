@@ -9,7 +9,9 @@ constexpr float kPressedSquash = 0.92f;
 /// A finger that slides this many pixels over a scroll view is scrolling, not tapping.
 constexpr float kScrollThreshold = 40;
 
-Vec2 viewToScreen(Vec2 view) { return {view.x, kViewSize.y - view.y}; }
+Vec2 viewToScreen(Vec2 view) {
+    return {view.x, kViewSize.y - view.y};
+}
 
 template <class T>
 Ref<T> owning(Ref<Graphic> graphic) {
@@ -32,7 +34,9 @@ void Pointers::read() {
     publish();
 }
 
-void Pointers::cutOff() { queue.assign(1, {InputEvent::Kind::FocusLost}); }
+void Pointers::cutOff() {
+    queue.assign(1, {InputEvent::Kind::FocusLost});
+}
 
 bool Pointers::apply(const InputEvent& event) {
     using Kind = InputEvent::Kind;
@@ -62,7 +66,8 @@ bool Pointers::putDown(const InputEvent& event) {
 }
 
 bool Pointers::endAll() {
-    if (std::ranges::any_of(fingers_, [](const Finger& finger) { return finger.touch.phase == TouchPhase::Began; })) return false;
+    if (std::ranges::any_of(fingers_, [](const Finger& finger) { return finger.touch.phase == TouchPhase::Began; }))
+        return false;
     for (Finger& finger : fingers_) {
         if (std::exchange(finger.touch.phase, TouchPhase::Ended) != TouchPhase::Ended) finger.mayClick = false;
     }

@@ -5,7 +5,9 @@
 namespace pipkin::detail {
 namespace {
 
-double now(const Task& task) { return task.realTime ? gameClock().realTime : gameClock().time; }
+double now(const Task& task) {
+    return task.realTime ? gameClock().realTime : gameClock().time;
+}
 
 bool isDue(const Task& task) {
     return task.timed && task.requestFrame != gameClock().frame && now(task) + kTimeTolerance >= task.due;

@@ -106,7 +106,8 @@ void Systems::advanceEffects() {
     world.forEachLive<Animator>(Phase::Animation, [this](Animator& animator) {
         world.guard(animator.object().name, [&] { animator.advance(clock.delta); });
     });
-    world.forEachLive<ParticleSystem>(Phase::Particles, [this](ParticleSystem& particles) { particles.advance(clock.delta); });
+    world.forEachLive<ParticleSystem>(Phase::Particles,
+                                      [this](ParticleSystem& particles) { particles.advance(clock.delta); });
     world.forEachLive<TrailRenderer>(Phase::Trails, [](TrailRenderer& trail) { trail.advance(); });
 }
 

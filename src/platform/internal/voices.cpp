@@ -35,14 +35,18 @@ void Voices::setVolume(std::uint32_t voice, float volume) {
     if (isPlaying(voice)) commands_.push_back({Kind::SetVolume, voice, {}, volume});
 }
 
-bool Voices::isPlaying(std::uint32_t voice) const { return std::ranges::find(playing_, voice, &Voice::id) != playing_.end(); }
+bool Voices::isPlaying(std::uint32_t voice) const {
+    return std::ranges::find(playing_, voice, &Voice::id) != playing_.end();
+}
 
 void Voices::setMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
     commands_.push_back({Kind::SetMasterVolume, 0, {}, masterVolume_});
 }
 
-void Voices::setPaused(bool paused) { commands_.push_back({paused ? Kind::PauseAll : Kind::ResumeAll}); }
+void Voices::setPaused(bool paused) {
+    commands_.push_back({paused ? Kind::PauseAll : Kind::ResumeAll});
+}
 
 void Voices::advance(float seconds) {
     for (Voice& voice : playing_) voice.secondsLeft -= seconds;

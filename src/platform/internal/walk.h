@@ -35,7 +35,8 @@ void walk(const Object& object, Brush brush, SortKey key, Squash squash, int& tr
     for (const Drawable* drawable : object.drawables()) {
         if (drawable->enabled()) drawable->prepare(brush);
     }
-    key = {object.layer.value_or(key.layer), object.order.value_or(key.order), key.nearness - object.local.position.z, treeIndex++};
+    key = {object.layer.value_or(key.layer), object.order.value_or(key.order), key.nearness - object.local.position.z,
+           treeIndex++};
     visit(object, brush, key);
     for (int i = 0; i < object.childCount(); ++i) walk(object.child(i), brush, key, squash, treeIndex, visit);
 }
