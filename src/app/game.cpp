@@ -1,0 +1,13 @@
+#include "app/game.h"
+
+namespace pipkin {
+
+Game::Game(GameOptions options)
+    : engine_({.scenes = std::move(options.scenes),
+               .prefs = options.prefs,
+               .seed = options.seed,
+               .buttonSound = "common/tap"}) {
+    options.firstScene.empty() ? loadScene(0) : loadScene(options.firstScene);
+}
+
+}  // namespace pipkin

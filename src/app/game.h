@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/scene_list.h"
+#include "platform/engine.h"
+
+namespace pipkin {
+
+struct GameOptions {
+    /// Must outlive the game. Without one, nothing is remembered.
+    Prefs* prefs = nullptr;
+    /// Holds the services' files. Without one they use their defaults and write nothing.
+    std::string dataDir;
+    /// Opened in place of the splash, with the services already running.
+    std::string firstScene;
+    std::uint64_t seed = 1;
+    /// Service callbacks arrive from another thread, not at fixed ticks.
+    bool threadedServices = false;
+    std::function<void(std::string_view)> openLink;
+    std::vector<SceneInfo> scenes = allScenes();
+};
+
+/// One launch of Pipkin: the engine, the scenes and the services, wired together. The window, the play-tester and
+/// the tests all run this.
+class Game {
+public:
+    explicit Game(GameOptions options);
+
+    Engine& engine() { return engine_; }
+
+private:
+    Engine engine_;
+};
+
+}  // namespace pipkin

@@ -1,0 +1,19 @@
+#include "app/scene_list.h"
+
+namespace pipkin {
+
+std::vector<SceneInfo> allScenes() {
+    return {
+        // Start-up and hub: 0 to 4.
+
+        // Ice cream: 5 to 12.
+
+        // Donut: 13 to 18.
+
+        // Burger, drink and fries: 19 to 31.
+
+        // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
+    };
+}
+
+}  // namespace pipkin
