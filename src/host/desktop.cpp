@@ -1,0 +1,116 @@
+#include "host/desktop.h"
+
+#include <utility>
+
+#include "host/frame_pacer.h"
+#include "host/input_events.h"
+#include "host/mixer.h"
+#include "host/prefs_file.h"
+#include "host/render/renderer.h"
+#include "host/window.h"
+#include "platform/application.h"
+#include "platform/engine.h"
+
+namespace pipkin::host {
+namespace {
+
+/// While a window's edge is being dragged, the drawings are stretched; they are made anew when it has come to rest.
+constexpr int kFramesToSettle = 15;
+
+/// The main loop: events in, a step of the game, sound and picture out.
+class Desktop {
+public:
+    Desktop(Engine& engine, PrefsFile& prefsFile, const DesktopOptions& options)
+        : engine_(engine), prefsFile_(prefsFile), window_(options.fullscreen) {}
+
+    void run() {
+        engine_.tick();
+        while (!closed_ && !engine_.quitRequested()) {
+            loadWhatIsNeeded();
+            afterStep();
+            show();
+            const double seconds = pacer_.waitForFrame(application().targetFrameRate);
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            if (window_.inSight()) {
+                engine_.step(seconds);
+            } else {
+                sleepOutOfSight();
+            }
+        }
+    }
+
+private:
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) closed_ = true;
+        if (const auto input = toInputEvent(event, viewSize_, window_.points())) engine_.post(*input);
+    }
+
+    void afterStep() {
+        mixer_.apply(engine_.soundCommands());
+        prefsFile_.saveChanges();
+        if (const bool awake = application().keepScreenAwake; awake == bool(SDL_IsScreenSaverEnabled())) {
+            awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
+    }
+
+    void loadWhatIsNeeded() {
+        const PixelSize size = window_.pixels();
+        framesAtThisSize_ = size == size_ ? std::min(framesAtThisSize_ + 1, kFramesToSettle) : 0;
+        size_ = size;
+        const bool newScene = engine_.sceneLoads() != sceneLoads_;
+        const bool newSize = size_ != preparedSize_ && framesAtThisSize_ == kFramesToSettle;
+        if (!newScene && !newSize) return;
+
+        if (newScene) mixer_.prepare(engine_.sceneSounds());
+        renderer_.prepare(engine_.sceneArt(), engine_.draw().viewSize, size_);
+        sceneLoads_ = engine_.sceneLoads();
+        preparedSize_ = size_;
+        justLoaded_ = true;
+    }
+
+    void show() {
+        const DrawList& frame = engine_.draw();
+        viewSize_ = frame.viewSize;
+        renderer_.draw(frame, size_);
+        SDL_RenderPresent(window_.device());
+        // A scene's first picture is slow too, as the driver meets its textures and shaders.
+        if (std::exchange(justLoaded_, false)) pacer_.restart();
+    }
+
+    /// The app's pause: nothing runs until the window is back.
+    void sleepOutOfSight() {
+        engine_.post({InputEvent::Kind::Pause});
+        engine_.tick();
+        afterStep();
+        for (SDL_Event event; !closed_ && !window_.inSight() && SDL_WaitEvent(&event);) {
+            closed_ = event.type == SDL_QUIT;
+        }
+        if (closed_) return;
+        engine_.post({InputEvent::Kind::Resume});
+        engine_.tick();
+        pacer_.restart();
+    }
+
+    Engine& engine_;
+    PrefsFile& prefsFile_;
+    Window window_;
+    Renderer renderer_{window_.device()};
+    Mixer mixer_;
+    FramePacer pacer_;
+
+    Vec2 viewSize_ = kViewSize;
+    PixelSize size_;
+    int framesAtThisSize_ = 0;
+    /// What the renderer was last prepared for.
+    PixelSize preparedSize_;
+    int sceneLoads_ = -1;
+    bool justLoaded_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace
+}  // namespace pipkin::host
+
+void pipkin::playOnDesktop(Engine& engine, PrefsFile& prefsFile, const DesktopOptions& options) {
+    host::Desktop(engine, prefsFile, options).run();
+}

@@ -1,0 +1,26 @@
+#include "host/frame_pacer.h"
+
+#include <thread>
+#include <utility>
+
+namespace pipkin::host {
+namespace {
+
+constexpr int kUsualRate = 60;
+/// A frame this little late, in frames, counts as on time: a screen's jitter must not become a double tick.
+constexpr double kTolerance = 0.25;
+
+}  // namespace
+
+double FramePacer::waitForFrame(int framesPerSecond) {
+    using Seconds = std::chrono::duration<double>;
+    const Seconds period{1.0 / (framesPerSecond > 0 ? framesPerSecond : kUsualRate)};
+    const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(period);
+    const auto now = Clock::now();
+    std::this_thread::sleep_until(due);
+
+    const Seconds elapsed = now - std::exchange(lastFrame_, std::max(now, due));
+    return elapsed < period * (1 + kTolerance) ? period.count() : elapsed.count();
+}
+
+}  // namespace pipkin::host

@@ -1,0 +1,51 @@
+#include "host/input_events.h"
+
+#include "host/letterbox.h"
+
+namespace pipkin::host {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+/// No finger has this number.
+constexpr std::int64_t kMouse = -1;
+
+}  // namespace
+
+std::optional<InputEvent> toInputEvent(const SDL_Event& event, Vec2 viewSize, PixelSize window) {
+    // Things wait outside the view: the bars beside it take no presses, and a drag stops at its edge.
+    const auto pointer = [&](Kind kind, std::int64_t id, Vec2 point) -> std::optional<InputEvent> {
+        const Vec2 at = Letterbox(viewSize, window).toView(point);
+        if (kind == Kind::PointerDown && !Rect{{0, 0}, viewSize}.contains(at)) return std::nullopt;
+        return InputEvent{kind, id, {std::clamp(at.x, 0.0f, viewSize.x), std::clamp(at.y, 0.0f, viewSize.y)}};
+    };
+    const auto button = [&](Kind kind) {
+        const SDL_MouseButtonEvent& mouse = event.button;
+        return mouse.button == SDL_BUTTON_LEFT ? pointer(kind, kMouse, {mouse.x, mouse.y}) : std::nullopt;
+    };
+    const auto finger = [&](Kind kind) {
+        const SDL_TouchFingerEvent& touch = event.tfinger;
+        return pointer(kind, touch.fingerId, {touch.x * float(window.width), touch.y * float(window.height)});
+    };
+
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN: return button(Kind::PointerDown);
+        case SDL_MOUSEBUTTONUP: return button(Kind::PointerUp);
+        case SDL_MOUSEMOTION:
+            if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
+            return pointer(Kind::PointerMove, kMouse, {event.motion.x, event.motion.y});
+        case SDL_FINGERDOWN: return finger(Kind::PointerDown);
+        case SDL_FINGERMOTION: return finger(Kind::PointerMove);
+        case SDL_FINGERUP: return finger(Kind::PointerUp);
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            if (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK) break;
+            return InputEvent{Kind::BackKey};
+        case SDL_WINDOWEVENT:
+            if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
+            return InputEvent{Kind::FocusLost};
+    }
+    return std::nullopt;
+}
+
+}  // namespace pipkin::host

@@ -1,0 +1,193 @@
+#include "host/render/art_cache.h"
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <thread>
+#include <utility>
+
+#include "host/render/svg_band.h"
+#include "platform/draw_list.h"
+#include "platform/log.h"
+
+namespace pipkin::host {
+namespace {
+
+constexpr float kLongestSide = 4096;
+constexpr int kMostHalvings = 3;
+constexpr int kSmallestHalvedSide = 12;
+/// Enough for a band to outweigh parsing its drawing once more.
+constexpr int kBandPixels = 120'000;
+/// Bands start on rows that survive every halving.
+constexpr int kBandAlignment = 1 << kMostHalvings;
+constexpr unsigned kMostWorkers = 8;
+
+PixelSize sizeFor(const ArtUse& use, Vec2 scale) {
+    Vec2 size = use.art.size() * scale * use.zoom;
+    size *= std::min(1.0f, kLongestSide / std::max({size.x, size.y, 1.0f}));
+    return {std::max(1, int(std::lround(size.x))), std::max(1, int(std::lround(size.y)))};
+}
+
+/// Backdrops are the costliest drawings, and are not shown small.
+bool isBackdrop(Art art) {
+    return art.size().x >= kViewSize.x && art.size().y >= kViewSize.y;
+}
+
+/// A prop's texture that is a little too large is still good. Backdrops are shown pixel for pixel.
+bool serves(Art art, PixelSize held, PixelSize wanted) {
+    if (isBackdrop(art)) return held == wanted;
+    return held.width >= wanted.width && held.height >= wanted.height && held.width <= wanted.width * 5 / 4;
+}
+
+int levelsFor(Art art, PixelSize size) {
+    if (isBackdrop(art)) return 1;
+    int levels = 1;
+    while (levels <= kMostHalvings && std::max(size.width, size.height) >> levels >= kSmallestHalvedSide) ++levels;
+    return levels;
+}
+
+int rowsPerBand(PixelSize size) {
+    const int bands = std::clamp(size.width * size.height / kBandPixels, 1, int(2 * kMostWorkers));
+    return (size.height / bands / kBandAlignment + 1) * kBandAlignment;
+}
+
+/// A band at every level; no levels when its drawing is unreadable.
+struct BandPixels {
+    std::vector<Bitmap> levels;
+    bool opaque = false;
+};
+
+BandPixels makePixels(const SvgBand& band, int levels, bool premultiplied) {
+    std::optional<Bitmap> image = rasterise(band);
+    if (!image) return {};
+    BandPixels result{.opaque = image->opaque()};
+    if (!result.opaque) image->premultiply();
+    result.levels.push_back(std::move(*image));
+    while (int(result.levels.size()) < levels) result.levels.push_back(result.levels.back().halved());
+    if (!premultiplied && !result.opaque) {
+        for (Bitmap& level : result.levels) {
+            level.unpremultiply();
+            level.spreadEdgeColors();
+        }
+    }
+    return result;
+}
+
+void upload(const BandPixels& band, int top, ArtTextures& textures) {
+    textures.opaque = textures.opaque && band.opaque;
+    for (std::size_t level = 0; level < textures.levels.size(); ++level) {
+        const Bitmap& image = band.levels[level];
+        const SDL_Rect rows{0, top >> level, image.width, image.height};
+        SDL_UpdateTexture(textures.levels[level].texture.get(), &rows, image.pixels.data(), image.pitch());
+    }
+}
+
+/// A band on its way from a worker to its textures.
+struct Job {
+    Art art;
+    int top;
+    std::packaged_task<BandPixels()> work;
+    std::future<BandPixels> result = work.get_future();
+};
+
+}  // namespace
+
+void ArtCache::prepare(std::span<const ArtUse> uses, Vec2 scale) {
+    scale_ = scale;
+    std::vector<ArtTextures> previous = std::exchange(entries_, {});
+    std::vector<Order> orders;
+    for (const ArtUse& use : uses) {
+        if (!use.art) continue;
+        const PixelSize size = sizeFor(use, scale);
+        const std::size_t id = use.art.id();
+        if (id < previous.size() && serves(use.art, previous[id].size, size)) {
+            entry(use.art) = std::exchange(previous[id], {});
+        } else {
+            orders.push_back({use.art, size});
+        }
+    }
+    // The old scene goes first, so that two are never in memory together.
+    previous.clear();
+    load(std::move(orders));
+}
+
+const ArtTextures& ArtCache::texturesOf(Art art) {
+    if (entry(art).size == PixelSize{}) {
+        if (std::ranges::find(lateArt_, art) == lateArt_.end()) lateArt_.push_back(art);
+        log::info("The drawing {} was not named by its scene, and is rasterised late", art.name());
+        load({{art, sizeFor({art}, scale_)}});
+    }
+    return entry(art);
+}
+
+int ArtCache::liveTextures() const {
+    std::size_t count = 0;
+    for (const ArtTextures& textures : entries_) count += textures.levels.size();
+    return int(count);
+}
+
+std::size_t ArtCache::textureBytes() const {
+    std::size_t pixels = 0;
+    for (const ArtTextures& textures : entries_) {
+        for (std::size_t level = 0; level < textures.levels.size(); ++level) {
+            pixels += std::size_t(textures.size.width * textures.size.height) >> 2 * level;
+        }
+    }
+    return pixels * sizeof(std::uint32_t);
+}
+
+ArtTextures& ArtCache::entry(Art art) {
+    if (art.id() >= entries_.size()) entries_.resize(art.id() + 1);
+    return entries_[art.id()];
+}
+
+void ArtCache::createTextures(const Order& order) {
+    ArtTextures& textures = entry(order.art) = {.size = order.size, .opaque = true};
+    const Vec2 full{order.size.width, order.size.height};
+    PixelSize size = order.size;
+    for (int level = 0; level < levelsFor(order.art, order.size); ++level) {
+        const Vec2 covered{size.width << level, size.height << level};
+        textures.levels.push_back({batch_.createTexture(size), full / covered});
+        size = {(size.width + 1) / 2, (size.height + 1) / 2};
+    }
+}
+
+void ArtCache::load(std::vector<Order> orders) {
+    // Largest first, so that the workers finish together.
+    std::ranges::sort(orders, std::greater{}, [](const Order& order) { return order.size.width * order.size.height; });
+    std::vector<std::string> sources;
+    sources.reserve(orders.size());
+    std::vector<Job> jobs;
+    for (const auto& [art, size] : orders) {
+        const std::string& svg = sources.emplace_back(art.svg());
+        for (int top = 0, rows = rowsPerBand(size); top < size.height; top += rows) {
+            const SvgBand band{svg, art.size(), size, top, std::min(rows, size.height - top)};
+            const auto work = std::bind_front(makePixels, band, levelsFor(art, size), batch_.premultiplies());
+            jobs.push_back({art, top, std::packaged_task<BandPixels()>(work)});
+        }
+    }
+
+    std::atomic<std::size_t> next = 0;
+    const std::size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+    std::vector<std::jthread> workers;
+    while (workers.size() < std::min(cores, jobs.size())) {
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].work();
+        });
+    }
+
+    // Textures belong to this thread, which fills them as the bands come in.
+    for (const Order& order : orders) createTextures(order);
+    for (Job& job : jobs) {
+        const BandPixels band = job.result.get();
+        ArtTextures& textures = entry(job.art);
+        if (!band.levels.empty()) {
+            upload(band, job.top, textures);
+        } else if (!textures.levels.empty()) {
+            log::error("The drawing {} cannot be read", job.art.name());
+            textures = {.size = textures.size};
+        }
+    }
+}
+
+}  // namespace pipkin::host

@@ -1,0 +1,69 @@
+#include "host/window.h"
+
+#include <string_view>
+
+namespace pipkin::host {
+namespace {
+
+constexpr PixelSize kFirstSize{1280, 720};
+constexpr PixelSize kSmallestSize{320, 180};
+
+sdl::Subsystem startVideo() {
+    // Fingers and the mouse are each read as themselves.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A child does not know that the first click only wakes a window.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Whoever asks for the software renderer does not want it shown through OpenGL after all.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && std::string_view(driver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return sdl::Subsystem(SDL_INIT_VIDEO);
+}
+
+/// Finding no display, SDL settles for a driver that shows nothing. That will only do when it was asked for.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Window::Window(bool fullscreen) : video_(startVideo()) {
+    if (!video_ || fellBackToNoDisplay()) throw std::runtime_error("There is no display to open a window on.");
+
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const auto create = [&](Uint32 moreFlags) {
+        return sdl::Window{SDL_CreateWindow("Pipkin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.width,
+                                            kFirstSize.height, flags | moreFlags)};
+    };
+    // Made for OpenGL from the start, the window need not be made a second time by its renderer.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) window_ = create(SDL_WINDOW_OPENGL);
+    if (!window_) window_ = create(0);
+    if (!window_) sdl::fail("Cannot open a window");
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.width, kSmallestSize.height);
+
+    device_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!device_) sdl::fail("Cannot draw in the window");
+}
+
+PixelSize Window::pixels() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(device_.get(), &size.width, &size.height);
+    return size;
+}
+
+PixelSize Window::points() const {
+    PixelSize size;
+    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    return size;
+}
+
+bool Window::inSight() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+}  // namespace pipkin::host
