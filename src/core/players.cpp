@@ -3,25 +3,10 @@
 #include "core/global_script.h"
 #include "core/hub/game_selection.h"
 #include "core/scene_switch.h"
+#include "monetization/single_instance.h"
 #include "platform/platform.h"
 
 namespace pipkin {
-
-namespace {
-
-/// Makes `newcomer` the run's only one, or destroys its object when there is one already.
-template <class T>
-bool becomeTheOnly(Ref<T>& instance, T& newcomer) {
-    if (instance && instance.get() != &newcomer) {
-        newcomer.object().destroy();
-        return false;
-    }
-    instance = newcomer;
-    newcomer.object().keepAcrossScenes();
-    return true;
-}
-
-}  // namespace
 
 void addPersistentPlayers(Stage& stage) {
     Node clicks = stage.root("ClickSounds");
@@ -36,7 +21,7 @@ void playKitchenMusic(Stage& stage) {
 }
 
 void DontDestroyBGSound::onCreated() {
-    becomeTheOnly(instance, *this);
+    becomeSingleInstance(instance, *this);
 }
 
 void playClick() {
@@ -47,7 +32,7 @@ void BgSoundController::onCreated() {
     const bool muted = GameSelection::soundToggle;
     (*soundStateKnown)(!muted);
     if (muted) object().get<AudioSource>()->setEnabled(false);
-    if (becomeTheOnly(Instance, *this)) invokeRepeating(&BgSoundController::Late, 1, 1);
+    if (becomeSingleInstance(Instance, *this)) invokeRepeating(&BgSoundController::Late, 1, 1);
 }
 
 void BgSoundController::onStarted() {
@@ -68,7 +53,7 @@ Ref<ParticleEmitter> ParticleEmitter::Instance() {
 }
 
 void ParticleEmitter::onCreated() {
-    becomeTheOnly(instance, *this);
+    becomeSingleInstance(instance, *this);
     ParticleFx = object().get<AudioSource>();
 }
 

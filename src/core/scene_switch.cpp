@@ -1,6 +1,7 @@
 #include "core/scene_switch.h"
 
 #include "core/global_script.h"
+#include "monetization/ads_manager.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 
@@ -10,7 +11,11 @@ namespace {
 
 void routeTo(std::string_view target) {
     LoadingSceneScript::sceneToBeLoaded = std::string(target);
-    switchTheScene_afterAD();
+    if (AdsManager::Instance) {
+        loadScene(kLoadingScene);
+    } else {
+        switchTheScene_afterAD();
+    }
 }
 
 }  // namespace
@@ -46,11 +51,15 @@ void LoadingSceneScript::onCreated() {
 void LoadingSceneScript::onStarted() {
     GlobalScript::isInGame = false;
     GlobalScript::isSceneLoaded = false;
+    if (AdsManager::Instance) AdsManager::Instance->ShowMREC();
 }
 
-void LoadingSceneScript::showTheAd() {}
+void LoadingSceneScript::showTheAd() {
+    offerInterstitial();
+}
 
 void LoadingSceneScript::switchTheSceneAfterAd() {
+    if (AdsManager::Instance) AdsManager::Instance->HideMREC();
     instance = nullptr;
     loadTheScene();
 }

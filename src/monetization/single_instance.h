@@ -7,7 +7,7 @@ namespace pipkin {
 /// Registers the first of its kind and keeps its object for the whole run. A later copy's object is destroyed.
 template <class T>
 bool becomeSingleInstance(Ref<T>& instance, T& candidate) {
-    if (instance) {
+    if (instance && instance.get() != &candidate) {
         candidate.object().destroy();
         return false;
     }
