@@ -1,5 +1,9 @@
 #include <random>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
@@ -38,7 +42,15 @@ std::optional<std::string> whyNotAScene(const std::string& name) {
     return fmt::format("There is no scene \"{}\". The scenes are:{}", name, names);
 }
 
+/// With a heap each, the threads that rasterise a scene would hold on to some 17 MB between them.
+void shareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void play(const Options& options) {
+    shareOneHeap();
     PrefsFile prefsFile(options.dataDir);
     Game game({.prefs = &prefsFile.prefs(),
                .dataDir = options.dataDir,

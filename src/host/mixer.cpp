@@ -1,8 +1,6 @@
 #include "host/mixer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "host/hush.h"
 #include "platform/log.h"
 
 namespace pipkin::host {
@@ -17,24 +15,6 @@ constexpr int kBufferSamples = 512;
 int toMixVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
-
-/// Discards standard error for a moment. The system's sound libraries fill it while they look for a device.
-class Hush {
-public:
-    Hush() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-        if (nowhere >= 0) close(nowhere);
-    }
-    ~Hush() {
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-
-private:
-    int saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-};
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "host/hush.h"
+
 namespace pipkin::host {
 namespace {
 
@@ -20,6 +22,7 @@ sdl::Subsystem startVideo() {
     // Whoever asks for the software renderer does not want it shown through OpenGL after all.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (driver && std::string_view(driver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const Hush hush;
     return sdl::Subsystem(SDL_INIT_VIDEO);
 }
 
