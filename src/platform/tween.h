@@ -56,7 +56,7 @@ private:
 };
 
 /// Which call style started a tween. Each is killed, paused and resumed apart from the others.
-enum class TweenRegistry : std::uint8_t { Transform, Motion, DonutMotion };
+enum class TweenRegistry : std::uint8_t { Transform, Motion, DonutMotion, Feedback };
 
 /// Starts tweens on one object. Times are in scaled seconds.
 class Tweener {

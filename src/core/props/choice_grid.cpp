@@ -1,0 +1,51 @@
+#include "core/props/choice_grid.h"
+
+#include "core/props/hands.h"
+#include "core/rewarded_lock.h"
+
+namespace pipkin {
+namespace {
+
+constexpr float kGap = 22;
+constexpr float kMargin = 40;
+/// Depth puts a tile behind the picture that is its parent, yet in front of the panel.
+constexpr float kStep = 0.01f;
+
+}  // namespace
+
+ChoiceGrid choiceGrid(Node parent, std::string_view name, const std::vector<Choice>& choices, const GridStyle& style) {
+    const int count = int(choices.size());
+    const int columns = style.columns > 0 ? style.columns : count;
+    const Vec2 cells{columns, (count + columns - 1) / columns};
+    const float pitch = style.tile + kGap;
+    const Vec2 size = cells * pitch - kGap + 2 * kMargin;
+
+    const Node panel = parent.panel(name, "common/grid/panel", size, 70).audio("common/swipe");
+    ChoiceGrid grid{panel, {}, tapHand(panel, style.prompt).inactive()};
+    for (int i = 0; i < count; ++i) {
+        const Vec2 offset = (Vec2{i % columns, i / columns} - (cells - 1.0f) / 2.0f) * Vec2{pitch, -pitch};
+        grid.buttons.push_back(choiceButton(panel, choices[i], style.tile, style.gameName).at(offset * panel->pixel));
+    }
+
+    const auto firstFree = std::ranges::find(choices, false, &Choice::locked);
+    grid.hand.at(grid.buttons.at(firstFree - choices.begin())->localPosition() + Vec2{0, 20} * panel->pixel).angle(25);
+    if (style.closeButton) {
+        grid.close = panel.button("closeBtn", "common/close").at((size / 2.0f + Vec2{24, 0}) * panel->pixel).depth(-3 * kStep);
+    }
+    return grid;
+}
+
+Node choiceButton(Node parent, const Choice& choice, float tile, std::string_view gameName) {
+    const Node button = parent.button(choice.name, choice.art).fit(Vec2(tile * 0.78f)).depth(-2 * kStep);
+    button.panel("tile", "common/grid/tile", Vec2(tile), 48).at(0, -3 * button->pixel).depth(kStep);
+    return choice.locked ? lockBehindVideo(button, gameName, Vec2(tile / 2 - 30)) : button;
+}
+
+Node lockBehindVideo(Node item, std::string_view gameName, Vec2 badgeAt) {
+    auto& marker = item.add<newRewardedVideoScript>();
+    marker.gameName = gameName;
+    marker.videoIcon = item.sprite("videoIcon", "common/video_badge").at(badgeAt * item->pixel);
+    return item;
+}
+
+}  // namespace pipkin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/stage.h"
+
+namespace pipkin {
+
+/// Something the child can pick.
+struct Choice {
+    /// The button's object name, which analytics words and unlock keys are made from.
+    std::string name;
+    Art art;
+    bool locked = false;
+};
+
+struct GridStyle {
+    /// Ends the unlock keys of the locked choices.
+    std::string gameName;
+    /// What the hand says.
+    Sound prompt;
+    /// 0 puts them all in one row.
+    int columns = 0;
+    float tile = 220;
+    bool closeButton = false;
+};
+
+/// A panel of picture buttons. One row of the usual tiles is 300 pixels high.
+struct ChoiceGrid {
+    /// Has a swish as its audio source.
+    Node panel;
+    /// In the order of the choices.
+    std::vector<Node> buttons;
+    /// Inactive; it points at the first free choice.
+    Node hand;
+    /// On the top right corner.
+    std::optional<Node> close;
+};
+
+ChoiceGrid choiceGrid(Node parent, std::string_view name, const std::vector<Choice>& choices, const GridStyle& style = {});
+
+/// A button whose own image is the choice's picture. Its first child is the tile behind, its second the video badge
+/// of a locked choice.
+Node choiceButton(Node parent, const Choice& choice, float tile = 220, std::string_view gameName = {});
+
+/// Puts the lock marker on an item, with the video badge that many pixels from its origin.
+Node lockBehindVideo(Node item, std::string_view gameName, Vec2 badgeAt);
+
+}  // namespace pipkin

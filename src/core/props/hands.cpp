@@ -1,0 +1,108 @@
+#include "core/props/hands.h"
+
+#include "core/props/closing_effect.h"
+#include "core/props/sorting.h"
+#include "platform/platform.h"
+
+namespace pipkin {
+namespace {
+
+constexpr float kFirstPromptDelay = 0.5f;
+constexpr float kPromptPeriod = 5;
+/// Leaning a little keeps the palm off what the finger points at.
+constexpr float kLean = 18;
+
+/// Keeps a pointing hand at its drawn size, and repeats its prompt while it is shown.
+class PointingHand : public Behaviour {
+public:
+    Ref<Object> body;
+    Ref<AudioSource> voice;
+
+private:
+    void onEnabled() override { invokeRepeating(&PointingHand::speak, kFirstPromptDelay, kPromptPeriod); }
+    void onDisabled() override { cancelInvoke(); }
+
+    void onLateUpdate() override {
+        const Vec2 shown = object().worldScale() * object().pixel * kPixelsPerUnit;
+        const bool flat = shown.x == 0 || shown.y == 0;
+        body->setActive(!flat && !ClosingEffect::isShown());
+        if (!flat) body->setScale(1.0f / shown);
+    }
+
+    void speak() {
+        if (body->activeSelf()) voice->play();
+    }
+};
+
+Node glove(Node parent) { return parent.sprite("glove", "common/hand").pivotAt(67, 14).angle(kLean); }
+
+Node fingertip(Node parent, Gesture gesture) {
+    const Node tip = parent.child("hint hand").layer(Layer::Layer5).order(kHandOrder).masked(Masking::None);
+    tip.add<Hint>().gesture = gesture;
+    return tip;
+}
+
+/// A hand whose `body` is placed in canvas pixels around the fingertip.
+struct HandParts {
+    Node tip;
+    Node ring;
+    Node glove;
+};
+
+HandParts pointingHand(Node parent, Gesture gesture, Sound prompt) {
+    const Node tip = fingertip(parent, gesture);
+    auto& hand = tip.add<PointingHand>();
+    hand.body = tip.child("body");
+    hand.voice = tip.sound(prompt);
+    const Node pixels = Node(hand.body).pixelSpace("pixels");
+    const Node ring = pixels.sprite("ring", "common/touch_ring").alpha(0);
+    return {tip, ring, glove(pixels)};
+}
+
+/// Comes down on the target, stays until `lift`, and rises again.
+Node pressingHand(Node parent, Gesture gesture, Sound prompt, float lift) {
+    constexpr Vec2 kRaised{22, -34};
+    constexpr float kTouch = 0.3f;
+    const float end = lift + 0.55f;
+    const HandParts hand = pointingHand(parent, gesture, prompt);
+    return hand.tip.animate(Clip{end}
+                                .on(hand.glove)
+                                .move({{0, kRaised}, {kTouch, {0, 0}}, {lift, {0, 0}}, {end - 0.15f, kRaised}})
+                                .scale({{0, 1}, {kTouch, 0.88f}, {lift, 0.88f}, {end - 0.15f, 1}})
+                                .on(hand.ring)
+                                .scale({{kTouch, 0.3f}, {end, 1.15f, Ease::OutQuad}})
+                                .fade({{kTouch - 0.01f, 0}, {kTouch, 1}, {lift + 0.1f, 1}, {end, 0}})
+                                .loop());
+}
+
+}  // namespace
+
+Node tapHand(Node parent, Sound prompt) { return pressingHand(parent, Gesture::Tap, prompt, 0.45f); }
+
+Node holdHand(Node parent, Sound prompt) { return pressingHand(parent, Gesture::Hold, prompt, 1.7f); }
+
+Node rubHand(Node parent, Sound prompt, Vec2 reach) {
+    const HandParts hand = pointingHand(parent, Gesture::Rub, prompt);
+    return hand.tip.animate(Clip{1}.on(hand.glove).move({{0, -reach}, {0.5f, reach}, {1, -reach}}).loop());
+}
+
+Node dragHand(Node parent, Target item, Target target, Sound prompt) {
+    HintLoop& loop = addHintLoop(parent, {*item}, target, prompt);
+    loop.automatic = true;
+    return loop.object();
+}
+
+HintLoop& addHintLoop(Node parent, Refs<Object> items, Target target, Sound prompt) {
+    const Node holder = parent.child("hints");
+    const Node tip = fingertip(holder, Gesture::Drag).inactive();
+    auto& loop = holder.add<HintLoop>();
+    loop.indicatorItems = std::move(items);
+    loop.target = *target;
+    loop.voice = holder.sound(prompt);
+    loop.indicatorHand = tip;
+    loop.indicator_item = tip.sprite("ghost", {});
+    loop.hand_Indi = glove(tip);
+    return loop;
+}
+
+}  // namespace pipkin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/props/hint.h"
+#include "core/props/hint_loop.h"
+
+namespace pipkin {
+
+// The hands that show a child what to do. Each is an object whose origin is the fingertip: place it with `at`, or
+// make it a child of its target, and show it with `setActive`. It keeps its size whatever its parents' scale, lies
+// over everything else, and says `prompt` every five seconds while it is shown. Turn it with `angle` near an edge.
+
+Node tapHand(Node parent, Sound prompt = {});
+Node holdHand(Node parent, Sound prompt = {});
+/// Sweeps `reach` pixels either side of its origin.
+Node rubHand(Node parent, Sound prompt = {}, Vec2 reach = {110, 0});
+/// Carries a ghost of `item` to `target` for as long as it is active. It goes wherever they are, so needs no placing.
+Node dragHand(Node parent, Target item, Target target, Sound prompt = {});
+
+/// The drag hand of a scene with a list of things to place, which its controller starts and stops.
+HintLoop& addHintLoop(Node parent, Refs<Object> items, Target target, Sound prompt = {});
+
+}  // namespace pipkin

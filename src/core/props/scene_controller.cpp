@@ -1,0 +1,56 @@
+#include "core/props/scene_controller.h"
+
+#include "core/scene_switch.h"
+#include "monetization/analytics_manager.h"
+#include "platform/prefs.h"
+
+namespace pipkin {
+
+bool claimCompletion() {
+    // An object of the scene, so that the claim ends with the visit.
+    static Ref<Object> claim;
+    if (claim) return false;
+    claim = createObject("scene completed");
+    return true;
+}
+
+void SceneController::useFrame(const SceneFrame& frame) {
+    nextBtn = frame.next;
+    closeEffect = frame.closeEffect;
+}
+
+void SceneController::report(std::string_view action, std::string_view detail) const {
+    const std::string_view words[] = {modeWord, sceneWord, action, detail};
+    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction, std::span(words, detail.empty() ? 3 : 4));
+}
+
+void SceneController::playInvokeRepeating() {
+    if (hints && !isNextBtnClicked()) hints->begin();
+}
+
+void SceneController::CancelInvokeRepeating() {
+    if (hints) hints->cancel();
+}
+
+void SceneController::removeTheItemIndicatorFromList() {
+    if (hints) hints->removeFirst();
+}
+
+bool SceneController::showNextIfPlayed(std::string_view key) {
+    const bool played = prefs().getInt(key) == 1;
+    if (played) nextBtn->setActive(true);
+    return played;
+}
+
+bool SceneController::beginClosing() {
+    if (!claimCompletion()) return false;
+    CancelInvokeRepeating();
+    closeEffect->setActive(true);
+    return true;
+}
+
+void SceneController::leaveAfterClosing(std::string_view nextScene) {
+    after(kClosingSeconds, [scene = std::string(nextScene)] { switchScene(scene); });
+}
+
+}  // namespace pipkin

@@ -1,0 +1,35 @@
+#include "core/props/scene_frame.h"
+
+#include "core/players.h"
+#include "core/props/closing_effect.h"
+#include "core/props/sorting.h"
+
+namespace pipkin {
+namespace {
+
+constexpr float kCornerInset = 115;
+
+}  // namespace
+
+SceneFrame sceneFrame(Stage& stage, Art backdrop) {
+    if (backdrop) stage.backdrop(backdrop);
+    playKitchenMusic(stage);
+    const Node world = stage.root("world");
+    const Node ui = stage.canvas("Canvas").order(kUiOrder);
+    const Node corners = stage.canvas("corners").layer(Layer::Layer4);
+    return {world, ui, backButton(corners), nextButton(corners).inactive(), closingEffect(stage)};
+}
+
+Node backButton(Node canvas) {
+    return canvas.button(kBackButtonName, "common/back").anchor(Anchor::TopLeft).at(kCornerInset, -kCornerInset);
+}
+
+Node nextButton(Node canvas) {
+    return canvas.button("nextBtn", "common/next").anchor(Anchor::TopRight).at(-kCornerInset, -kCornerInset);
+}
+
+Node groundShadow(Node parent, float width) {
+    return parent.sprite("shadow", "common/shadow").size({width, std::clamp(width * 0.14f, 22.0f, 64.0f)});
+}
+
+}  // namespace pipkin

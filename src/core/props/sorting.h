@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pipkin {
+
+/// The order of a scene's own canvas, in the default layer.
+inline constexpr int kUiOrder = 100;
+
+// Orders within the top layer, from back to front.
+inline constexpr int kCelebrationOrder = 500;
+inline constexpr int kHandOrder = 1000;
+inline constexpr int kClosingOrder = 2000;
+inline constexpr int kDialogOrder = 3000;
+
+}  // namespace pipkin
