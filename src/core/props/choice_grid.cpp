@@ -30,7 +30,8 @@ ChoiceGrid choiceGrid(Node parent, std::string_view name, const std::vector<Choi
     const auto firstFree = std::ranges::find(choices, false, &Choice::locked);
     grid.hand.at(grid.buttons.at(firstFree - choices.begin())->localPosition() + Vec2{0, 20} * panel->pixel).angle(25);
     if (style.closeButton) {
-        grid.close = panel.button("closeBtn", "common/close").at((size / 2.0f + Vec2{24, 0}) * panel->pixel).depth(-3 * kStep);
+        grid.close =
+            panel.button("closeBtn", "common/close").at((size / 2.0f + Vec2{24, 0}) * panel->pixel).depth(-3 * kStep);
     }
     return grid;
 }

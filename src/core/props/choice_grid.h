@@ -35,7 +35,8 @@ struct ChoiceGrid {
     std::optional<Node> close;
 };
 
-ChoiceGrid choiceGrid(Node parent, std::string_view name, const std::vector<Choice>& choices, const GridStyle& style = {});
+ChoiceGrid choiceGrid(Node parent, std::string_view name, const std::vector<Choice>& choices,
+                      const GridStyle& style = {});
 
 /// A button whose own image is the choice's picture. Its first child is the tile behind, its second the video badge
 /// of a locked choice.

@@ -34,7 +34,9 @@ private:
     }
 };
 
-Node glove(Node parent) { return parent.sprite("glove", "common/hand").pivotAt(67, 14).angle(kLean); }
+Node glove(Node parent) {
+    return parent.sprite("glove", "common/hand").pivotAt(67, 14).angle(kLean);
+}
 
 Node fingertip(Node parent, Gesture gesture) {
     const Node tip = parent.child("hint hand").layer(Layer::Layer5).order(kHandOrder).masked(Masking::None);
@@ -77,9 +79,13 @@ Node pressingHand(Node parent, Gesture gesture, Sound prompt, float lift) {
 
 }  // namespace
 
-Node tapHand(Node parent, Sound prompt) { return pressingHand(parent, Gesture::Tap, prompt, 0.45f); }
+Node tapHand(Node parent, Sound prompt) {
+    return pressingHand(parent, Gesture::Tap, prompt, 0.45f);
+}
 
-Node holdHand(Node parent, Sound prompt) { return pressingHand(parent, Gesture::Hold, prompt, 1.7f); }
+Node holdHand(Node parent, Sound prompt) {
+    return pressingHand(parent, Gesture::Hold, prompt, 1.7f);
+}
 
 Node rubHand(Node parent, Sound prompt, Vec2 reach) {
     const HandParts hand = pointingHand(parent, Gesture::Rub, prompt);

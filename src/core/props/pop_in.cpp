@@ -20,7 +20,9 @@ Shrunk& shrink(Object& thing) {
 
 }  // namespace
 
-void hideForPopIn(Target thing) { shrink(*thing); }
+void hideForPopIn(Target thing) {
+    shrink(*thing);
+}
 
 Tween popIn(Target thing, float seconds, Ease ease) {
     Shrunk& state = shrink(*thing);
@@ -34,7 +36,9 @@ Tween popIn(Target thing, float seconds, Ease ease) {
 
 void bounce(Target thing) {
     // In a registry of its own, so that killing the thing's tweens never leaves it mid-wobble.
-    motion(thing, TweenRegistry::Feedback).value(1, 1.16f, 0.45f, [&object = *thing](float factor) { object.squash = factor; }).ease(Ease::Punch);
+    motion(thing, TweenRegistry::Feedback)
+        .value(1, 1.16f, 0.45f, [&object = *thing](float factor) { object.squash = factor; })
+        .ease(Ease::Punch);
 }
 
 }  // namespace pipkin

@@ -10,7 +10,9 @@ std::vector<Color> partyColors() {
     return {rgb(0xFFD24A), rgb(0xFF8FB5), rgb(0x5BB8FF), rgb(0x7ED957), rgb(0xB79BFF), rgb(0xFF9A4D)};
 }
 
-Node onTop(Node effect) { return effect.layer(Layer::Layer5).order(kCelebrationOrder).masked(Masking::None); }
+Node onTop(Node effect) {
+    return effect.layer(Layer::Layer5).order(kCelebrationOrder).masked(Masking::None);
+}
 
 }  // namespace
 
@@ -54,7 +56,9 @@ ParticleStyle heartPuff() {
             .scale = {0.6f, 1}};
 }
 
-Node sparkles(Node parent, float size) { return onTop(parent.particles("sparkles", starBurst(size))).audio("common/sparkle"); }
+Node sparkles(Node parent, float size) {
+    return onTop(parent.particles("sparkles", starBurst(size))).audio("common/sparkle");
+}
 
 Node confetti(Node parent) {
     ParticleStyle fountain = confettiRain();
@@ -80,7 +84,8 @@ void burstAt(Target effect, Vec2 world) {
 
 Refs<AudioSource> cheers(Node parent) {
     Refs<AudioSource> sources;
-    for (int number = 1; number <= 5; ++number) sources.push_back(parent.sound(fmt::format("common/say_cheer_{}", number)));
+    for (int number = 1; number <= 5; ++number)
+        sources.push_back(parent.sound(fmt::format("common/say_cheer_{}", number)));
     return sources;
 }
 
