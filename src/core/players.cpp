@@ -2,13 +2,39 @@
 
 #include "core/global_script.h"
 #include "core/hub/game_selection.h"
+#include "core/props/sorting.h"
+#include "core/props/sparkles.h"
 #include "core/scene_switch.h"
 #include "monetization/single_instance.h"
 #include "platform/platform.h"
 
 namespace pipkin {
 
+namespace {
+
+void addCelebrations(Stage& stage) {
+    const Node root = stage.root("Celebrations").layer(Layer::Layer5).order(kCelebrationOrder).with<AudioSource>();
+    const Node singles = root.child("single");
+    singles.particles("stars", starBurst(1.6f));
+    singles.particles("hearts", heartPuff());
+    const Node together = root.child("together");
+    together.particles("confetti", confettiRain()).at(0, 5.6f);
+    for (const float x : {-5.0f, 5.0f}) together.particles("stars", starBurst(1.6f)).at(x, 1);
+
+    auto& emitter = root.add<ParticleEmitter>();
+    emitter.SingleparticleParent = singles;
+    emitter.MultiParticleParent = together;
+    emitter.SingleParticleClip = {"common/sparkle", "common/chime"};
+    emitter.SingleParticleVoiceOver = {"common/say_cheer_1", "common/say_cheer_2", "common/say_cheer_3"};
+    emitter.MutipleParticleClip = {"common/sparkle", "common/success"};
+    emitter.SingleParticleCheck = true;
+    emitter.VoiceOverSource = root.child("voice").with<AudioSource>();
+}
+
+}  // namespace
+
 void addPersistentPlayers(Stage& stage) {
+    addCelebrations(stage);
     Node clicks = stage.root("ClickSounds");
     auto& player = clicks.add<DontDestroyBGSound>();
     player.clickSound = clicks.sound("common/click");

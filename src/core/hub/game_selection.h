@@ -113,7 +113,7 @@ private:
     void showEventPanelOrIntro();
     Routine diretStartTheGame();
     Routine animateMyLevelPanels_oldModel();
-    void flyIn(std::size_t card, float time);
+    void flyInCard(std::size_t card, float time);
     void finishTheEntrance();
     void showFirstTimeTutorialTortivo();
     Routine raiseTheCakeCard();

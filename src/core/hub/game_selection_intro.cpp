@@ -1,6 +1,7 @@
 // How the hub opens: the event panel, the cards' entrance and the first-run tutorial.
 
 #include "core/hub/game_selection.h"
+#include "core/props/fly_in.h"
 #include "core/scene_kit.h"
 #include "monetization/analytics_manager.h"
 #include "monetization/event_analytics.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::string_view kTutorialKey = "TortivoTutorialShowed";
 constexpr std::string_view kEventSeenKey = "Tortivo_Event_Panel_Skipped";
-constexpr Vec2 kGatheringPoint{0, -100};
 
 }  // namespace
 
@@ -27,10 +27,9 @@ void GameSelection::gatherTheCards() {
         }
     }
     for (std::size_t i = 0; i < gameLevels.size(); ++i) {
-        initLevelPositions.push_back(gameLevels[i]->anchoredPosition());
-        if (i == kCakeCard && !tutorialShowed()) continue;
-        gameLevels[i]->setAnchoredPosition(kGatheringPoint);
-        gameLevels[i]->setScale(0);
+        Object& card = *gameLevels[i];
+        const bool staysInView = i == kCakeCard && !tutorialShowed();
+        initLevelPositions.push_back(staysInView ? card.anchoredPosition() : gatherForFlyIn(card));
     }
 }
 
@@ -77,7 +76,7 @@ Routine GameSelection::animateMyLevelPanels_oldModel() {
     co_await seconds(0.3f);
     for (std::size_t i = 0; i < gameLevels.size(); ++i) {
         if (i == kCakeCard && !tutorialShowed()) continue;
-        flyIn(i, 0.3f);
+        flyInCard(i, 0.3f);
         buttonAppearSound->play();
         co_await seconds(0.15f);
     }
@@ -90,10 +89,8 @@ Routine GameSelection::animateMyLevelPanels_oldModel() {
     }
 }
 
-void GameSelection::flyIn(std::size_t card, float time) {
-    tween(gameLevels[card]).anchorMove(initLevelPositions.at(card), time);
-    tween(gameLevels[card]).scale(kCardScale, time).ease(Ease::OutBack);
-    tween(shadows.at(card)).fade(0.15f, 1);
+void GameSelection::flyInCard(std::size_t card, float time) {
+    flyIn(gameLevels[card], shadows.at(card), initLevelPositions.at(card), kCardScale, time);
 }
 
 void GameSelection::finishTheEntrance() {
@@ -142,7 +139,7 @@ Routine GameSelection::animateMyLevelPanels() {
         co_await tween(logoCanvas).fade(0, 0.5f);
     }
     for (std::size_t i = 0; i < gameLevels.size(); ++i) {
-        flyIn(i, 0.5f);
+        flyInCard(i, 0.5f);
         gameLevels[i]->get<AudioSource>()->play();
         co_await seconds(0.75f);
     }

@@ -1,0 +1,29 @@
+#include "core/props/fly_in.h"
+
+#include "platform/tween.h"
+
+namespace pipkin {
+
+constexpr Vec2 kGatheringPoint{0, -100};
+constexpr float kShadowAlpha = 0.15f;
+
+Vec2 gatherForFlyIn(Target panel) {
+    const Vec2 home = panel->anchoredPosition();
+    panel->setAnchoredPosition(kGatheringPoint);
+    panel->setScale(0);
+    return home;
+}
+
+std::vector<Vec2> gatherForFlyIn(const Refs<Object>& panels) {
+    std::vector<Vec2> homes;
+    for (const auto& panel : panels) homes.push_back(gatherForFlyIn(*panel));
+    return homes;
+}
+
+void flyIn(Target panel, Target shadow, Vec2 home, Vec2 scale, float seconds) {
+    tween(panel).anchorMove(home, seconds);
+    tween(panel).scale(scale, seconds).ease(Ease::OutBack);
+    tween(shadow).fade(kShadowAlpha, 1);
+}
+
+}  // namespace pipkin

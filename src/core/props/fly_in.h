@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/props/lists.h"
+
+namespace pipkin {
+
+/// Hides a choice panel at the point from which they all fly in, and returns the anchored position it had.
+Vec2 gatherForFlyIn(Target panel);
+/// The same for each panel, in order.
+std::vector<Vec2> gatherForFlyIn(const Refs<Object>& panels);
+
+/// Flies a panel back to `home` as it grows to `scale`, and fades its shadow in.
+void flyIn(Target panel, Target shadow, Vec2 home, Vec2 scale, float seconds);
+
+}  // namespace pipkin
