@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "modes/burger/burger_mode.h"
+
 namespace pipkin {
 
 Game::Game(GameOptions options)
@@ -7,6 +9,7 @@ Game::Game(GameOptions options)
                .prefs = options.prefs,
                .seed = options.seed,
                .buttonSound = "common/tap"}) {
+    registerBurgerMode();
     options.firstScene.empty() ? loadScene(0) : loadScene(options.firstScene);
 }
 

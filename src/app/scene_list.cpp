@@ -1,5 +1,7 @@
 #include "app/scene_list.h"
 
+#include "modes/burger/burger_mode.h"
+
 namespace pipkin {
 
 std::vector<SceneInfo> allScenes() {

@@ -5,9 +5,9 @@
 namespace pipkin {
 
 void Scale_script::onStarted() {
-    constexpr float kPulseSeconds = 0.6f;
-    if (scale_pos != Vec2(0)) motion(*this).scale(scale_pos, kPulseSeconds).ease(Ease::Linear).pingPong();
-    if (rot_z != 0) motion(*this).shakeRotation(rot_z, kPulseSeconds).ease(Ease::Linear).pingPong();
+    constexpr float kShakeSeconds = 0.6f;
+    if (scale_pos != Vec2(0)) motion(*this).scale(scale_pos, pulseSeconds).ease(Ease::Linear).pingPong();
+    if (rot_z != 0) motion(*this).shakeRotation(rot_z, kShakeSeconds).ease(Ease::Linear).pingPong();
 }
 
 void TweenHelper::run(Tween started) {

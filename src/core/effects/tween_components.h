@@ -13,6 +13,9 @@ public:
     /// The angle to shake by; zero for no shake.
     float rot_z = 0;
 
+protected:
+    float pulseSeconds = 0.6f;
+
 private:
     void onStarted() override;
 };

@@ -1,0 +1,106 @@
+#include "modes/burger/kit/controller.h"
+
+#include "core/scene_kit.h"
+#include "modes/burger/kit/drag.h"
+#include "modes/burger/kit/drop_target.h"
+#include "monetization/analytics_manager.h"
+
+namespace pipkin {
+
+BurgerController::BurgerController(const ChainLink& link) : link_(link) {
+    modeWord = link.modeWord;
+    sceneWord = link.sceneWord;
+}
+
+void BurgerController::wire(const SceneFrame& frame) {
+    useFrame(frame);
+    frame.next.onClick(this, &BurgerController::nextBtnFun);
+    frame.back.onClick(this, &BurgerController::goToBackScene);
+}
+
+void BurgerController::onCreated() {
+    running = this;
+    // Back, or a scene left half-way, would otherwise hand its count on.
+    Grelvane::TriggerScript::val = 0;
+    showNextIfPlayed(link_.doneKey);
+}
+
+void BurgerController::onStarted() {
+    report("Start");
+}
+
+void BurgerController::parkNextBtn(float seconds) const {
+    constexpr float kBelowTheScreen = -1162.5f;
+    if (!nextBtn->activeSelf()) tween(nextBtn).anchorMoveY(kBelowTheScreen, seconds);
+}
+
+void BurgerController::nextBtnFun() {
+    if (completeScene()) playClick();
+}
+
+bool BurgerController::completeScene() {
+    if (!beginClosing()) return false;
+    if (hints && hints->voice) hints->voice->setVolume(0);
+    recordCompletion();
+    invoke(&BurgerController::switchTheScene, kClosingSeconds);
+    return true;
+}
+
+void BurgerController::recordCompletion() const {
+    prefs().setInt(link_.doneKey, 1);
+    report("Complete");
+}
+
+void BurgerController::switchTheScene() {
+    switchScene(link_.next);
+}
+
+void BurgerController::goToBackScene() {
+    AnalyticsManager::ReportDesignEvent("back_btn_click_" + std::string(link_.doneKey));
+    playClick();
+    switchScene(link_.back);
+}
+
+void DragSceneController::onCreated() {
+    running = this;
+    BurgerController::onCreated();
+}
+
+void DragSceneController::onDragStart(const Grelvane::Drag& item) {
+    report(item.name() + "_drag_Start");
+}
+
+void DragSceneController::onDragComplete(const Grelvane::Drag& item) {
+    report(item.name() + "_drag_Complete");
+}
+
+void DragSceneController::onDropAccepted(const Grelvane::TriggerScript&) {
+    CancelInvokeRepeating();
+    removeTheItemIndicatorFromList();
+}
+
+void DragSceneController::removeTheItemIndicatorFromList() {
+    if (hints && hints->indicatorItems.empty() && hints->voice) hints->voice->setVolume(0);
+    BurgerController::removeTheItemIndicatorFromList();
+}
+
+void enableNextBtn::onStarted() {
+    if (nextBtn->activeSelf()) return;
+    using namespace burgerChain;
+    for (const ChainLink* link : {&kPouring, &kPattyMaking, &kPattyFrying, &kDonutFrying}) {
+        if (link->scene == activeScene().name) prefs().setInt(link->doneKey, 1);
+    }
+    nextBtn->setActive(true);
+    if (const auto sound = nextBtn->get<AudioSource>()) sound->play();
+    tween(nextBtn).anchorMoveY(y_value, 1).ease(Ease::OutBack);
+}
+
+Node nextButtonRaiser(const SceneFrame& frame) {
+    const Node raiser = frame.world.child("next button raiser").inactive();
+    auto& reveal = raiser.add<enableNextBtn>();
+    reveal.nextBtn = frame.next.audio("common/whoosh");
+    reveal.y_value = frame.next->anchoredPosition().y;
+    return raiser;
+}
+
+}  // namespace pipkin

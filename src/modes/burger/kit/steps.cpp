@@ -1,0 +1,65 @@
+#include "modes/burger/kit/steps.h"
+
+namespace pipkin::Grelvane {
+
+Node dropSpot(Node parent, std::string_view name, Vec2 pixels) {
+    return parent.child(name).dropZone(pixels).off<Collider>();
+}
+
+Drag& draggable(Node item) {
+    constexpr float kSwell = 1.07f;
+    if (!item->get<Collider>()) item.box3D();
+    item.add<Scale_script>().scale_pos = item->scale() * kSwell;
+    item.off<Collider>().off<Scale_script>();
+
+    auto& drag = item.add<Drag>();
+    drag.indicator = item;
+    drag.listofSortingOrder = {item};
+    return drag;
+}
+
+TriggerScript& dropRule(Node item, Node spot) {
+    auto& rule = item.add<TriggerScript>();
+    rule.parent_name = item->name;
+    rule.child_name = spot->name;
+    return rule;
+}
+
+Step dragStep(Node item, Node spot) {
+    auto& drag = draggable(item);
+    drag.destinationPoint = spot;
+    drag.disable_BC_OnMouseUp = {spot};
+
+    auto& drop = dropRule(item, spot);
+    drop.listofbc_false = {item};
+    drop.listofdrag_false = {drag};
+    // The pulse would fight the settling for the item's scale.
+    drag.listofScale_mupStop = {item};
+    return {item, drag, drop, item.add<EventFun>()};
+}
+
+Step Step::ready() const {
+    item.get<Collider>().setEnabled(true);
+    return *this;
+}
+
+Step Step::settlesAt(Vec2 position, float scale, float degrees) const {
+    drop.placePosition = position;
+    drop.placeScale = Vec2(scale);
+    drop.placeObjRotation = {0, 0, degrees};
+    return *this;
+}
+
+Step Step::plays(Clip clip) const {
+    item.animate(std::move(clip)).off<Animator>();
+    drop.listofanimator_true.push_back(item);
+    events.listofanime_false.push_back(item);
+    return *this;
+}
+
+Step Step::unlocks(Node next) const {
+    events.listofbc_true.push_back(next);
+    return *this;
+}
+
+}  // namespace pipkin::Grelvane
