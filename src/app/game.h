@@ -5,6 +5,8 @@
 
 namespace pipkin {
 
+class StandIns;
+
 struct GameOptions {
     /// Must outlive the game. Without one, nothing is remembered.
     Prefs* prefs = nullptr;
@@ -15,7 +17,11 @@ struct GameOptions {
     std::uint64_t seed = 1;
     /// Service callbacks arrive from another thread, not at fixed ticks.
     bool threadedServices = false;
+    /// Without the facade no ad is ever asked for, and scenes switch directly.
+    bool adFacade = true;
     std::function<void(std::string_view)> openLink;
+    /// Runs after the services have read their files and before anything uses them.
+    std::function<void(StandIns&)> prepareServices;
     std::vector<SceneInfo> scenes = allScenes();
 };
 
@@ -24,10 +30,13 @@ struct GameOptions {
 class Game {
 public:
     explicit Game(GameOptions options);
+    ~Game();
 
     Engine& engine() { return engine_; }
+    StandIns& standIns() { return *standIns_; }
 
 private:
+    std::unique_ptr<StandIns> standIns_;
     Engine engine_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "modes/burger/burger_mode.h"
+#include "monetization/ad_test_scene.h"
 
 namespace pipkin {
 
@@ -13,6 +14,8 @@ std::vector<SceneInfo> allScenes() {
         // Donut: 13 to 18.
 
         // Burger, drink and fries: 19 to 31.
+
+        {32, "AdTestScene", buildAdTestScene},
 
         // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
     };

@@ -5,7 +5,7 @@
 #include "core/props/sorting.h"
 #include "core/props/sparkles.h"
 #include "core/scene_switch.h"
-#include "monetization/single_instance.h"
+#include "core/single_instance.h"
 #include "platform/platform.h"
 
 namespace pipkin {

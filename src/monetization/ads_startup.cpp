@@ -1,5 +1,6 @@
 #include <array>
 
+#include "core/single_instance.h"
 #include "monetization/ad_constants.h"
 #include "monetization/ads_manager.h"
 #include "monetization/analytics_manager.h"
@@ -10,7 +11,6 @@
 #include "monetization/messages.h"
 #include "monetization/remote_settings.h"
 #include "monetization/second_network.h"
-#include "monetization/single_instance.h"
 #include "monetization/thread_dispatcher.h"
 #include "platform/log.h"
 #include "platform/prefs.h"

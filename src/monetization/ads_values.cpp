@@ -1,7 +1,7 @@
 #include "monetization/ads_values.h"
 
+#include "core/single_instance.h"
 #include "monetization/ads_manager.h"
-#include "monetization/single_instance.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/services/app_config.h"

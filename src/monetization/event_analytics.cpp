@@ -1,9 +1,9 @@
 #include "monetization/event_analytics.h"
 
+#include "core/single_instance.h"
 #include "monetization/consent_controller.h"
 #include "monetization/invariant_number.h"
 #include "monetization/messages.h"
-#include "monetization/single_instance.h"
 #include "monetization/thread_dispatcher.h"
 #include "platform/application.h"
 #include "platform/log.h"

@@ -21,9 +21,12 @@ void reportPopup(std::string_view what) {
 
 void InternetPanelManager::onEnabled() {
     if (Visibility != PopupStatus::OnSceneChange) return;
+    sceneListener = activeSceneChanged().connect(call(this, &InternetPanelManager::ActiveSceneChanged));
 }
 
-void InternetPanelManager::onDisabled() {}
+void InternetPanelManager::onDisabled() {
+    activeSceneChanged().disconnect(sceneListener);
+}
 
 void InternetPanelManager::Initialize() {
     if (Visibility != PopupStatus::OnUpdateLoop) return;
@@ -61,6 +64,8 @@ void NoInternetPanel::onStarted() {
 }
 
 void NoInternetPanel::onDestroyed() {
+    // The panel outlives scenes, so this is the end of the run.
+    if (isSceneUnloading()) return;
     PauseBackground(false);
     if (AdsManager::Instance) AdsManager::Instance->ResumeAllBanners();
     reportPopup("Hide");
@@ -68,6 +73,7 @@ void NoInternetPanel::onDestroyed() {
 
 void NoInternetPanel::PauseBackground(bool value) {
     if (PauseTimeScale) gameClock().timeScale = value ? 0 : 1;
+    if (MuteAudioListner) setAudioPaused(value);
 }
 
 void NoInternetPanel::Panel_RetryBtn() {

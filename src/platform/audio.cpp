@@ -48,6 +48,10 @@ float masterVolume() {
     return voices().masterVolume();
 }
 
+void setAudioPaused(bool paused) {
+    voices().setHeld(paused);
+}
+
 void setMasterVolume(float volume) {
     voices().setMasterVolume(volume);
 }

@@ -40,5 +40,7 @@ void playSound(Sound sound, float volume = 1);
 /// From 0 to 1, over everything.
 float masterVolume();
 void setMasterVolume(float volume);
+/// Holds every sound where it is, until it is called again with false.
+void setAudioPaused(bool paused);
 
 }  // namespace pipkin

@@ -29,8 +29,9 @@ public:
     /// Called first in every tick, also while the time scale is 0 or a modal overlay has paused the app.
     virtual void step(float realSeconds) = 0;
     virtual void draw(Painter& painter) const = 0;
-    /// While true the app is paused and `handle` gets all pointer and key events.
+    /// While true `handle` gets all pointer and key events.
     virtual bool isModal() const { return false; }
+    virtual bool pausesApp() const { return isModal(); }
     virtual void handle(const InputEvent&) {}
     /// Every drawing it can show, to be kept ready in all scenes.
     virtual std::vector<Art> art() const { return {}; }

@@ -38,6 +38,10 @@ const SceneInfo& activeScene() {
     return *detail::systems().scene;
 }
 
+Signal<>& activeSceneChanged() {
+    return detail::systems().sceneChanged;
+}
+
 std::span<const SceneInfo> sceneList() {
     return detail::systems().setup.scenes;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/signal.h"
+
 namespace pipkin {
 
 class Stage;
@@ -32,6 +34,8 @@ bool isSceneUnloading();
 
 /// Has index -1 and no name before the first load.
 const SceneInfo& activeScene();
+/// Raised after every scene load, once the new scene is awake.
+Signal<>& activeSceneChanged();
 std::span<const SceneInfo> sceneList();
 /// The row of the list, or null.
 const SceneInfo* findScene(std::string_view nameOrPath);

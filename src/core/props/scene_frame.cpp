@@ -3,6 +3,7 @@
 #include "core/players.h"
 #include "core/props/closing_effect.h"
 #include "core/props/sorting.h"
+#include "core/props/system_dialogs.h"
 
 namespace pipkin {
 namespace {
@@ -14,6 +15,8 @@ constexpr float kCornerInset = 115;
 SceneFrame sceneFrame(Stage& stage, Art backdrop) {
     if (backdrop) stage.backdrop(backdrop);
     playKitchenMusic(stage);
+    addSystemDialogs(stage);
+    addIdleCountdown(stage);
     const Node world = stage.root("world");
     const Node ui = stage.canvas("Canvas").order(kUiOrder);
     const Node corners = stage.canvas("corners").layer(Layer::Layer4);

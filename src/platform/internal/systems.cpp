@@ -35,20 +35,22 @@ Systems::~Systems() {
 void Systems::tick() {
     clock.realTime += kTickSeconds;
     Overlay* modal = nullptr;
+    bool shouldPause = std::exchange(wasHidden, false) || hidden;
     for (Overlay* overlay : overlays) {
         overlay->step(kTickSeconds);
         if (overlay->isModal()) modal = overlay;
+        if (overlay->pausesApp()) shouldPause = true;
     }
-    const bool shouldPause = std::exchange(wasHidden, false) || hidden || modal;
 
-    if (paused) {
+    if (paused || modal) {
         for (const InputEvent& event : pointers.queue) {
             if (modal) modal->handle(event);
         }
         pointers.queue.clear();
-    } else {
+    }
+    if (!paused) {
         // The frame before a pause lets go of whatever is held.
-        if (shouldPause) pointers.cutOff();
+        if (shouldPause || modal) pointers.cutOff();
         runFrame();
     }
     if (shouldPause != paused) setPaused(shouldPause);
@@ -136,6 +138,7 @@ void Systems::loadNextScene() {
         world.build(next.name, [&] { next.build(stage); });
     }
     finishBuilding();
+    world.guard("scene change", [this] { sceneChanged(); });
 }
 
 void Systems::build(const SceneBuilder& builder) {

@@ -53,6 +53,7 @@ struct Systems {
     const SceneInfo* nextScene = nullptr;
     bool unloading = false;
     int sceneLoads = 0;
+    Signal<> sceneChanged;
     Manifest manifest;
 
     bool hidden = false;

@@ -45,10 +45,16 @@ void Voices::setMasterVolume(float volume) {
 }
 
 void Voices::setPaused(bool paused) {
-    commands_.push_back({paused ? Kind::PauseAll : Kind::ResumeAll});
+    commands_.push_back({paused || held_ ? Kind::PauseAll : Kind::ResumeAll});
+}
+
+void Voices::setHeld(bool held) {
+    held_ = held;
+    setPaused(false);
 }
 
 void Voices::advance(float seconds) {
+    if (held_) return;
     for (Voice& voice : playing_) voice.secondsLeft -= seconds;
     std::erase_if(playing_, [](const Voice& voice) { return voice.secondsLeft <= 0; });
 }

@@ -18,7 +18,9 @@ public:
 
     float masterVolume() const { return masterVolume_; }
     void setMasterVolume(float volume);
+    /// The app is paused, or the game holds the sound. Either silences it.
     void setPaused(bool paused);
+    void setHeld(bool held);
     void advance(float seconds);
 
     /// The orders of the last step. Those given between two steps go with the next.
@@ -37,6 +39,7 @@ private:
     std::uint32_t lastVoice_ = 0;
     std::uint32_t speaker_ = 0;
     float masterVolume_ = 1;
+    bool held_ = false;
 };
 
 }  // namespace pipkin::detail

@@ -10,8 +10,8 @@ enum class AdFormat { Banner, MREC, Interstitial, Rewarded, AppOpen, NativeAd, R
 
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 
-// In density-independent points. A width of zero asks for the whole width of the screen, a height of zero for
-// whatever suits the width.
+/// In density-independent points. A width of zero asks for the whole width of the screen, a height of zero for
+/// whatever suits the width.
 struct AdSize {
     int width = 0;
     int height = 0;

@@ -2,14 +2,14 @@
 
 namespace pipkin {
 
-// The record that the remote settings service holds under "AdsSettings".
+/// The record that the remote settings service holds under "AdsSettings".
 struct AdsRemoteSettings {
     bool ShowInternetPopup = true;
     bool ShowMediationOn2GB = true;
     int NextInterstitialDelay = 30;
     bool inGameAds = false;
     bool hideBigBannerBool = false;
-    // Zero prefers the second network's banner; anything else uses only the first network's.
+    /// Zero prefers the second network's banner; anything else uses only the first network's.
     int BannerZeroMeanxMax = 0;
     int tortivoEventTest = 0;
     bool isTargetFPS_60_New = false;
@@ -18,7 +18,7 @@ struct AdsRemoteSettings {
     int IdleAdsTimerThreshold = 30;
     int shopping_scene_test = 0;
 
-    // Calls visit(key, field) for every field, in the order of the record's JSON form.
+    /// Calls visit(key, field) for every field, in the order of the record's JSON form.
     template <class Visitor>
     void forEachField(Visitor visit) {
         visit("ShowInternetPopup", ShowInternetPopup);

@@ -14,7 +14,7 @@ struct EventParameter {
 };
 using EventParameters = std::vector<EventParameter>;
 
-// Takes events with named parameters, once it has reported itself available.
+/// Takes events with named parameters, once it has reported itself available.
 class EventAnalytics {
 public:
     static constexpr const char* kValueParameter = "value";
@@ -31,7 +31,7 @@ public:
     virtual void logEvent(std::string_view name, const EventParameters& parameters) = 0;
 };
 
-// Takes events whose parameters are one JSON text, revenue records and error reports.
+/// Takes events whose parameters are one JSON text, revenue records and error reports.
 class EventService {
 public:
     enum class AdType { Banner, MediumRectangle, Interstitial, Rewarded, Native, Other };
@@ -50,7 +50,7 @@ public:
     virtual void reportError(std::string_view condition, std::string_view message) = 0;
 };
 
-// Credits ad revenue to installs, and is told what may be shared with its partners.
+/// Credits ad revenue to installs, and is told what may be shared with its partners.
 class Attribution {
 public:
     struct AdRevenue {
@@ -68,11 +68,11 @@ public:
 
 enum class ProgressionStatus { Start, Complete, Fail };
 
-// Takes design and progression events, and has remote configs of its own.
+/// Takes design and progression events, and has remote configs of its own.
 class GameAnalytics {
 public:
     virtual ~GameAnalytics() = default;
-    // Calls after the first do nothing.
+    /// Calls after the first do nothing.
     virtual void initialize() = 0;
     virtual void followMediatedImpressions() = 0;
     virtual void designEvent(std::string_view name) = 0;

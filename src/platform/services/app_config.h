@@ -4,16 +4,16 @@
 
 namespace pipkin {
 
-// What a publisher fills in: the app's identity, its links and its accounts with the ad networks.
+/// What a publisher fills in: the app's identity, its links and its accounts with the ad networks.
 struct AppConfig {
     struct Links {
         std::string privacyPolicy;
         std::string moreGames;
-        // Followed by the app's identifier, it opens the app's page in the store.
+        /// Followed by the app's identifier, it opens the app's page in the store.
         std::string storePrefix;
     };
     struct AdUnits {
-        // The network's id for this app, or its key.
+        /// The network's id for this app, or its key.
         std::string account;
         std::string banner = "banner";
         std::string mrec = "mrec";

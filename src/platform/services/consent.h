@@ -9,16 +9,16 @@ namespace pipkin {
 
 enum class ConsentStatus { Unknown, Required, NotRequired, Obtained };
 
-// Where the consent service leaves the user's answer in the preferences store.
+/// Where the consent service leaves the user's answer in the preferences store.
 inline constexpr std::string_view kPurposeConsentsKey = "IABTCF_PurposeConsents";
 inline constexpr std::string_view kGdprAppliesKey = "IABTCF_gdprApplies";
 
-// Finds out whether the user has to be asked for consent, and asks.
+/// Finds out whether the user has to be asked for consent, and asks.
 class ConsentService {
 public:
     struct Request {
         bool underAgeOfConsent = false;
-        // For testing: treats the listed devices as being in the EEA.
+        /// For testing: treats the listed devices as being in the EEA.
         bool forceEea = false;
         std::vector<std::string> testDevices;
     };

@@ -9,7 +9,7 @@
 
 namespace pipkin {
 
-// The phone or tablet that the game runs on.
+/// The phone or tablet that the game runs on.
 class Device {
 public:
     enum class WifiScreen { Settings, Picker };
@@ -17,16 +17,16 @@ public:
     virtual ~Device() = default;
     virtual bool isOnline() const = 0;
     virtual int memoryMegabytes() const = 0;
-    // From 0 to 1.
+    /// From 0 to 1.
     virtual float batteryLevel() const = 0;
-    // The language's name in English, such as "English".
+    /// The language's name in English, such as "English".
     virtual std::string language() const = 0;
     virtual std::optional<std::string> advertisingId() const = 0;
 
     virtual void showToast(std::string_view message, bool isLong) = 0;
-    // An empty link opens nothing.
+    /// An empty link opens nothing.
     virtual void openLink(const std::string& link) = 0;
-    // False when the device has no such screen.
+    /// False when the device has no such screen.
     virtual bool openWifiScreen(WifiScreen screen) = 0;
 
     virtual void logMessage(std::string_view message) = 0;

@@ -13,13 +13,13 @@ struct AdRequest {
     std::map<std::string, std::string> extras;
 };
 
-// What one impression paid, in millionths of the currency's unit.
+/// What one impression paid, in millionths of the currency's unit.
 struct PaidValue {
     std::int64_t micros = 0;
     std::string currency;
 };
 
-// A banner or medium rectangle. It shows as soon as it has loaded, unless hidden, and goes when it is destroyed.
+/// A banner or medium rectangle. It shows as soon as it has loaded, unless hidden, and goes when it is destroyed.
 class AdView {
 public:
     struct Listener {
@@ -34,7 +34,7 @@ public:
     virtual void moveTo(AdPosition position) = 0;
 };
 
-// A loaded interstitial, rewarded or app-open ad, good for one showing.
+/// A loaded interstitial, rewarded or app-open ad, good for one showing.
 class FullScreenAd {
 public:
     struct Listener {
@@ -47,10 +47,10 @@ public:
     virtual void show(Listener listener) = 0;
 };
 
-// The first ad network: it serves all five formats and hands each ad over as an object.
+/// The first ad network: it serves all five formats and hands each ad over as an object.
 class DirectAds {
 public:
-    // Receives no ad when the load failed.
+    /// Receives no ad when the load failed.
     using LoadResult = std::function<void(std::shared_ptr<FullScreenAd>)>;
 
     virtual ~DirectAds() = default;

@@ -8,14 +8,14 @@
 
 namespace pipkin {
 
-// Who served an impression and what it paid, in US dollars.
+/// Who served an impression and what it paid, in US dollars.
 struct MediatedAdInfo {
     double revenue = 0;
     std::string networkName;
     std::string adUnit;
 };
 
-// The second ad network: a mediator that keeps one banner, one interstitial and one rewarded ad itself.
+/// The second ad network: a mediator that keeps one banner, one interstitial and one rewarded ad itself.
 class MediatedAds {
 public:
     struct Setup {
@@ -40,14 +40,14 @@ public:
     virtual ~MediatedAds() = default;
     virtual void setUserConsent(bool given) = 0;
     virtual void initialize(const Setup& setup, ServiceCallback started) = 0;
-    // Replaces the format's listener.
+    /// Replaces the format's listener.
     virtual void listen(AdFormat format, Listener listener) = 0;
 
     virtual void load(AdFormat format, const std::string& unit) = 0;
     virtual bool isReady(AdFormat format) const = 0;
     virtual void show(AdFormat format) = 0;
 
-    // The banner starts to load at once and stays hidden until it is shown.
+    /// The banner starts to load at once and stays hidden until it is shown.
     virtual void createBanner(const Banner& banner) = 0;
     virtual void startBannerRefresh() = 0;
     virtual void showBanner() = 0;

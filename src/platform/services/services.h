@@ -15,7 +15,7 @@ class MediatedAds;
 class RemoteSettingsService;
 class SurfaceAds;
 
-// Everything outside the engine that the game talks to. Include the header of the service you call.
+/// Everything outside the engine that the game talks to. Include the header of the service you call.
 struct Services {
     const AppConfig& config;
     Device& device;

@@ -4,7 +4,7 @@
 
 namespace pipkin {
 
-// The service that places ads on surfaces inside a scene.
+/// The service that places ads on surfaces inside a scene.
 class SurfaceAds {
 public:
     virtual ~SurfaceAds() = default;
