@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "core/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
 #include "monetization/ad_test_scene.h"
 
@@ -8,6 +9,10 @@ namespace pipkin {
 std::vector<SceneInfo> allScenes() {
     return {
         // Start-up and hub: 0 to 4.
+        {0, "Splash", buildSplashScene},
+        {1, "GameSelection", buildGameSelectionScene},
+        {2, "LoadingScene", buildLoadingScene},
+        {3, "MenuScene", buildMenuScene},
 
         // Ice cream: 5 to 12.
 

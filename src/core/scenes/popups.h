@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/stage.h"
+
+// The panels that open over the splash, the hub and the menu page.
+
+namespace pipkin {
+
+struct Popup {
+    /// Inactive. It shades the screen and holds the board.
+    Node root;
+    /// Its animator pops it in whenever it is shown, and away in the state "specialvlBackAnim".
+    Node board;
+};
+
+/// The board's content has 1000 x 540 pixels below the title, around y = -80.
+Popup popup(Node canvas, std::string_view name, std::string_view title);
+
+/// On the board's top right corner.
+Node closeButton(Node board);
+
+enum class PillColor { Green, Blue };
+/// A worded button for the grown-ups, on the board's bottom row.
+Node pillButton(Node board, std::string_view name, std::string_view label, float x, PillColor color);
+
+// The two panels that the hub and the menu page share. Their buttons are left to be wired.
+struct PrivacyPopup : Popup {
+    Node close, accept, visit;
+    /// Inactive. It replaces the two above once the policy is accepted.
+    Node visitCentre;
+};
+PrivacyPopup privacyPopup(Node canvas);
+
+struct RatePopup : Popup {
+    Node close, rate;
+};
+RatePopup ratePopup(Node canvas);
+
+}  // namespace pipkin
