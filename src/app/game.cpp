@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "core/players.h"
 #include "host/services/stand_ins.h"
 #include "modes/burger/burger_mode.h"
 #include "monetization/ads_manager.h"
@@ -33,6 +34,7 @@ Game::Game(GameOptions options)
                .buttonSound = "common/tap"}) {
     registerBurgerMode();
     standIns_->attach(engine_);
+    engine_.build(addPersistentPlayers);
     if (options.adFacade) {
         engine_.build(addPersistentServices);
         startAdLayerUnlessSplash(options.firstScene);
