@@ -1,0 +1,94 @@
+#include "core/props/bite_holes.h"
+
+#include "core/props/hands.h"
+#include "core/props/sorting.h"
+#include "platform/platform.h"
+
+namespace pipkin {
+namespace {
+
+constexpr float kDrawnRadius = 140;
+constexpr float kHandAwaySeconds = 0.8f;
+/// Earlier bites lie on top, so a press under the hand takes the one it points at.
+constexpr float kDepthStep = 0.01f;
+
+/// Answers each bite of a group, and walks the hand from one to the next.
+class BiteGuide : public Behaviour {
+public:
+    Refs<Object> areas;
+    Ref<Object> hand;
+    Ref<ParticleSystem> crumbs;
+
+    void answer(const Object& area) {
+        crumbs->object().setPosition(area.position());
+        crumbs->play();
+        motion(*object().parent(), TweenRegistry::Feedback)
+            .value(1, 0.94f, 0.4f, [&dish = *object().parent()](float factor) { dish.squash = factor; })
+            .ease(Ease::Punch);
+        hand->setActive(false);
+        cancelInvoke();
+        invoke(&BiteGuide::pointAtNextBite, kHandAwaySeconds);
+    }
+
+private:
+    void onEnabled() override { pointAtNextBite(); }
+
+    void pointAtNextBite() {
+        const auto next = std::ranges::find_if(areas, [](Target area) { return area->get<Collider>()->enabled(); });
+        if (next == areas.end()) return;
+        hand->setLocalPosition((*next)->localPosition());
+        hand->setActive(true);
+    }
+};
+
+ParticleStyle crumbShower(const std::vector<Color>& colors) {
+    return {.art = {"common/crumb"},
+            .colors = colors,
+            .burst = 16,
+            .area = {120, 90},
+            .life = {0.6f, 1},
+            .speed = {200, 560},
+            .direction = {10, 170},
+            .gravity = 1700,
+            .scale = {0.5f, 1.1f},
+            .spin = {-360, 360}};
+}
+
+Node hole(Node group, std::string_view name, Vec2 spot, float radius) {
+    return group.spriteMask(name, "common/bite").at(spot * group->pixel).scale(radius / kDrawnRadius).off<SpriteMask>();
+}
+
+}  // namespace
+
+BiteHoles biteHoles(Node dish, std::span<const Vec2> spots, const BiteStyle& style) {
+    BiteHoles bites{dish.child("bites"), {}};
+    auto& guide = bites.group.add<BiteGuide>();
+    for (int i = 0; i < std::ssize(spots); ++i) {
+        const Node area = hole(bites.group, fmt::format("bite_{}", i), spots[i], style.radius);
+        bites.areas.push_back(area.box2D(Vec2(2 * kDrawnRadius)).depth(float(i) * kDepthStep).tag("bite"));
+        guide.areas.push_back(area);
+    }
+    hole(bites.group, "scraps", {0, 0}, kViewSize.y);
+
+    guide.hand = tapHand(bites.group, style.prompt).inactive();
+    guide.hand->name = "hand";
+    guide.crumbs = bites.group.particles("crumbs", crumbShower(style.crumbs))
+                       .layer(Layer::Layer5)
+                       .order(kCelebrationOrder)
+                       .masked(Masking::None);
+    return bites;
+}
+
+void takeBite(Target area) {
+    area->get<Collider>()->setEnabled(false);
+    area->get<SpriteMask>()->setEnabled(true);
+    if (const auto guide = area->getInParents<BiteGuide>()) guide->answer(*area);
+}
+
+void finishBites(Target area) {
+    const Refs<Object> group = area->parent()->children();
+    each::setColliders(group, false);
+    each::part<SpriteMask>(group, [](SpriteMask& mask) { mask.setEnabled(true); });
+}
+
+}  // namespace pipkin

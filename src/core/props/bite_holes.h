@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "core/props/lists.h"
+
+namespace pipkin {
+
+/// The bites that a dish is eaten in. They cut whatever is `masked(Masking::Outside)`.
+struct BiteHoles {
+    Node group;
+    /// In the order of the spots. Each has a 2D collider, and a sprite mask that is off until it is bitten.
+    std::vector<Node> areas;
+};
+
+struct BiteStyle {
+    /// Of a hole, in the dish's art pixels. Spots should lie a little further apart than this.
+    float radius = 100;
+    std::vector<Color> crumbs;
+    /// What the hand says.
+    Sound prompt;
+};
+
+/// Builds the bites as a child of `dish`, at `spots` (art pixels from its origin). While the group is active, a hand
+/// points at the first one that is left. What a press on an area does is up to the caller.
+BiteHoles biteHoles(Node dish, std::span<const Vec2> spots, const BiteStyle& style);
+
+/// Opens the area's hole, once, with a shower of crumbs. The hand goes, and comes back at the next bite.
+void takeBite(Target area);
+/// Opens every hole of the area's group and clears away the scraps between them.
+void finishBites(Target area);
+
+}  // namespace pipkin
