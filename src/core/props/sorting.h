@@ -10,5 +10,9 @@ inline constexpr int kCelebrationOrder = 500;
 inline constexpr int kHandOrder = 1000;
 inline constexpr int kClosingOrder = 2000;
 inline constexpr int kDialogOrder = 3000;
+inline constexpr int kIdleCountdownOrder = 4000;
+inline constexpr int kPleaseWaitOrder = 4100;
+inline constexpr int kSystemDialogOrder = 4200;
+inline constexpr int kNoInternetOrder = 4300;
 
 }  // namespace pipkin

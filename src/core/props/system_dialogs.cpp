@@ -2,6 +2,7 @@
 
 #include "core/global_script.h"
 #include "core/please_wait.h"
+#include "core/props/sorting.h"
 #include "core/static_ref.h"
 #include "monetization/idle_countdown.h"
 #include "monetization/internet_panel.h"
@@ -10,9 +11,6 @@
 
 namespace pipkin {
 namespace {
-
-// Within the top layer, above anything that a scene puts there.
-constexpr int kCountdownOrder = 9000, kPleaseWaitOrder = 9100, kDialogOrder = 9200, kNoInternetOrder = 9300;
 
 constexpr Vec2 kPanelSize{1000, 700};
 constexpr float kTitleY = 255;
@@ -82,7 +80,7 @@ void addVideoConfirmation(Node canvas, StaticRef& holder) {
 }  // namespace
 
 void addSystemDialogs(Stage& stage) {
-    Node canvas = topCanvas(stage, "SystemDialogs", kDialogOrder).audio("common/click");
+    Node canvas = topCanvas(stage, "SystemDialogs", kSystemDialogOrder).audio("common/click");
     canvas.add<InilizationRewardedVideo>();
     auto& holder = canvas.add<StaticRef>();
     addVideoConfirmation(canvas, holder);
@@ -90,7 +88,7 @@ void addSystemDialogs(Stage& stage) {
 }
 
 void addIdleCountdown(Stage& stage) {
-    Node canvas = topCanvas(stage, "IdleWatchdog", kCountdownOrder);
+    Node canvas = topCanvas(stage, "IdleWatchdog", kIdleCountdownOrder);
     Node panel = canvas.child("IdleCountdown").size(kViewSize).inactive();
     Node slider = panel.child("Slider").anchor(Anchor::Top).at(kCountdownX, inGameAd::kHiddenY);
     Node plate = slider.sprite("Plate", "common/dialogs/countdown").at(0, -75);

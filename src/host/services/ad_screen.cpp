@@ -143,8 +143,8 @@ void AdScreen::drawProgress(Painter& painter) const {
     painter.panel(bar, {kTrack.min, {filledTo, kTrack.max.y}}, kRound, rgb(0x9CE8C8));
     if (current->format != AdFormat::Rewarded) return;
     const bool earned = progress == 1;
-    const Vec2 size = gift.size() * (earned ? 0.7f : 0.55f);
-    painter.picture(earned ? openGift : gift, Rect::around({kTrack.max.x + 20, kTrack.max.y + 24 - size.y / 2}, size));
+    const Vec2 size = gift.size() * (earned ? 0.58f : 0.5f);
+    painter.picture(earned ? openGift : gift, Rect::around({kTrack.max.x + 20, kTrack.max.y + 34 - size.y / 2}, size));
 }
 
 }  // namespace pipkin

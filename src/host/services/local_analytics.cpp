@@ -7,7 +7,7 @@ namespace pipkin {
 namespace {
 
 constexpr float kStartDelay = 0.3f;
-constexpr float kConfigDelay = 0.5f;
+constexpr float kConfigDelay = 0.2f;
 
 void addIfSet(EventParameters& parameters, const char* name, const std::optional<std::string>& value) {
     if (value) parameters.push_back({name, *value});

@@ -70,7 +70,8 @@ void LocalConsent::update(const Request& request, ServiceResult done) {
 }
 
 bool LocalConsent::privacyOptionsRequired() const {
-    return known == ConsentStatus::Required || known == ConsentStatus::Obtained;
+    if (known == ConsentStatus::Unknown) return settings.region == ServiceSettings::Region::Eea;
+    return known != ConsentStatus::NotRequired;
 }
 
 void LocalConsent::loadForm(ServiceResult done) {
