@@ -11,6 +11,7 @@ namespace pipkin {
 class AdsTest : public GameTest {
 protected:
     AdsTest() {
+        settings.app.version = "1.0";
         options.scenes.push_back({100, "Room", [this](Stage& stage) {
                                       addSystemDialogs(stage);
                                       if (content) content(stage);

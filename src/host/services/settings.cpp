@@ -79,6 +79,7 @@ std::string valueOr(const RemoteValues::Table& table, std::string_view key, std:
 ServiceSettings readServiceSettings(const std::string& path, const Warn& warn) {
     const auto file = JsonSection::open(path, warn);
     ServiceSettings settings;
+    settings.app.version = PIPKIN_VERSION;
     file.read("isForFamily", settings.app.isForFamily);
     file.read("testAds", settings.app.testAds);
     file.read("consentTestDevice", settings.app.consentTestDevice);

@@ -23,7 +23,7 @@ struct AppConfig {
     };
 
     std::string identifier = "pipkin";
-    std::string version = "0.1.0";
+    std::string version;
     bool isForFamily = true;
     bool testAds = false;
     std::string consentTestDevice = "00000000000000000000000000000000_";
