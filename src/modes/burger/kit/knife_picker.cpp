@@ -1,6 +1,7 @@
 #include "modes/burger/kit/knife_picker.h"
 
 #include "core/props/props.h"
+#include "platform/platform.h"
 
 namespace pipkin {
 namespace {

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "core/props/lists.h"
+#include "platform/behaviour.h"
+#include "platform/stage.h"
+#include "platform/tween.h"
 
 namespace pipkin {
 
