@@ -13,14 +13,17 @@ namespace {
 // The hub fixes the top row's places and the hand's; these parents bring both to where the cards look best.
 constexpr float kShelfScale = 0.87f;
 constexpr Vec2 kShelfOffset{0, 80};
-constexpr Vec2 kHandOffset{-170, -150};
+constexpr Vec2 kHandOffset{-130, -90};
 
 constexpr float kTopY = GameSelection::kTopRow[0].y;
 constexpr float kBottomY = -410;
 constexpr float kSideX = GameSelection::kTopRow[2].x;
 /// Before the first-run tutorial the outer two of the top row stand together, in front of the cake.
 constexpr float kClosedX = 300;
-constexpr Vec2 kShadowDrop{10, -16};
+/// A shadow's pivot, which drops it below and to the right of its card.
+constexpr Vec2 kShadowPivot{0.49f, 0.555f};
+/// How strongly the card of a mode that is not in the scene list is dimmed.
+constexpr float kVeilAlpha = 0.5f;
 
 constexpr Vec2 kSettingsPosition{-88, -92};
 constexpr float kMenuPitch = 142;
@@ -69,8 +72,7 @@ void addCard(Node shelf, const CardPlace& place, GameSelection& hub) {
     const bool isPlayable = findScene(mode.firstScene);
 
     const Node shadow = shelf.sprite("shadow", "hub/selection/card_shadow").at(place.shadow).order(1).alpha(0);
-    hub.shadows.push_back(
-        shadow.artScale(1 / kShelfScale).pivot(Vec2(0.5f) - kShadowDrop / kCardSize + Vec2(0, 0.02f)));
+    hub.shadows.push_back(shadow.artScale(1 / kShelfScale).pivot(kShadowPivot));
 
     const Node card = shelf.child("card").at(place.position).order(isCake ? 2 : 3).audio("common/pop");
     card->setScale(GameSelection::kCardScale);
@@ -88,7 +90,7 @@ void addCard(Node shelf, const CardPlace& place, GameSelection& hub) {
         bounce(dish);
         playSound(cheer);
     });
-    button.get<Button>().interactable = isPlayable;
+    if (!isPlayable) button.off<Button>().sprite("veil", "hub/selection/card_veil").at(0, -10).alpha(kVeilAlpha);
     if (!place.stagesScene.empty()) addStagesButton(face, place, hub);
 
     const float turn = 0.2f + 0.4f * float(hub.gameLevels.size());

@@ -27,7 +27,6 @@ struct CardLook {
 /// The look of the card of a mode of `kHubModes`.
 const CardLook& cardLook(std::string_view mode);
 
-inline constexpr Vec2 kCardSize{500, 410};
 Art cardArt(const CardLook& look);
 /// Puts the picture and the title on a card, and returns the picture.
 Node dressCard(Node card, const CardLook& look);

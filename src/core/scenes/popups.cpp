@@ -7,7 +7,7 @@ namespace {
 
 /// Over a scene's controls, and under its hands.
 constexpr int kPopupOrder = 200;
-constexpr Color kShade = rgb(0x4A2C2A, 0.55f);
+constexpr Color kShade = rgb(0x5A3A8C, 0.5f);
 constexpr float kBoardY = -20;
 constexpr float kTitleY = 290;
 constexpr float kButtonRowY = -250;
