@@ -27,7 +27,7 @@ struct CarouselCard {
 constexpr std::array<CarouselCard, 4> kCards{{
     {"Icecream", "SelectionScene", "icecream", kFront, GameSelectionEzrith::kFrontScale, 6},
     {"Burger", "BurgerSelectionScene", "burger", {490, -20}, 0.6f, GameSelectionEzrith::kNextOrder},
-    {"Home", kHubScene, "", {0, 215}, 0.45f, 3},
+    {"Home", kHubScene, "", {0, 250}, 0.45f, 3},
     {"Donut", "DonutShoppingScene", "donut", {-490, -20}, 0.6f, 4},
 }};
 
