@@ -67,10 +67,7 @@ Rect filledPart(Fill fill, float amount) {
 
 void Brush::add(const Quad& quad, Color color) const {
     Rect box{quad.corners[0], quad.corners[0]};
-    for (const Vec2 corner : quad.corners) {
-        box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
-        box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
-    }
+    for (const Vec2 corner : quad.corners) box = box.including({corner, corner});
     color = tinted(color);
     if (color.a <= 0 || box.size().x <= 0 || box.size().y <= 0 || !box.overlaps(clip)) return;
     color.a = std::min(color.a, 1.0f);

@@ -57,6 +57,10 @@ struct Rect {
     bool overlaps(const Rect& r) const {
         return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y;
     }
+    Rect including(const Rect& r) const {
+        return {{std::min(min.x, r.min.x), std::min(min.y, r.min.y)},
+                {std::max(max.x, r.max.x), std::max(max.y, r.max.y)}};
+    }
     Rect intersection(const Rect& r) const {
         return {{std::max(min.x, r.min.x), std::max(min.y, r.min.y)},
                 {std::min(max.x, r.max.x), std::min(max.y, r.max.y)}};

@@ -1,11 +1,16 @@
 #include "support/engine_test.h"
 
 #include "platform/internal/systems.h"
+#include "playtest/player.h"
 
 namespace pipkin {
 
+std::string builtAssetFolder() {
+    return PIPKIN_ASSETS;
+}
+
 SimulationTest::SimulationTest() {
-    setAssetFolder(PIPKIN_ASSETS);
+    setAssetFolder(builtAssetFolder());
     log::setSink([this](log::Level level, std::string_view line) {
         if (level == log::Level::Error) errors_.emplace_back(line);
         if (level == log::Level::Warning) warnings.emplace_back(line);
@@ -70,6 +75,16 @@ void SimulationTest::drag(Vec2 from, Vec2 to) {
 void SimulationTest::send(InputEvent::Kind kind) {
     engine().post({kind});
     tick();
+}
+
+void SimulationTest::followHandsUntil(const std::function<bool()>& condition) {
+    playtest::Player player(engine(), [this] { tick(); });
+    player.playUntil(condition);
+    EXPECT_EQ(player.tally().unhinted, 0);
+}
+
+void SimulationTest::followHandsToScene(std::string_view name) {
+    followHandsUntil([&] { return activeScene().name == name; });
 }
 
 Object& SimulationTest::object(std::string_view name) {

@@ -8,6 +8,9 @@
 
 namespace pipkin {
 
+/// Where the build has put the drawings and sounds.
+std::string builtAssetFolder();
+
 /// Drives a running engine as a player would, and fails the test on any error that the game logs.
 class SimulationTest : public testing::Test {
 protected:
@@ -32,6 +35,10 @@ protected:
     void drag(Target from, Target to) { drag(from->position(), to->position()); }
     void send(InputEvent::Kind kind);
     void pressBackKey() { send(InputEvent::Kind::BackKey); }
+
+    /// Does what the hint hands show until the condition holds. Fails the test when they do not get there.
+    void followHandsUntil(const std::function<bool()>& condition);
+    void followHandsToScene(std::string_view name);
 
     /// The first object of that name, preferring an active one. Throws when there is none.
     Object& object(std::string_view name);

@@ -1,0 +1,136 @@
+#include <cstdio>
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include "host/folders.h"
+#include "host/prefs_file.h"
+#include "playtest/shots.h"
+
+namespace pipkin::playtest {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+struct Options {
+    std::vector<std::string> names;
+    float mashSeconds = 0;
+    std::pair<int, int> seeds{1, 1};
+    std::string dataDir;
+    std::string shotsDir;
+    std::pair<int, int> shotSize{1280, 720};
+};
+
+/// The saved files and the camera that the options ask for.
+class Rig {
+public:
+    explicit Rig(const Options& options) : dataDir_(options.dataDir) {
+        if (!dataDir_.empty()) prefsFile_.emplace(dataDir_);
+        if (!options.shotsDir.empty())
+            shots_.emplace(options.shotsDir, PixelSize{options.shotSize.first, options.shotSize.second});
+    }
+
+    PlayTest newPlayTest(int seed) {
+        return PlayTest(
+            {.prefs = prefsFile_ ? &prefsFile_->prefs() : nullptr, .dataDir = dataDir_, .seed = std::uint64_t(seed)},
+            shots_ ? &*shots_ : nullptr);
+    }
+
+private:
+    std::string dataDir_;
+    std::optional<PrefsFile> prefsFile_;
+    std::optional<Shots> shots_;
+};
+
+bool print(const Report& report, const Options& options, int seed) {
+    const bool showSeed = report.mashed || options.seeds.first != options.seeds.second;
+    fmt::print("{}{}\n", showSeed ? fmt::format("seed {:<4}", seed) : "", report.line());
+    std::fflush(stdout);
+    return report.passed();
+}
+
+bool playScenes(const Options& options) {
+    Rig rig(options);
+    bool passed = true;
+    for (const std::string& name : options.names) {
+        for (int seed = options.seeds.first; seed <= options.seeds.second; ++seed) {
+            passed &= print(rig.newPlayTest(seed).playScene(name, options.mashSeconds), options, seed);
+        }
+    }
+    return passed;
+}
+
+bool playModes(const Options& options) {
+    Rig rig(options);
+    bool passed = true;
+    for (int seed = options.seeds.first; seed <= options.seeds.second; ++seed) {
+        PlayTest test = rig.newPlayTest(seed);
+        for (const std::string& name : options.names) {
+            const std::vector<Report> reports = test.playMode(*std::ranges::find(kModes, name, &Mode::name));
+            for (const Report& report : reports) passed &= print(report, options, seed);
+            if (!reports.back().failure.empty()) break;
+        }
+    }
+    return passed;
+}
+
+template <class List>
+CLI::IsMember oneOf(const List& list) {
+    std::vector<std::string> names;
+    for (const auto& entry : list) names.emplace_back(entry.name);
+    return CLI::IsMember(names);
+}
+
+CLI::App* addPlayCommand(CLI::App& app, Options& options, const char* name, const char* help,
+                         const CLI::Validator& known) {
+    CLI::App* command = app.add_subcommand(name, help);
+    command->add_option("NAME", options.names)->required()->check(known);
+    command->add_option("--seeds", options.seeds, "Play once for each of these seeds")
+        ->delimiter('-')
+        ->type_name("A-B");
+    command->add_option("--data-dir", options.dataDir, "Keep the saved files here")->type_name("DIR");
+    command->add_option("--shots", options.shotsDir, "Write a picture of every step here")->type_name("DIR");
+    command->add_option("--size", options.shotSize, "The size of those pictures")->delimiter('x')->type_name("WxH");
+    return command;
+}
+
+int run(int argc, char** argv) {
+    Options options;
+    CLI::App app{"Plays Pipkin without a window, by doing what its hint hands show.", "playtest"};
+    app.require_subcommand(1);
+    const CLI::App* scenes = app.add_subcommand("scenes", "List the scenes");
+    CLI::App* scene =
+        addPlayCommand(app, options, "scene", "Open each scene and play until it is left", oneOf(allScenes()));
+    scene->add_option("--mash", options.mashSeconds, "First touch everything at random for this long")
+        ->type_name("SECONDS");
+    addPlayCommand(app, options, "mode", "From a cold launch, play these modes one after another", oneOf(kModes));
+    try {
+        app.parse(argc, argv);
+        if (options.seeds.first > options.seeds.second) throw CLI::ValidationError("--seeds", "the range is empty");
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : kBadUsage;
+    }
+
+    const std::optional<std::string> assets = findAssetFolder();
+    if (!assets) throw std::runtime_error("the game's assets are not beside this program");
+    setAssetFolder(*assets);
+
+    if (scenes->parsed()) {
+        for (const SceneInfo& info : allScenes()) fmt::print("{:2} {}\n", info.index, info.name);
+        return 0;
+    }
+    return (scene->parsed() ? playScenes(options) : playModes(options)) ? 0 : kFailed;
+}
+
+}  // namespace
+}  // namespace pipkin::playtest
+
+int main(int argc, char** argv) {
+    try {
+        return pipkin::playtest::run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return pipkin::playtest::kFailed;
+    }
+}

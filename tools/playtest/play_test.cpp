@@ -1,0 +1,103 @@
+#include "playtest/play_test.h"
+
+#include "core/scene_switch.h"
+#include "platform/platform.h"
+#include "playtest/masher.h"
+
+namespace pipkin::playtest {
+
+std::string Report::line() const {
+    std::string text =
+        fmt::format("{:<4} {:<30} {:6.1f} s {:3} gestures {:2} unhinted {:2} errors", passed() ? "ok" : "FAIL", scene,
+                    tally.seconds, tally.gestures, tally.unhinted, errors.size());
+    if (!failure.empty()) text += "\n       " + failure;
+    if (!errors.empty()) text += "\n       " + errors.front();
+    return text;
+}
+
+PlayTest::PlayTest(GameOptions options, Observer* observer)
+    : options_(std::move(options)), observer_(observer ? *observer : idle_) {
+    if (!options_.prefs) options_.prefs = &prefs_;
+    log::setSink([this](log::Level level, std::string_view line) {
+        if (level == log::Level::Error) errors_.emplace_back(line);
+        if (level == log::Level::Warning) fmt::print(stderr, "warning: {}\n", line);
+    });
+}
+
+PlayTest::~PlayTest() {
+    game_.reset();
+    log::setSink({});
+}
+
+void PlayTest::launch(std::string_view scene) {
+    game_.reset();
+    options_.firstScene = scene;
+    game_ = std::make_unique<Game>(options_);
+    observer_.tick(game_->engine());
+}
+
+Report PlayTest::playScene(std::string_view name, float mashSeconds) {
+    launch(name);
+    mash(name, mashSeconds);
+    Report report = playOut();
+    report.mashed = mashSeconds > 0;
+    return report;
+}
+
+void PlayTest::mash(std::string_view scene, float seconds) {
+    Masher masher(options_.seed);
+    int loads = game_->engine().sceneLoads();
+    // A last second with no fingers down lets whatever the mashing set off take effect.
+    for (float left = seconds > 0 ? seconds + 1 : 0; left > 0; left -= kTickSeconds) {
+        Engine& engine = game_->engine();
+        left > 1 ? masher.act(engine) : masher.stop(engine);
+        engine.tick();
+        if (engine.sceneLoads() == loads && !engine.quitRequested()) continue;
+        masher = Masher(options_.seed ^ std::uint64_t(left * 1e6f) << 16);
+        launch(scene);
+        loads = game_->engine().sceneLoads();
+    }
+}
+
+std::vector<Report> PlayTest::playMode(const Mode& mode) {
+    constexpr std::size_t kMostScenes = 100;
+    std::vector<Report> reports;
+    const auto playNext = [&](std::string_view card) {
+        reports.push_back(playOut(card));
+        if (reports.size() >= kMostScenes) reports.back().failure = "the scenes never lead back to the hub";
+        return reports.back().failure.empty();
+    };
+    const auto reachHub = [&] {
+        while (activeScene().name != kHubScene) {
+            if (!playNext({})) return false;
+        }
+        return true;
+    };
+
+    if (!game_) launch({});
+    if (reachHub() && playNext(mode.firstScene)) reachHub();
+    return reports;
+}
+
+Report PlayTest::playOut(std::string_view card) {
+    Engine& engine = game_->engine();
+    Report report{activeScene().name};
+    const int loads = engine.sceneLoads();
+
+    Player player(
+        engine, [&] { observer_.tick(engine); }, options_.seed);
+    player.onMoment = [&](std::string_view caption) { observer_.moment(engine, caption); };
+    player.onWaiting = [&] { observer_.waiting(engine); };
+    try {
+        if (!card.empty()) player.tapControl(card);
+        player.playUntil([&] { return engine.sceneLoads() != loads; });
+    } catch (const Failure& failure) {
+        report.failure = failure.what();
+    }
+    report.tally = player.tally();
+    report.errors = std::exchange(errors_, {});
+    observer_.sceneEnded(engine, report);
+    return report;
+}
+
+}  // namespace pipkin::playtest
