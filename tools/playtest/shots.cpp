@@ -5,6 +5,13 @@
 #include "platform/log.h"
 
 namespace pipkin::playtest {
+namespace {
+
+void save(const Bitmap& picture, const std::string& path) {
+    if (!picture.savePng(path)) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
 
 void Shots::moment(Engine& engine, std::string_view caption) {
     constexpr int kFramesPerSheet = 24;
@@ -14,7 +21,7 @@ void Shots::moment(Engine& engine, std::string_view caption) {
 
     snapshotter_.render(engine);
     const Bitmap frame = snapshotter_.image();
-    frame.savePng(fmt::format("{}/{:02}.png", folder, ++frames_));
+    save(frame, fmt::format("{}/{:02}.png", folder, ++frames_));
     sheet_.add(frame, fmt::format("{:02}  {}", frames_, caption));
     if (frames_ % kFramesPerSheet == 0) saveSheet(scene);
 
@@ -32,7 +39,7 @@ void Shots::sceneEnded(Engine&, const Report& report) {
 void Shots::saveSheet(std::string_view scene) {
     if (sheet_.empty()) return;
     const std::string page = ++sheets_ > 1 ? fmt::format("-{}", sheets_) : "";
-    std::exchange(sheet_, ContactSheet()).compose().savePng(fmt::format("{}/{}{}.png", folder_, scene, page));
+    save(std::exchange(sheet_, ContactSheet()).compose(), fmt::format("{}/{}{}.png", folder_, scene, page));
 }
 
 }  // namespace pipkin::playtest

@@ -1,0 +1,91 @@
+// Plays everything in the scene list, so a new scene is tested by being listed.
+
+#include <set>
+
+#include "playtest/play_test.h"
+#include "support/engine_test.h"
+
+namespace pipkin::playtest {
+namespace {
+
+/// Complains of a drawing that its scene did not list, and of a step that makes no sound.
+class Inspector : public Observer {
+public:
+    void tick(Engine& engine) override {
+        engine.tick();
+        for (const SoundCommand& command : engine.soundCommands()) {
+            if (command.kind == SoundCommand::Kind::Play) silentSince_.reset();
+        }
+        if (silentSince_ && !input().pointerHeld && gameClock().realTime > *silentSince_ + 0.5) {
+            log::error("a step at {:.1f} s made no sound", *std::exchange(silentSince_, std::nullopt));
+        }
+        if (gameClock().frame % 10 == 0) checkArt(engine);
+    }
+
+    void waiting(Engine&) override {
+        if (!silentSince_) silentSince_ = gameClock().realTime;
+    }
+
+private:
+    void checkArt(Engine& engine) {
+        const auto listed = engine.sceneArt();
+        for (const DrawItem& item : engine.draw().items) {
+            const Art art = item.quad.art;
+            if (!art || std::ranges::find(listed, art, &ArtUse::art) != listed.end()) continue;
+            if (late_.insert(art.id()).second) log::error("'{}' is shown but was not named by the builder", art.name());
+        }
+    }
+
+    std::optional<double> silentSince_;
+    std::set<std::uint32_t> late_;
+};
+
+std::vector<std::string> playableScenes() {
+    std::vector<std::string> names;
+    for (const SceneInfo& scene : allScenes()) {
+        if (scene.name != "AdTestScene") names.push_back(scene.name);
+    }
+    return names;
+}
+
+std::vector<std::string> builtModes() {
+    std::vector<std::string> names;
+    const std::vector<std::string> scenes = playableScenes();
+    for (const Mode& mode : kModes) {
+        if (std::ranges::count(scenes, mode.firstScene) > 0) names.emplace_back(mode.name);
+    }
+    return names;
+}
+
+struct Played : testing::TestWithParam<std::string> {
+    Played() { setAssetFolder(builtAssetFolder()); }
+    Inspector inspector;
+};
+struct EveryScene : Played {};
+struct EveryMode : Played {};
+
+TEST_P(EveryScene, IsFinishedByFollowingTheHand) {
+    const Report report = PlayTest({}, &inspector).playScene(GetParam());
+    EXPECT_TRUE(report.passed()) << report.line();
+}
+
+TEST_P(EveryScene, CanStillBeFinishedAfterMashing) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        const Report report = PlayTest({.seed = seed}).playScene(GetParam(), 10.0f * float(seed));
+        EXPECT_TRUE(report.passed()) << "seed " << seed << ": " << report.line();
+    }
+}
+
+TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHub) {
+    PlayTest test({}, &inspector);
+    for (const Report& report : test.playMode(*std::ranges::find(kModes, GetParam(), &Mode::name))) {
+        EXPECT_TRUE(report.passed()) << report.line();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, EveryScene, testing::ValuesIn(playableScenes()));
+INSTANTIATE_TEST_SUITE_P(Listed, EveryMode, testing::ValuesIn(builtModes()));
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryMode);
+
+}  // namespace
+}  // namespace pipkin::playtest
