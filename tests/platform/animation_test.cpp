@@ -1,0 +1,154 @@
+#include "support/engine_test.h"
+
+namespace pipkin {
+namespace {
+
+struct Mover : Behaviour {
+    int arrivals = 0;
+
+    Routine thereAndBack() {
+        co_await tween(*this).localMoveX(4, 1);
+        ++arrivals;
+        co_await tween(*this).localMoveX(0, 1);
+        ++arrivals;
+    }
+};
+
+struct Animation : EngineTest {
+    Animation() {
+        build([&](Stage& stage) { thing = stage.canvas("canvas").sprite("thing", "common/next").with<Mover>(); });
+    }
+
+    float x() const { return thing->localPosition().x; }
+    Animator& animate(std::string_view state, Clip clip) {
+        return Node(*thing).animate(state, std::move(clip)).get<Animator>();
+    }
+
+    Ref<Object> thing;
+};
+
+TEST(Easing, EveryCurveIsUnbrokenFromEndToEnd) {
+    for (int curve = 0; curve <= int(Ease::Punch); ++curve) {
+        for (int step = 0; step < 1000; ++step) {
+            const float jump = eased(Ease(curve), float(step + 1) / 1000) - eased(Ease(curve), float(step) / 1000);
+            ASSERT_LT(std::abs(jump), 0.05f) << "curve " << curve << " at " << step;
+        }
+    }
+}
+
+TEST_F(Animation, TheTwoStylesHaveTheirOwnEasesAndEndExactly) {
+    tween(thing).localMoveX(100, 1);
+    motion(thing).scale(0.9f, 1);
+    run(0.5f);
+    EXPECT_NEAR(x(), 75, 0.01f);
+    EXPECT_NEAR(thing->scale().x, 0.9f + 0.1f / 32, 1e-4f);
+    run(0.5f);
+    EXPECT_EQ(x(), 100);
+    EXPECT_EQ(thing->scale().x, 0.9f);
+    EXPECT_FALSE(tween(thing).any() || motion(thing).any());
+}
+
+TEST_F(Animation, EachRegistryIsPausedAndKilledApart) {
+    tween(thing).localMoveX(10, 1).ease(Ease::Linear);
+    motion(thing).rotate(10, 1).ease(Ease::Linear);
+    motion(thing, TweenRegistry::DonutMotion).scale(2, 1);
+    run(0.5f);
+    tween(thing).kill();
+    motion(thing).pause();
+    run(1);
+    EXPECT_NEAR(x(), 5, 0.01f);
+    EXPECT_NEAR(thing->angle(), 5, 0.01f);
+    EXPECT_EQ(thing->scale().x, 2);
+    motion(thing).resume();
+    run(0.5f);
+    EXPECT_EQ(thing->angle(), 10);
+}
+
+TEST_F(Animation, SpeedsDelaysLoopsJumpsAndShakes) {
+    int completions = 0;
+    tween(thing).rotate(720, 360).atSpeed().ease(Ease::Linear).delay(1).pingPong(2).then([&] { ++completions; });
+    run(2.5f);
+    EXPECT_NEAR(thing->angle(), 540, 0.1f);
+    run(2.5f);
+    EXPECT_EQ(thing->angle(), 0);
+    EXPECT_EQ(completions, 1);
+
+    tween(thing).localJump({200, 0}, 50, 2, 1);
+    tween(thing).shakeRotation(20, 1);
+    run(0.75f);
+    EXPECT_NEAR(distance(thing->localPosition(), {150, 50}), 0, 0.1f);
+    EXPECT_NE(thing->angle(), 0);
+    run(0.25f);
+    EXPECT_EQ(thing->localPosition(), Vec2(200, 0));
+    EXPECT_EQ(thing->angle(), 0);
+}
+
+TEST_F(Animation, AnchoredMovesCountFromTheAnchor) {
+    Node(*thing).anchor(Anchor::Bottom);
+    tween(thing).anchorMoveY(166, 0);
+    tick();
+    EXPECT_NEAR(thing->position().y, -3.74f, 1e-4f);
+}
+
+TEST_F(Animation, KillingAnAwaitedTweenEndsTheRoutine) {
+    const Ref<Mover> mover = thing->get<Mover>();
+    const TaskHandle routine = mover->start(mover->thereAndBack());
+    run(1.5f);
+    tween(thing).kill();
+    run(2);
+    EXPECT_EQ(mover->arrivals, 1);
+    EXPECT_FALSE(routine.running());
+}
+
+TEST_F(Animation, DisablingFreezesEnablingResumesAndRebindingRestarts) {
+    int events = 0;
+    Animator& animator =
+        animate("slide", Clip{1}.moveX({{0, 0}, {1, 10, Ease::Linear}}).event(0.75f, [&] { ++events; }));
+    run(0.5f);
+    animator.setEnabled(false);
+    run(1);
+    EXPECT_NEAR(x(), 5, 0.01f);
+    animator.setEnabled(true);
+    run(1);
+    EXPECT_EQ(x(), 10);
+    EXPECT_EQ(events, 1);
+
+    thing->setLocalPosition({-3, 0});
+    tick();
+    EXPECT_EQ(x(), -3) << "an ended clip leaves its object alone";
+    animator.rebind();
+    run(0.8f);
+    EXPECT_NEAR(x(), 8, 0.01f);
+    EXPECT_EQ(events, 2);
+}
+
+TEST_F(Animation, EventsDueTogetherAllRunEvenIfOneDeactivatesTheObject) {
+    std::string trace;
+    animate("pour", Clip{1}.event(1, [&] { thing->setActive(false); }).event(1, [&] { trace += 'b'; }).event(0, [&] {
+        trace += 'a';
+    }));
+    run(2);
+    thing->setActive(true);
+    tick();
+    EXPECT_EQ(trace, "aba");
+}
+
+TEST_F(Animation, ParametersChangeStateAndAnInterruptedLoopDoesNotDrift) {
+    int laps = 0;
+    animate("idle", Clip{});
+    Animator& animator =
+        animate("walk", Clip{1}.moveBy({{0, {0, 0}}, {0.5f, {20, 0}}, {1, {0, 0}}}).event(1, [&] { ++laps; }).loop());
+    animator.when("walk", true, "walk").when("walk", false, "idle");
+    thing->setLocalPosition({100, 0});
+
+    animator.setBool("walk", true);
+    run(2.5f);
+    EXPECT_NEAR(x(), 120, 0.01f);
+    EXPECT_EQ(laps, 2);
+    animator.setBool("walk", false);
+    EXPECT_EQ(animator.state(), "idle");
+    EXPECT_EQ(x(), 100);
+}
+
+}  // namespace
+}  // namespace pipkin
