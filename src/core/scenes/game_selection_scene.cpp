@@ -119,7 +119,7 @@ void addCards(Node canvas, GameSelection& hub) {
     const Node party = confetti(shelf).at(GameSelection::kTopRow[1]);
     hub.tortivoParticles = party;
     hub.tortivoParticlesSound = party;
-    hub.handIndicator = tapHand(canvas.child("hand").at(kHandOffset), "hub/say_what_shall_we_cook").inactive();
+    hub.handIndicator = tapHand(hiddenByDialogs(canvas).at(kHandOffset), "hub/say_what_shall_we_cook").inactive();
 }
 
 void addSettings(Node canvas, GameSelection& hub) {
@@ -134,12 +134,8 @@ void addSettings(Node canvas, GameSelection& hub) {
     hub.SoundOn = "hub/buttons/sound_on";
     hub.SoundOff = "hub/buttons/sound_off";
     hub.SoundBtn = entry("sound", hub.SoundOn).onClick(hub, &GameSelection::SoundToggle);
-    entry("privacy", "hub/buttons/privacy")
-        .onClick(hub, &GameSelection::closeHandIndicator)
-        .onClick(hub, &GameSelection::ShowPrivacyPanel);
-    entry("rate", "hub/buttons/rate")
-        .onClick(hub, &GameSelection::closeHandIndicator)
-        .onClick(hub, &GameSelection::ShowRateusPanel);
+    entry("privacy", "hub/buttons/privacy").onClick(hub, &GameSelection::ShowPrivacyPanel);
+    entry("rate", "hub/buttons/rate").onClick(hub, &GameSelection::ShowRateusPanel);
     entry("moreGames", "hub/buttons/more_games").onClick(hub, &GameSelection::MoreGames);
     hub.settingBtnsGrid = grid.scale(1, 0);
 
@@ -154,6 +150,8 @@ void addMenuPanels(Node canvas, GameSelection& hub) {
     hub.PrivacyPanel_ANIM = privacy.board;
     hub.privacyCrossBtn = privacy.close.onClick(hub, &GameSelection::ClosePanel_privacy, hub.PrivacyPanel);
     hub.AcceptButton = privacy.accept.onClick(hub, &GameSelection::Accept);
+    // There is no close button yet, and this is the only way out that opens no browser.
+    tapHand(privacy.accept).at(140, -10);
     hub.VisitButton = privacy.visit.onClick(hub, &GameSelection::Visit);
     hub.VisitCenter = privacy.visitCentre.onClick(hub, &GameSelection::Visit);
 

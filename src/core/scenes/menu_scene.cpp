@@ -44,7 +44,7 @@ LevelSelectionTest& addTurnButton(Node canvas, std::string_view name, float side
     return turner;
 }
 
-Node addCarousel(Node canvas) {
+void addCarousel(Node canvas) {
     Refs<Object> cards;
     for (const CarouselCard& card : kCards) {
         cards.push_back(canvas.child(card.name).at(card.position).scale(card.scale).order(card.order));
@@ -66,17 +66,8 @@ Node addCarousel(Node canvas) {
         tap.next = next;
         tap.back = back;
     }
-    return tapHand(canvas, "hub/say_what_shall_we_cook").at(kFront + Vec2(90, -20));
+    tapHand(hiddenByDialogs(canvas), "hub/say_what_shall_we_cook").at(kFront + Vec2(90, -20));
 }
-
-/// Keeps the hand away while a panel is open.
-class HandWatcher : public Behaviour {
-public:
-    Ref<Object> hand;
-
-private:
-    void onUpdate() override { hand->setActive(!DialogEnable::isDialogEnable); }
-};
 
 void addPanels(Node canvas, MainPageFunctions& page) {
     // The panels bring their own shade, so this one has nothing to draw.
@@ -117,7 +108,7 @@ void addButtons(Node canvas, MainPageFunctions& page) {
 void buildMenuScene(Stage& stage) {
     stage.backdrop("hub/selection/backdrop");
     const Node canvas = stage.canvas("Canvas");
-    canvas.add<HandWatcher>().hand = addCarousel(canvas);
+    addCarousel(canvas);
     auto& page = canvas.add<MainPageFunctions>();
     addButtons(canvas, page);
     addPanels(canvas, page);

@@ -1,6 +1,7 @@
 #include "core/scenes/popups.h"
 
 #include "core/global_script.h"
+#include "core/props/hands.h"
 
 namespace pipkin {
 namespace {
@@ -11,6 +12,22 @@ constexpr Color kShade = rgb(0x5A3A8C, 0.5f);
 constexpr float kBoardY = -20;
 constexpr float kTitleY = 290;
 constexpr float kButtonRowY = -250;
+
+/// Switches an object off for as long as a dialog is up.
+class DialogWatcher : public Behaviour {
+public:
+    Ref<Object> hidden;
+
+private:
+    void onUpdate() override { hidden->setActive(!DialogEnable::isDialogEnable); }
+};
+
+/// Its hand shows a child who has strayed into the grown-ups' panels the way out.
+Node closeButton(Node board) {
+    const Node button = board.button("close", "common/close").at(520, 345);
+    tapHand(button).at(10, -10);
+    return button;
+}
 
 }  // namespace
 
@@ -32,8 +49,10 @@ Popup popup(Node canvas, std::string_view name, std::string_view title) {
     return {root, board};
 }
 
-Node closeButton(Node board) {
-    return board.button("close", "common/close").at(520, 345);
+Node hiddenByDialogs(Node parent) {
+    const Node child = parent.child("unless dialog");
+    parent.add<DialogWatcher>().hidden = child;
+    return child;
 }
 
 Node pillButton(Node board, std::string_view name, std::string_view label, float x, PillColor color) {

@@ -16,8 +16,8 @@ struct Popup {
 /// The board's content has 1000 x 540 pixels below the title, around y = -80.
 Popup popup(Node canvas, std::string_view name, std::string_view title);
 
-/// On the board's top right corner.
-Node closeButton(Node board);
+/// A child that is switched off while a dialog is up, for the hand that points at what lies under it.
+Node hiddenByDialogs(Node parent);
 
 enum class PillColor { Green, Blue };
 /// A worded button for the grown-ups, on the board's bottom row.
