@@ -3,6 +3,7 @@
 #include "core/players.h"
 #include "host/services/stand_ins.h"
 #include "modes/burger/burger_mode.h"
+#include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ads_manager.h"
 #include "monetization/persistent_services.h"
 
@@ -33,6 +34,7 @@ Game::Game(GameOptions options)
                .seed = options.seed,
                .buttonSound = "common/tap"}) {
     registerBurgerMode();
+    registerIceCreamAndDonutModes();
     standIns_->attach(engine_);
     engine_.build(addPersistentPlayers);
     if (options.adFacade) {

@@ -2,6 +2,7 @@
 
 #include "core/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
+#include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
 
 namespace pipkin {
@@ -15,8 +16,12 @@ std::vector<SceneInfo> allScenes() {
         {3, "MenuScene", buildMenuScene},
 
         // Ice cream: 5 to 12.
+        {5, "Scene1", buildIceCreamShopScene},
+        {6, "IcecreamCashScene", buildIceCreamCashScene},
 
         // Donut: 13 to 18.
+        {13, "DonutShoppingScene", buildDonutShopScene},
+        {14, "DonutCashScene", buildDonutCashScene},
 
         // Burger, drink and fries: 19 to 31.
 

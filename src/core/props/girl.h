@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/stage.h"
+
+namespace pipkin {
+
+/// The little cook, in jointed parts. She is 740 pixels tall, blinks by herself, and all of her takes the layer and
+/// order of `root`.
+struct Girl {
+    /// Its origin lies between her feet.
+    Node root;
+    /// Its animator has the parameters "idle", "farword" and "back"; set one to true.
+    Node body;
+    /// Its animator has the parameters "walk" and "cartHand", and the states "rest" and "cheer".
+    Node arms;
+    /// As seen from the front. Each turns about its shoulder and hangs straight down at angle 0.
+    Node leftArm, rightArm;
+};
+
+/// Where a hand is on its arm, in pixels.
+inline constexpr Vec2 kGirlHand{0, -125};
+
+Girl addGirl(Node parent);
+
+}  // namespace pipkin

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace pipkin {
+
+class Stage;
+
+/// Adds the two modes' rows to the reward table.
+void registerIceCreamAndDonutModes();
+
+// The ice cream.
+
+void buildIceCreamShopScene(Stage& stage);
+void buildIceCreamCashScene(Stage& stage);
+// The donuts.
+
+void buildDonutShopScene(Stage& stage);
+void buildDonutCashScene(Stage& stage);
+}  // namespace pipkin

@@ -1,0 +1,114 @@
+#include "modes/icecream_donut/cashier.h"
+
+#include "core/rewarded_lock.h"
+#include "core/scene_kit.h"
+#include "support/game_test.h"
+
+namespace pipkin {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+class CashierTest : public GameTest {
+protected:
+    static cashGameplayScript& till() { return *cashGameplayScript::instance; }
+
+    void tapWhenShown(Ref<Object> thing, Ref<Object> hand) {
+        ASSERT_TRUE(runUntil([&] { return hand->activeInHierarchy(); }));
+        tap(thing);
+    }
+    void handOver(std::string_view name) {
+        const Ref<Collider> box = object(name).get<Collider>();
+        ASSERT_TRUE(runUntil([&] { return box->isLive(); }));
+        tap(box->worldBounds().centre());
+        run(0.5f);
+    }
+    /// Pays with the notes in the order that the hand does not show.
+    void playToTheTick(std::string_view scene) {
+        launch(scene);
+        for (int i = 0; i < 5; ++i) tapWhenShown(till().scannerBtn, till().handIndicator);
+        handOver("5_money");
+        EXPECT_EQ(till().hints->indicatorItems.front()->name, "40_money");
+        handOver("40_money");
+        handOver("pen");
+    }
+    void playToTheStamps(std::string_view scene) {
+        playToTheTick(scene);
+        tapWhenShown(till().tickForPen, till().tickIndicator);
+        ASSERT_TRUE(runUntil([] { return till().stampGridIndicator->activeInHierarchy(); }));
+    }
+};
+
+TEST_F(CashierTest, AWholeVisitReportsEachStepOnce) {
+    playToTheStamps("DonutCashScene");
+    EXPECT_EQ(till().machineText->text, "45");
+    EXPECT_EQ(till().noOfItemsText->text, "5/5");
+    tap(object("stamp_0"));
+    tap(object("stamp_0"));
+    handOver("small_receipt");
+    EXPECT_EQ(*GlobalScript::cashPlaceCount, 2);
+    EXPECT_EQ(saved.getInt("donutCashSceneComplete"), 1);
+    ASSERT_TRUE(runUntilScene("LoadingScene"));
+
+    EXPECT_EQ(*LoadingSceneScript::sceneToBeLoaded, "DonutMixtureMakingScene");
+    for (const std::string step :
+         {"Start", "flour_scanner/Start", "flour_scanner/Complete", "all_items_purchased", "Cash_Box/Opened",
+          "Payment_Cleared", "Signature_Bill/Start", "pen_complete", "Signature_Bill/Complete", "bill_tick_btn_clicked",
+          "blue_stamp_clicked", "Stamp_Done", "Complete"}) {
+        EXPECT_THAT(customEvents(), Contains("Donut_Mode/Cashier_Scene/" + step).Times(1));
+    }
+    EXPECT_THAT(gameEvents(),
+                testing::ElementsAre("Start/DonutCashierScene", "donut_receipt_given", "Complete/DonutCashierScene"));
+}
+
+TEST_F(CashierTest, TheSignatureStaysWhenThePenLeavesEvenFromAHeldFinger) {
+    playToTheTick("IcecreamCashScene");
+    run(1.5f);
+    press(till().penObject->get<Collider>()->worldBounds().centre());
+    run(0.2f);
+    moveTo({1, -1});
+    run(1);
+    const int ink = till().penTrail->pointCount();
+    EXPECT_GT(ink, 10);
+
+    till().tickBtnFun();
+    run(1);
+    release();
+    run(1);
+    EXPECT_EQ(till().penTrail->pointCount(), ink);
+    EXPECT_EQ(till().penObject->localPosition().x, cashGameplayScript::kPenAwayX);
+    EXPECT_FALSE(till().tickForPen->activeSelf());
+}
+
+TEST_F(CashierTest, EachVideoUnlocksItsStampForGood) {
+    for (const auto& [index, colour] : {std::pair{1, "pink"}, std::pair{2, "brown"}}) {
+        const std::string button = "stamp_" + std::to_string(index);
+        playToTheStamps("IcecreamCashScene");
+        waitForVideo();
+        tap(object(button));
+        earnVideo();
+        EXPECT_THAT(gameEvents(), Contains("reward_stamp_rewarded"));
+        EXPECT_THAT(customEvents(), Contains(fmt::format("Icecream_Mode/Cashier_Scene/{}_stamp_clicked", colour)));
+        EXPECT_EQ(till().stamp_sprite->sprite, till().stamps_sprite.at(index));
+
+        playToTheStamps("IcecreamCashScene");
+        EXPECT_FALSE(isLocked(object(button)));
+    }
+}
+
+TEST_F(CashierTest, BackLeadsToTheShopAndNextSkipsASecondVisit) {
+    launch("DonutCashScene");
+    EXPECT_FALSE(till().nextBtn->activeSelf());
+    tap(object("backBtn"));
+    EXPECT_TRUE(runUntilScene("DonutShoppingScene"));
+
+    saved.setInt("icecreamCashSceneComplete", 1);
+    launch("IcecreamCashScene");
+    tap(till().nextBtn);
+    EXPECT_TRUE(runUntilScene("Scene2"));
+    EXPECT_THAT(gameEvents(), IsSupersetOf({"Complete/IcecreamCashierScene"}));
+}
+
+}  // namespace
+}  // namespace pipkin
