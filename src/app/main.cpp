@@ -1,9 +1,5 @@
 #include <random>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
@@ -11,6 +7,7 @@
 #include "app/scene_list.h"
 #include "host/desktop.h"
 #include "host/folders.h"
+#include "host/heap.h"
 #include "host/links.h"
 #include "host/prefs_file.h"
 #include "platform/assets.h"
@@ -24,7 +21,7 @@ constexpr int kBadUsage = 2;
 struct Options {
     std::string scene;
     std::string dataDir = defaultDataFolder();
-    DesktopOptions desktop;
+    bool fullscreen = false;
 };
 
 int complain(int status, std::string_view message) {
@@ -42,13 +39,6 @@ std::optional<std::string> whyNotAScene(const std::string& name) {
     return fmt::format("There is no scene \"{}\". The scenes are:{}", name, names);
 }
 
-/// With a heap each, the threads that rasterise a scene would hold on to some 17 MB between them.
-void shareOneHeap() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
 void play(const Options& options) {
     shareOneHeap();
     PrefsFile prefsFile(options.dataDir);
@@ -58,7 +48,7 @@ void play(const Options& options) {
                .seed = std::random_device{}(),
                .threadedServices = true,
                .openLink = openLink});
-    playOnDesktop(game.engine(), prefsFile, options.desktop);
+    Desktop(game.engine(), {.fullscreen = options.fullscreen, .prefsFile = &prefsFile}).run();
 }
 
 int run(int argc, char** argv) {
@@ -66,7 +56,7 @@ int run(int argc, char** argv) {
     CLI::App app{"Pipkin, a cooking game for young children.", "pipkin"};
     app.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
     app.add_option("--data-dir", options.dataDir, "Keep the saved files here")->type_name("DIR")->capture_default_str();
-    app.add_flag("--fullscreen", options.desktop.fullscreen, "Fill the screen");
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.set_version_flag("--version", "pipkin " PIPKIN_VERSION);
     try {
         app.parse(argc, argv);

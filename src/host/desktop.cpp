@@ -11,32 +11,42 @@
 #include "platform/application.h"
 #include "platform/engine.h"
 
-namespace pipkin::host {
-namespace {
+namespace pipkin {
+
+using namespace host;
 
 /// While a window's edge is being dragged, the drawings are stretched; they are made anew when it has come to rest.
 constexpr int kFramesToSettle = 15;
 
 /// The main loop: events in, a step of the game, sound and picture out.
-class Desktop {
+class Desktop::Loop {
 public:
-    Desktop(Engine& engine, PrefsFile& prefsFile, const DesktopOptions& options)
-        : engine_(engine), prefsFile_(prefsFile), window_(options.fullscreen) {}
+    Loop(Engine& engine, const DesktopOptions& options)
+        : engine_(engine), prefsFile_(options.prefsFile), window_(options.fullscreen) {}
 
     void run() {
         engine_.tick();
         while (!closed_ && !engine_.quitRequested()) {
-            loadWhatIsNeeded();
-            afterStep();
-            show();
-            const double seconds = pacer_.waitForFrame(application().targetFrameRate);
-            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            present();
+            const double seconds = waitForFrame();
             if (window_.inSight()) {
                 engine_.step(seconds);
             } else {
                 sleepOutOfSight();
             }
         }
+    }
+
+    void present() {
+        loadWhatIsNeeded();
+        afterStep();
+        show();
+    }
+
+    double waitForFrame() {
+        const double seconds = pacer_.waitForFrame(application().targetFrameRate);
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        return seconds;
     }
 
 private:
@@ -47,7 +57,7 @@ private:
 
     void afterStep() {
         mixer_.apply(engine_.soundCommands());
-        prefsFile_.saveChanges();
+        if (prefsFile_) prefsFile_->saveChanges();
         if (const bool awake = application().keepScreenAwake; awake == bool(SDL_IsScreenSaverEnabled())) {
             awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         }
@@ -92,7 +102,7 @@ private:
     }
 
     Engine& engine_;
-    PrefsFile& prefsFile_;
+    PrefsFile* prefsFile_;
     Window window_;
     Renderer renderer_{window_.device()};
     Mixer mixer_;
@@ -108,9 +118,20 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace
-}  // namespace pipkin::host
+Desktop::Desktop(Engine& engine, const DesktopOptions& options) : loop_(std::make_unique<Loop>(engine, options)) {}
 
-void pipkin::playOnDesktop(Engine& engine, PrefsFile& prefsFile, const DesktopOptions& options) {
-    host::Desktop(engine, prefsFile, options).run();
+Desktop::~Desktop() = default;
+
+void Desktop::run() {
+    loop_->run();
 }
+
+void Desktop::present() {
+    loop_->present();
+}
+
+double Desktop::waitForFrame() {
+    return loop_->waitForFrame();
+}
+
+}  // namespace pipkin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace pipkin {
 
 class Engine;
@@ -7,9 +9,29 @@ class PrefsFile;
 
 struct DesktopOptions {
     bool fullscreen = false;
+    /// Saved as it changes, if given.
+    PrefsFile* prefsFile = nullptr;
 };
 
-/// Runs the engine in a window, with sound, until the game or the player quits. Throws when there is no display.
-void playOnDesktop(Engine& engine, PrefsFile& prefsFile, const DesktopOptions& options);
+/// An engine's window and sound.
+class Desktop {
+public:
+    /// Throws when there is no display.
+    Desktop(Engine& engine, const DesktopOptions& options);
+    ~Desktop();
+
+    /// Runs the game until it or the player quits.
+    void run();
+
+    // The two halves of a frame, for a caller that steps the engine itself.
+    /// Plays and draws what the last step produced, loading a new scene's assets first.
+    void present();
+    /// Sleeps until the next frame is due, posts the input that came meanwhile, and returns the seconds gone by.
+    double waitForFrame();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop_;
+};
 
 }  // namespace pipkin

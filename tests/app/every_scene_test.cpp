@@ -40,23 +40,6 @@ private:
     std::set<std::uint32_t> late_;
 };
 
-std::vector<std::string> playableScenes() {
-    std::vector<std::string> names;
-    for (const SceneInfo& scene : allScenes()) {
-        if (scene.name != "AdTestScene") names.push_back(scene.name);
-    }
-    return names;
-}
-
-std::vector<std::string> builtModes() {
-    std::vector<std::string> names;
-    const std::vector<std::string> scenes = playableScenes();
-    for (const Mode& mode : kModes) {
-        if (std::ranges::count(scenes, mode.firstScene) > 0) names.emplace_back(mode.name);
-    }
-    return names;
-}
-
 struct Played : testing::TestWithParam<std::string> {
     Played() { setAssetFolder(builtAssetFolder()); }
     Inspector inspector;
@@ -78,7 +61,7 @@ TEST_P(EveryScene, CanStillBeFinishedAfterMashing) {
 
 TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHub) {
     PlayTest test({}, &inspector);
-    for (const Report& report : test.playMode(*std::ranges::find(kModes, GetParam(), &Mode::name))) {
+    for (const Report& report : test.playMode(findMode(GetParam()))) {
         EXPECT_TRUE(report.passed()) << report.line();
     }
 }

@@ -6,6 +6,29 @@
 
 namespace pipkin::playtest {
 
+const Mode& findMode(std::string_view name) {
+    const auto mode = std::ranges::find(kModes, name, &Mode::name);
+    if (mode == std::end(kModes)) throw std::invalid_argument(fmt::format("there is no mode '{}'", name));
+    return *mode;
+}
+
+std::vector<std::string> builtModes() {
+    std::vector<std::string> names;
+    const std::vector<std::string> scenes = playableScenes();
+    for (const Mode& mode : kModes) {
+        if (std::ranges::count(scenes, mode.firstScene) > 0) names.emplace_back(mode.name);
+    }
+    return names;
+}
+
+std::vector<std::string> playableScenes() {
+    std::vector<std::string> names;
+    for (const SceneInfo& scene : allScenes()) {
+        if (scene.name != "AdTestScene") names.push_back(scene.name);
+    }
+    return names;
+}
+
 std::string Report::line() const {
     std::string text =
         fmt::format("{:<4} {:<30} {:6.1f} s {:3} gestures {:2} unhinted {:2} errors", passed() ? "ok" : "FAIL", scene,

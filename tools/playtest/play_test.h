@@ -17,6 +17,13 @@ inline constexpr Mode kModes[] = {
     {"pasta", "19 PastaMaking"}, {"pancake", "12 Making"},        {"cake", "Loading_Tortivo"},
 };
 
+/// Throws for an unknown name.
+const Mode& findMode(std::string_view name);
+/// The modes whose first scene is in the scene list.
+std::vector<std::string> builtModes();
+/// Every listed scene but the ad test scene, which has no end.
+std::vector<std::string> playableScenes();
+
 /// How one visit to a scene went.
 struct Report {
     std::string scene;

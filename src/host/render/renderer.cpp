@@ -11,18 +11,13 @@ constexpr float kFar = std::numeric_limits<float>::max();
 /// Overlaps nothing, and adds nothing to a union.
 const Rect kNowhere{Vec2{kFar}, Vec2{-kFar}};
 
-Rect unionOf(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 bool isEmpty(const Rect& rect) {
     return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y);
 }
 
 Rect boundsOf(const Corners& corners) {
     Rect bounds = kNowhere;
-    for (const Vec2 corner : corners) bounds = unionOf(bounds, {corner, corner});
+    for (const Vec2 corner : corners) bounds = bounds.including({corner, corner});
     return bounds;
 }
 
@@ -101,13 +96,13 @@ bool Renderer::isOpaque(const Quad& quad, Color color) {
 void Renderer::drawMasked(std::span<const DrawItem> items, std::span<const MaskShape> masks) {
     const auto [mode, group] = items.front().mask;
     Rect content = kNowhere;
-    for (const DrawItem& item : items) content = unionOf(content, boundsOf(item));
+    for (const DrawItem& item : items) content = content.including(boundsOf(item));
     const auto applies = [&, group = group](const MaskShape& mask) {
         return mask.group == group && boundsOf(mask.quad.corners).overlaps(content);
     };
     Rect reach = kNowhere;
     for (const MaskShape& mask : masks) {
-        if (applies(mask)) reach = unionOf(reach, boundsOf(mask.quad.corners));
+        if (applies(mask)) reach = reach.including(boundsOf(mask.quad.corners));
     }
     if (isEmpty(reach)) {
         if (mode == Masking::Outside) drawItems(items, view_.area());

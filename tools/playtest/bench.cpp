@@ -1,0 +1,111 @@
+#include "playtest/bench.h"
+
+#include "host/snapshotter.h"
+#include "platform/platform.h"
+#include "playtest/allocations.h"
+
+namespace pipkin::playtest {
+namespace {
+
+/// Times every tick of one scene, and at each step stands idle for a while to count allocations.
+class SceneMeter : public Observer {
+public:
+    explicit SceneMeter(Snapshotter& renderer) : renderer_(renderer), lateArtBefore_(renderer.stats().lateArt.size()) {
+        // With nothing left over from another scene, the load is the slowest it can be.
+        renderer_.prepare({});
+    }
+
+    void tick(Engine& engine) override {
+        const int loads = engine.sceneLoads();
+        const Stopwatch watch;
+        engine.tick();
+        engine.draw();
+        if (engine.sceneLoads() == loads) {
+            if (!engine.paused()) tickSeconds_.push_back(watch.seconds());
+        } else if (loadSeconds_ == 0) {
+            renderer_.prepare(engine.sceneArt());
+            loadSeconds_ = watch.seconds();
+        }
+    }
+
+    void moment(Engine& engine, std::string_view) override {
+        renderer_.render(engine.draw());
+        drawCalls_ = std::max(drawCalls_, renderer_.stats().drawCalls);
+    }
+
+    // Long enough for the hand and the voice to come round again, after what the last step set off has ended.
+    void waiting(Engine& engine) override {
+        constexpr int kSettleTicks = 4 * 60, kCountedTicks = 5 * 60;
+        const int loads = engine.sceneLoads();
+        for (int i = 0; i < kSettleTicks + kCountedTicks && engine.sceneLoads() == loads; ++i) {
+            const std::uint64_t before = allocationCount();
+            engine.tick();
+            engine.draw();
+            if (i < kSettleTicks || engine.sceneLoads() != loads) continue;
+            ++waitingFrames_;
+            allocatingFrames_ += allocationCount() != before;
+        }
+    }
+
+    static void printHeading() {
+        fmt::print("{:<30} {:>9} {:>7} {:>20} {:>6} {:>8} {:>8}\n", "scene", "median ms", "99% ms",
+                   "allocating / waiting", "draws", "load ms", "late art");
+    }
+
+    void print(std::string_view scene) {
+        std::ranges::sort(tickSeconds_);
+        const auto percentile = [&](std::size_t percent) {
+            return 1000 * tickSeconds_.at(tickSeconds_.size() * percent / 100);
+        };
+        fmt::print("{:<30} {:9.3f} {:7.3f} {:>20} {:6} {:8.1f} {:8}\n", scene, percentile(50), percentile(99),
+                   fmt::format("{} / {} frames", allocatingFrames_, waitingFrames_), drawCalls_, 1000 * loadSeconds_,
+                   renderer_.stats().lateArt.size() - lateArtBefore_);
+    }
+
+private:
+    Snapshotter& renderer_;
+    std::size_t lateArtBefore_;
+    std::vector<double> tickSeconds_;
+    double loadSeconds_ = 0;
+    int drawCalls_ = 0;
+    int waitingFrames_ = 0;
+    int allocatingFrames_ = 0;
+};
+
+bool finished(const Report& report) {
+    if (!report.failure.empty()) fmt::print("{}\n", report.line());
+    return report.failure.empty();
+}
+
+bool benchMode(const Mode& mode) {
+    PlayTest test;
+    const Stopwatch watch;
+    const std::vector<Report> reports = test.playMode(mode);
+    const double seconds = watch.seconds();
+    fmt::print("{:<10} {:4.0f} game seconds in {:.3f} s without drawing: {:.0f} x real time\n", mode.name,
+               gameClock().realTime, seconds, gameClock().realTime / seconds);
+    return finished(reports.back());
+}
+
+}  // namespace
+
+bool benchScenes(std::vector<std::string> names) {
+    const bool everything = names.empty();
+    if (everything) names = playableScenes();
+
+    bool played = true;
+    Snapshotter renderer;
+    SceneMeter::printHeading();
+    for (const std::string& name : names) {
+        SceneMeter meter(renderer);
+        played &= finished(PlayTest({}, &meter).playScene(name));
+        meter.print(name);
+    }
+    if (!everything) return played;
+
+    fmt::print("\n");
+    for (const std::string& mode : builtModes()) played &= benchMode(findMode(mode));
+    return played;
+}
+
+}  // namespace pipkin::playtest
