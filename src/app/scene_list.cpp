@@ -24,6 +24,9 @@ std::vector<SceneInfo> allScenes() {
         {14, "DonutCashScene", buildDonutCashScene},
 
         // Burger, drink and fries: 19 to 31.
+        {20, "BurgerMixtureMakingScene", buildBurgerGrindingScene},
+        {21, "BurgerMixturePouringScene", buildBurgerPouringScene},
+        {22, "BurgerPattyMakingScene", buildBurgerPattyMakingScene},
 
         {32, "AdTestScene", buildAdTestScene},
 

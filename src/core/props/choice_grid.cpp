@@ -42,6 +42,17 @@ Node choiceButton(Node parent, const Choice& choice, float tile, std::string_vie
     return choice.locked ? lockBehindVideo(button, gameName, Vec2(tile / 2 - 30)) : button;
 }
 
+GridButton gridButton(Node canvas, std::string_view name, Art icon) {
+    const Node button = canvas.panel(name, "common/grid/tile_chosen", Vec2(170), 48).with<Button>().off<Button>();
+    button.anchor(Anchor::TopRight).at(-330, 140).audio("common/whoosh");
+    return {button, button.sprite("icon", icon).fit(Vec2(126))};
+}
+
+Tween bringInGridButton(Target button, float y) {
+    button->get<AudioSource>()->play();
+    return tween(button).anchorMoveY(y, 1).ease(Ease::OutBack);
+}
+
 Node lockBehindVideo(Node item, std::string_view gameName, Vec2 badgeAt) {
     auto& marker = item.add<newRewardedVideoScript>();
     marker.gameName = gameName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/stage.h"
+#include "platform/tween.h"
 
 namespace pipkin {
 
@@ -41,6 +42,16 @@ ChoiceGrid choiceGrid(Node parent, std::string_view name, const std::vector<Choi
 /// A button whose own image is the choice's picture. Its first child is the tile behind, its second the video badge
 /// of a locked choice.
 Node choiceButton(Node parent, const Choice& choice, float tile = 220, std::string_view gameName = {});
+
+/// The button that reopens a grid, with a picture of what was chosen. It waits, disabled, above the screen.
+struct GridButton {
+    Node button;
+    Node icon;
+};
+
+GridButton gridButton(Node canvas, std::string_view name, Art icon);
+/// Drops it to an anchored y, with its sound.
+Tween bringInGridButton(Target button, float y);
 
 /// Puts the lock marker on an item, with the video badge that many pixels from its origin.
 Node lockBehindVideo(Node item, std::string_view gameName, Vec2 badgeAt);

@@ -1,11 +1,17 @@
 #include "modes/burger/burger_mode.h"
 
+#include "modes/burger/grinding.h"
+#include "modes/burger/pouring.h"
 #include "monetization/rewards.h"
 
 namespace pipkin {
 
 void registerBurgerMode() {
     // The burger.
+    addReward("grinder_1_burger", &burgerMixtureGrindingScript::selectGreenJug);
+    addReward("grinder_2_burger", &burgerMixtureGrindingScript::selectBlueJug);
+    addReward("bowl_1_burger", &Grelvane::Scene2::waterMelonBowlSelected);
+    addReward("bowl_2_burger", &Grelvane::Scene2::rabbitBowlSelected);
 
     // The cold drink.
 

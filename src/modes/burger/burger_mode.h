@@ -8,6 +8,9 @@ class Stage;
 void registerBurgerMode();
 
 // The burger.
+void buildBurgerGrindingScene(Stage& stage);
+void buildBurgerPouringScene(Stage& stage);
+void buildBurgerPattyMakingScene(Stage& stage);
 
 // The cold drink.
 

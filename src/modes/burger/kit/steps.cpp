@@ -38,6 +38,10 @@ Step dragStep(Node item, Node spot) {
     return {item, drag, drop, item.add<EventFun>()};
 }
 
+Action changePrompt(Ref<AudioSource> voice, Sound line) {
+    return [voice, line] { voice->clip = line; };
+}
+
 Step Step::ready() const {
     item.get<Collider>().setEnabled(true);
     return *this;
@@ -54,6 +58,13 @@ Step Step::plays(Clip clip) const {
     item.animate(std::move(clip)).off<Animator>();
     drop.listofanimator_true.push_back(item);
     events.listofanime_false.push_back(item);
+    return *this;
+}
+
+Step Step::shadowed(float width, float y) const {
+    const Ref<Object> shadow = groundShadow(item, width).at(0, y).depth(0.01f);
+    drag.ActionDownEvent.connect(call(shadow, &Object::setActive, false));
+    drag.ActionUpEvent.connect(call(shadow, &Object::setActive, true));
     return *this;
 }
 

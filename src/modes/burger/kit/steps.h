@@ -37,10 +37,15 @@ struct Step {
     Step settlesAt(Vec2 position, float scale = 1, float degrees = 0) const;
     /// The item's own animation for the step. Only a step that plays one moves the scene's hint on.
     Step plays(Clip clip) const;
+    /// Gives it a shadow that many pixels wide, `y` below its origin, which is gone while it is in the air.
+    Step shadowed(float width, float y) const;
     /// Names what `events.BCtrue_fun` lets the child pick up.
     Step unlocks(Node next) const;
 };
 
 Step dragStep(Node item, Node spot);
+
+/// For a clip's event: from then on the hint's `voice` says another line.
+Action changePrompt(Ref<AudioSource> voice, Sound line);
 
 }  // namespace pipkin::Grelvane

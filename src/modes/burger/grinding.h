@@ -1,0 +1,56 @@
+#pragma once
+
+#include "modes/burger/kit/controller.h"
+#include "modes/burger/kit/vessel_choice.h"
+
+namespace pipkin {
+
+/// Runs the grinding scene: a grinder is chosen, filled and switched on. The grinding's animation ends the scene by
+/// showing the closing effect.
+class burgerMixtureGrindingScript : public DragSceneController {
+public:
+    static constexpr std::string_view kGridLeaves = "GrinderGridBackAnim";
+    static inline Ref<burgerMixtureGrindingScript> instance;
+
+    /// Pink, green and blue.
+    VesselChoice grinders;
+    /// Its object has a canvas group, and its first state brings it in.
+    Ref<Animator> JugsGrid;
+    Ref<Object> gridHand;
+    /// Holds the other hands, which give way to the grid.
+    Ref<Object> handsObject;
+    Ref<Button> jugsGridBtn;
+    Ref<Object> OnOffObject;
+    Refs<Object> workingItems;
+    Ref<ParticleSystem> selectionParticles;
+    Refs<AudioSource> selectionSounds;
+
+    burgerMixtureGrindingScript() : DragSceneController(burgerChain::kGrinding) {}
+
+    void selectDefaultJug() { select(0, "Pink_Grinder_Clicked"); }
+    void selectGreenJug();
+    void selectBlueJug();
+    void openJugsGrid();
+    void grinder_On_Btn_Event() { report("Grinder_On_Btn_Clicked"); }
+
+    void nextBtnFun() override { completeScene(); }
+    void playInvokeRepeating() override;
+    void onCue(Cue cue) override;
+
+private:
+    void onCreated() override;
+    void onStarted() override;
+    void onUpdate() override;
+
+    void select(int index, std::string_view word);
+    void setGridTouchable(bool on);
+    void closeGrid();
+    Routine openGridFirst();
+    Routine openGridAgain();
+    Routine revealItems();
+
+    TaskHandle gridOpening;
+    bool isGameStarted = false;
+};
+
+}  // namespace pipkin
