@@ -25,10 +25,6 @@ constexpr TrolleyWords kTrolleyWords[] = {{"Purple", "default"}, {"Red", "red"},
 
 }  // namespace
 
-bool icecreamShopping::isAllInOne() const {
-    return !isDonutShoppingScene && prefs().getInt("shopping_scene_test") == 2;
-}
-
 const char* icecreamShopping::playedKey() const {
     return isDonutShoppingScene ? "isDonutShoppingScenePlayed" : "isShoppingScenePlayed";
 }
@@ -167,7 +163,7 @@ Routine icecreamShopping::moveTheGirlInside() {
 }
 
 Routine icecreamShopping::showTheItemsToPick() {
-    if (isAllInOne()) cartOBJ->setParent(characterGirl);
+    if (isAllInOne) cartOBJ->setParent(characterGirl);
     bottomWall->order = kWallOrder;
     co_await seconds(0.1f);
     for (const auto& icon : itemsToPick) {

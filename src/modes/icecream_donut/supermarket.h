@@ -33,12 +33,15 @@ public:
     static inline PerRun<Trolley> chosenTrolley{Trolley::Purple};
 
     bool isDonutShoppingScene = false;
+    /// One rack holds everything. Set with the layout, since the stored switch can change in the middle of a visit.
+    bool isAllInOne = false;
 
     // The shop.
     Ref<Object> shopObject;
     /// What does not scroll with the shop is moved under this.
     Ref<Object> canvasObject;
     Ref<Object> doorObject, woodGrid, bottomWall, CarObject;
+    /// Pales the racks that are done with, so that the one in play stands out.
     Ref<SpriteRenderer> highligtedLayer;
     std::array<Rack, 4> racks;
     /// One is hidden at each stop.
@@ -82,8 +85,6 @@ public:
     /// From a stop until the walk to the next rack ends.
     bool isCartItemCompleted = false;
 
-    /// Whether one rack holds everything.
-    bool isAllInOne() const;
     /// Stores the played key and reports the scene complete.
     void recordCompletion() const;
     std::string_view cashierScene() const { return isDonutShoppingScene ? "DonutCashScene" : "IcecreamCashScene"; }

@@ -154,7 +154,7 @@ void icecreamShopping::moveToNextRack(Ref<Object> itemToRemove) {
     }
     CancelInvokeRepeating();
 
-    if (isAllInOne()) {
+    if (isAllInOne) {
         // No walk comes to light the next icons.
         highlightNextGridItems();
         if (totalCartItems == 8) stopAt(3, &icecreamShopping::allEigthItemsPicked_AllInOneTest);
@@ -192,6 +192,7 @@ Routine icecreamShopping::walkTo(Ref<Object> mover, float x) {
 
 Routine icecreamShopping::walkToRack(int index) {
     bringRackForward(index);
+    tween(highligtedLayer).fade(1, kWalkSeconds);
     co_await walkTo(shopObject, kShopX[index]);
     playInvokeRepeating();
     activateRack(index);

@@ -9,7 +9,8 @@
 namespace pipkin {
 
 void shoppingSceneTest::onStarted() {
-    (icecreamShopping_OBJ->isAllInOne() ? variant_2_AllInOne : variant_A_Def)->setActive(true);
+    const bool isAllInOne = !icecreamShopping_OBJ->isDonutShoppingScene && prefs().getInt("shopping_scene_test") == 2;
+    (isAllInOne ? variant_2_AllInOne : variant_A_Def)->setActive(true);
     if (icecreamShopping::instance) icecreamShopping::instance->report("Start");
 }
 

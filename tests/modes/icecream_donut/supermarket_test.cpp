@@ -82,6 +82,8 @@ TEST_F(SupermarketTest, AWrongProductAndASecondCopyAreRefusedWithTheCross) {
 TEST_F(SupermarketTest, TheAllInOneLayoutNeverScrollsAndKeepsTheListLit) {
     saved.setInt("shopping_scene_test", 2);
     walkIn();
+    // As when the remote settings arrive late.
+    saved.setInt("shopping_scene_test", 1);
     take(shop().hints->indicatorItems.front());
     EXPECT_EQ(shop().itemsToPick.at(1)->get<SpriteRenderer>()->color.a, 1);
     takeAll();
@@ -91,8 +93,9 @@ TEST_F(SupermarketTest, TheAllInOneLayoutNeverScrollsAndKeepsTheListLit) {
     EXPECT_THAT(soundsPlayed, testing::Not(Contains("common/wrong")));
     EXPECT_TRUE(runUntilScene("IcecreamCashScene"));
 
+    saved.setInt("shopping_scene_test", 2);
     launch("DonutShoppingScene");
-    EXPECT_FALSE(shop().isAllInOne());
+    EXPECT_FALSE(shop().isAllInOne);
 }
 
 TEST_F(SupermarketTest, EachVideoUnlocksItsTrolleyForGood) {

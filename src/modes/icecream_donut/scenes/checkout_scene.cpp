@@ -87,7 +87,7 @@ private:
         cashier_.smallParticles = sparkles(bag_).at(0, 90);
         cashier_.kidsSound = cheers(bag_);
 
-        const Node badge = room_.sprite("count", drawing("counter_badge")).at(kBag.x, -385).order(50);
+        const Node badge = room_.sprite("count", drawing("counter_badge")).at(780, -441).scale(1.15f).order(50);
         cashier_.noOfItemsText = badge.text("scanned", "0/5", 60).at(36, 2);
         return bag_.child("inside").at(-float(cashSceneItems::kBagLeft + cashSceneItems::kBagRight) / 2, 0);
     }

@@ -50,6 +50,7 @@ public:
           store_(store),
           front_(root.child("shop front").at(340, 0)) {
         shop.isDonutShoppingScene = store.isDonut;
+        shop.isAllInOne = isAllInOne;
         shop.modeWord = store.modeWord;
         shop.sceneWord = "Shopping_Scene";
         shop.useFrame(frame);
@@ -239,10 +240,10 @@ private:
     }
 
     void addEnding(const SceneFrame& frame) {
-        // Pales the racks that are done with, so that the one in play stands out.
         shop.highligtedLayer = root.sprite("veil", "icecream/shop/veil")
                                    .size({1080, kViewSize.y})
                                    .at(-430, 0)
+                                   .alpha(0)
                                    .order(Shop::kGoodsOrder + 1);
 
         const Node party = root.child("celebration").inactive();
