@@ -1,5 +1,7 @@
 #include "core/props/girl.h"
 
+#include "core/props/scene_frame.h"
+
 namespace pipkin {
 namespace {
 
@@ -64,7 +66,7 @@ void animateArms(const Girl& girl) {
     };
     girl.arms.animate("rest", pose(3, swing(-kRestingArm, -kRestingArm - 5, 3), swing(kRestingArm, kRestingArm + 5, 3)))
         .animate("walk", pose(kStride, swing(-10, -44, kStride), swing(44, 10, kStride)))
-        .animate("cartHand", pose(3, swing(-kRestingArm, -kRestingArm - 8, 3), {{0, 112}}))
+        .animate("cartHand", pose(3, swing(-kRestingArm, -kRestingArm - 8, 3), {{0, 93}}))
         .animate("cheer", pose(0.5f, swing(-95, -125, 0.5f), swing(95, 125, 0.5f)));
     girl.arms.get<Animator>().when("walk", true, "walk").when("cartHand", true, "cartHand");
 }
@@ -74,6 +76,7 @@ void animateArms(const Girl& girl) {
 Girl addGirl(Node parent) {
     const Node root = parent.child("girl");
     const Node body = root.pixelSpace("body");
+    groundShadow(body, 290).at(0, 2);
     const Node leftLeg = limb(body, "leg", {-42, 150}, {42, 26}, -1);
     const Node rightLeg = limb(body, "leg", {42, 150}, {42, 26});
     const Node torso = body.child("torso");

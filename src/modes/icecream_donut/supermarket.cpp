@@ -51,7 +51,10 @@ void icecreamShopping::onUpdate() {
         for (const auto& wheel : cartWheels) wheel->local.euler.z -= speedToMove * gameClock().delta;
     }
     if (isCartItemCompleted) isStopDragging = true;
-    if (isGameStarted && !StaticRef::isExitPanelOpen()) pauseHintsWhileTouched();
+    if (!isGameStarted || StaticRef::isExitPanelOpen()) return;
+    pauseHintsWhileTouched();
+    // No release restarts the hints after a product that lands once the finger has gone, or one under the dialog.
+    if (showHintNow && !input().pointerHeld && !hints->running()) playInvokeRepeating();
 }
 
 Routine icecreamShopping::arrive() {

@@ -134,8 +134,6 @@ void icecreamShopping::wrongItemDropped(Object& cross) {
 void icecreamShopping::itemCameHome() {
     isStopDragging = false;
     ignoreAllDrags();
-    // A product that was only tapped lands after the finger has gone, so no release is left to restart the hints.
-    if (showHintNow && !input().pointerHeld && !hints->running()) playInvokeRepeating();
 }
 
 void icecreamShopping::ignoreAllDrags() {
@@ -204,6 +202,7 @@ Routine icecreamShopping::walkOut() {
 }
 
 void icecreamShopping::removeHighlighLayer() {
+    showHintNow = false;
     CancelInvokeRepeating();
     hints->voice->object().setActive(false);
     tween(highligtedLayer).fade(0, 0.5f);

@@ -274,7 +274,7 @@ private:
         // Far enough to the right for her walk to take her out of sight.
         const Vec2 start{200, 0};
         const Node group = room_.child("customer group").at(start);
-        addTrolley(group, *icecreamShopping::chosenTrolley).at(kCustomerFeet - start + Vec2(-355, 185)).scale(-1, 1);
+        addTrolley(group, *icecreamShopping::chosenTrolley).at(kCustomerFeet - start + Vec2(-335, 185)).scale(-1, 1);
         const Girl girl = addGirl(group);
         girl.root.at(kCustomerFeet - start).scale(0.9f).order(10);
         const Node chest = group.child("customer").at(kCustomerChest - start).dropZone({260, 420}, {0, 80});

@@ -66,7 +66,7 @@ Node productSprite(Node parent, const Product& product, Vec2 box) {
 Node standOn(Node product, Vec2 point) {
     // The drawings have a little air below them.
     constexpr float kAir = 8;
-    return product.at(point - Vec2(0, product.get<SpriteRenderer>().bounds().min.y + kAir));
+    return product.at(point - Vec2(0, product.get<SpriteRenderer>().bounds().min.y * product->scale().y + kAir));
 }
 
 Node addTrolley(Node parent, Trolley colour, Refs<Object>* wheels) {

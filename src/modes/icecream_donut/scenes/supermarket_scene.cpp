@@ -15,8 +15,10 @@ using Shop = icecreamShopping;
 constexpr float kRackPitch = 900;
 constexpr Vec2 kFirstRack{510, 40};
 constexpr Vec2 kDoorstep{-770, -196};
-constexpr Vec2 kGirlSpot{-520, -350};
+constexpr Vec2 kGirlSpot{-545, -350};
 constexpr Vec2 kTrolleySpot{-165, -158};
+/// Wanted goods pulse by a fixed step of scale, which only shows on a small one.
+constexpr float kGoodsScale = 0.2f;
 constexpr float kListY = -452;
 constexpr float kListPitch = 165;
 
@@ -129,7 +131,7 @@ private:
         // There is no closing it until a trolley has been chosen once.
         shop.cartsGrid_closeBtn = grid.close->scale(0).onClick(shop, &Shop::closeCartGridBtn);
 
-        const Node corner = root.child("trolley button").anchor(Anchor::TopLeft).at(315, 45).layer(Layer::Layer3);
+        const Node corner = root.child("trolley button").anchor(Anchor::TopLeft).at(420, 45).layer(Layer::Layer3);
         const Node button = corner.button("cartGridBtn", "icecream/shop/round_button").at(0, 80).audio("common/whoosh");
         shop.cart_image = button;
         shop.cartGridBtn = button.off<Button>().onClick(shop, &Shop::cartGridBtnFun);
@@ -196,7 +198,8 @@ private:
             const bool isWanted = stock[slot] <= '9';
             const int which = stock[slot] - (isWanted ? '0' : 'a');
             const Node item = productSprite(picture, isWanted ? store_.list.at(which) : unwantedProduct(which),
-                                            shelving.slot - Vec2(24, 14));
+                                            (shelving.slot - Vec2(24, 14)) / kGoodsScale)
+                                  .scale(kGoodsScale);
             const float column = float(slot % shelving.columns) - float(shelving.columns - 1) / 2;
             standOn(item, {column * shelving.slot.x, shelving.shelfHeights.at(slot / shelving.columns) + 4});
             TriggerScript& rule = makeDraggable(item.box3D().off<BoxCollider3D>());
@@ -247,7 +250,7 @@ private:
                                    .order(Shop::kGoodsOrder + 1);
 
         const Node party = root.child("celebration").inactive();
-        const Node fountain = confetti(party).at(kTrolleySpot);
+        const Node fountain = confetti(party).at(kTrolleySpot + Vec2(160, 200));
         party.animate(Clip{1}
                           .event(0, [fountain] { burst(fountain); })
                           .event(0, shop.armAnimator, &Animator::play, "cheer")
