@@ -106,7 +106,8 @@ TEST_F(CashierTest, BackLeadsToTheShopAndNextSkipsASecondVisit) {
     saved.setInt("icecreamCashSceneComplete", 1);
     launch("IcecreamCashScene");
     tap(till().nextBtn);
-    EXPECT_TRUE(runUntilScene("Scene2"));
+    ASSERT_TRUE(runUntilScene("LoadingScene"));
+    EXPECT_EQ(*LoadingSceneScript::sceneToBeLoaded, "Scene2");
     EXPECT_THAT(gameEvents(), IsSupersetOf({"Complete/IcecreamCashierScene"}));
 }
 
