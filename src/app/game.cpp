@@ -33,8 +33,8 @@ Game::Game(GameOptions options)
                .services = &standIns_->services,
                .seed = options.seed,
                .buttonSound = "common/tap"}) {
-    registerBurgerMode();
     registerIceCreamAndDonutModes();
+    registerBurgerMode();
     standIns_->attach(engine_);
     engine_.build(addPersistentPlayers);
     if (options.adFacade) {

@@ -18,10 +18,13 @@ std::vector<SceneInfo> allScenes() {
         // Ice cream: 5 to 12.
         {5, "Scene1", buildIceCreamShopScene},
         {6, "IcecreamCashScene", buildIceCreamCashScene},
+        {7, "Scene2", buildIceCreamMixtureScene},
+        {8, "Scene3", buildConeMakingScene},
 
         // Donut: 13 to 18.
         {13, "DonutShoppingScene", buildDonutShopScene},
         {14, "DonutCashScene", buildDonutCashScene},
+        {15, "DonutMixtureMakingScene", buildDonutMixtureScene},
 
         // Burger, drink and fries: 19 to 31.
         {20, "BurgerMixtureMakingScene", buildBurgerGrindingScene},

@@ -1,6 +1,8 @@
 #include "modes/icecream_donut/icecream_donut_mode.h"
 
 #include "modes/icecream_donut/cashier.h"
+#include "modes/icecream_donut/cone_making.h"
+#include "modes/icecream_donut/mixture.h"
 #include "modes/icecream_donut/supermarket.h"
 #include "monetization/rewards.h"
 
@@ -12,6 +14,12 @@ void registerIceCreamAndDonutModes() {
     addReward("Icecream_Green_Trolley", &icecreamShopping::selectGreenCart);
     addReward("Donut_Green_Trolley", &icecreamShopping::selectGreenCart);
     addReward("stamp_rewarded", &cashGameplayScript::stampBtnFun);
+    addReward("waterMelonBowl_icecream", &Scene2::waterMelonBowlSelected);
+    addReward("rabbitBowl_icecream", &Scene2::rabbitBowlSelected);
+    addReward("rabbitMachine_icecream", &Scene3::select_rabbitMachine);
+    addReward("dogMachine_icecream", &Scene3::select_dogMachine);
+    addReward("icecreamConeSelection", &Scene3::cone_selection);
+    addReward("creamConeSelection", &Scene3::cream_selection);
 }
 
 }  // namespace pipkin

@@ -11,8 +11,13 @@ void registerIceCreamAndDonutModes();
 
 void buildIceCreamShopScene(Stage& stage);
 void buildIceCreamCashScene(Stage& stage);
+void buildIceCreamMixtureScene(Stage& stage);
+void buildConeMakingScene(Stage& stage);
+
 // The donuts.
 
 void buildDonutShopScene(Stage& stage);
 void buildDonutCashScene(Stage& stage);
+void buildDonutMixtureScene(Stage& stage);
+
 }  // namespace pipkin

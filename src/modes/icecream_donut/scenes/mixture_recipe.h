@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "platform/stage.h"
+
+namespace pipkin {
+
+/// How an ingredient leaves its container.
+enum class Pour { Stream, Squirt, Drizzle, Sprinkle, Shake, Tumble, Crack };
+
+struct Ingredient {
+    /// Its object's name, which its reports begin with.
+    std::string_view name;
+    Art art;
+    Sound prompt;
+    Pour pour;
+    Sound sound;
+    /// Of its stream or grains.
+    Color color;
+    /// What it leaves in the bowl, and where, in units from the middle of the liquid.
+    Art result;
+    Vec2 landing{0};
+    /// The container once its pieces have tumbled out.
+    Art emptied;
+};
+
+/// All that differs between the mixing scenes of two dishes.
+struct MixtureRecipe {
+    bool isDonut = false;
+    /// 1920 x 1210, so that the counter can rise above the bowl grid.
+    Art backdrop;
+    /// In the order in which they go in. The first is the liquid that the others float on.
+    std::array<Ingredient, 6> ingredients;
+    /// Seen from above, while the beater turns.
+    Art swirl;
+    Art mixed;
+};
+
+MixtureRecipe iceCreamRecipe();
+MixtureRecipe donutRecipe();
+
+}  // namespace pipkin
