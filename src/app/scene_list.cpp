@@ -30,6 +30,10 @@ std::vector<SceneInfo> allScenes() {
         {20, "BurgerMixtureMakingScene", buildBurgerGrindingScene},
         {21, "BurgerMixturePouringScene", buildBurgerPouringScene},
         {22, "BurgerPattyMakingScene", buildBurgerPattyMakingScene},
+        {27, "PotatoCuttingForFriesScene", buildPotatoCuttingScene},
+        {28, "PotatoCuttingWithMachineScene", buildFriesMachineScene},
+        {29, "PotatoFryingScene", buildFriesFryingScene},
+        {30, "FriesDecorationScene", buildFriesDecorationScene},
 
         {32, "AdTestScene", buildAdTestScene},
 

@@ -1,6 +1,8 @@
 #include "modes/burger/burger_mode.h"
 
+#include "modes/burger/fries_decoration.h"
 #include "modes/burger/grinding.h"
+#include "modes/burger/potato_cutting.h"
 #include "modes/burger/pouring.h"
 #include "monetization/rewards.h"
 
@@ -16,6 +18,10 @@ void registerBurgerMode() {
     // The cold drink.
 
     // The fries.
+    addReward("knifeForFries_1_potato", &Grelvane::Scene1::knifeOptionFun_1);
+    addReward("knifeForFries_2_potato", &Grelvane::Scene1::knifeOptionFun_2);
+    addReward("friesDecorationPlate", &Scene13::plateBtnFun);
+    addReward("friesDecorationALL", &Scene13::scrol_fun);
 }
 
 }  // namespace pipkin

@@ -15,5 +15,9 @@ void buildBurgerPattyMakingScene(Stage& stage);
 // The cold drink.
 
 // The fries.
+void buildPotatoCuttingScene(Stage& stage);
+void buildFriesMachineScene(Stage& stage);
+void buildFriesFryingScene(Stage& stage);
+void buildFriesDecorationScene(Stage& stage);
 
 }  // namespace pipkin

@@ -1,0 +1,210 @@
+#include "core/props/pouring.h"
+#include "core/props/props.h"
+#include "core/props/ticklish.h"
+#include "core/scene_kit.h"
+#include "modes/burger/burger_mode.h"
+#include "modes/burger/fries_frying.h"
+#include "modes/burger/kit/steps.h"
+#include "modes/burger/scenes/fries_heap.h"
+
+namespace pipkin {
+namespace {
+
+using namespace Grelvane;
+
+constexpr Vec2 kStoveAt{0, -2.85f};
+/// The controller's positions for the pan and the hints count from here.
+constexpr Vec2 kHobAt{0, -0.75f};
+constexpr Vec2 kOilAt{0, -0.25f};
+constexpr Vec2 kBasketHome{-6.9f, -3.5f};
+constexpr Vec2 kDishHome{-6.6f, -0.2f};
+constexpr Vec2 kPlateAt{6.4f, -0.9f};
+
+constexpr Color kOil = rgb(0xFFD966);
+/// Turns a pale fry the colour of a fried one.
+constexpr Color kGolden = rgb(0xFFDC60);
+
+enum Order { kStove = 1, kPan = 10, kBasket = 12, kFries = 14, kBasketFront = 16, kBubbles, kPanFront = 20, kCarried };
+
+ParticleStyle bubbles(float rate) {
+    return {.art = {"burger/fries/bubble"},
+            .rate = rate,
+            .loop = true,
+            .area = {420, 80},
+            .life = {0.4f, 0.8f},
+            .speed = {15, 60},
+            .direction = {70, 110},
+            .scale = {0.3f, 0.7f},
+            .endScale = 1.6f,
+            .autoPlay = true};
+}
+
+ParticleStyle steam() {
+    return {.art = {"common/pour/puff"},
+            .colors = {rgb(0xFFFFFF, 0.6f)},
+            .rate = 4,
+            .loop = true,
+            .area = {320, 20},
+            .life = {1.2f, 1.8f},
+            .speed = {120, 190},
+            .direction = {80, 100},
+            .scale = {0.5f, 0.9f},
+            .endScale = 1.7f,
+            .fadeOut = 0.7f,
+            .autoPlay = true};
+}
+
+/// Boils, with its sound, while it is active.
+Node boiling(Node world, std::string_view name, float rate, Sound sound) {
+    const Node boil = world.particles(name, bubbles(rate)).at(kOilAt + Vec2{0, -0.15f}).order(kBubbles).inactive();
+    boil.loopingSound(sound).get<AudioSource>().autoPlay = true;
+    return boil;
+}
+
+void addStove(Scene12& scene, Node world) {
+    groundShadow(world, 860).at(kStoveAt + Vec2{0, -2.2f});
+    const Node stove = world.sprite("stove", "burger/fries/stove").at(kStoveAt).order(kStove);
+    const Node flames = stove.sprite("flames", "burger/fries/flames").at(0, 0.72f).order(kStove + 1).inactive();
+    flames
+        .animate(
+            "lighting",
+            Clip{0.6f}.scale({{0.2f, 0}, {0.6f, 1, Ease::OutBack}}).sound(0, "burger/stove_lights").then("burning"))
+        .animate("burning", Clip{0.36f}.stretch({{0, {1, 1}}, {0.18f, {1.03f, 1.1f}}, {0.36f, {1, 1}}}).loop());
+
+    const Node button = stove.button("onOffBtn", "burger/fries/start").at(0, -1.12f).inactive();
+    auto& lighting = button.add<EventFun>();
+    lighting.listofobj_true = {flames};
+    scene.onOffBtn = button.onClick(scene, &Scene12::onOffBtnFun).onClick(lighting, &EventFun::objtrue_fun);
+    scene.stoveIndicator = tapHand(button, "burger/say_light_fries_stove").angle(50).inactive();
+
+    const Node pan = world.child("hob").at(kHobAt).sprite("pan", "burger/fries/pan").at(0, 9).order(kPan);
+    pan.sprite("front", "burger/fries/pan_front").order(kPanFront);
+    scene.friesStove = ticklish(pan, {580, 360}).audio("common/drop");
+}
+
+Node fryBasket(Node world, std::string_view name, Art art) {
+    return world.sprite(name, art).pivotAt(220, 150).order(kBasket).inactive().box3D({440, 240});
+}
+
+/// The wire basket is lowered into the oil.
+void lowerBasket(Scene12& scene, Node basket, Node pan, Node next) {
+    basket.sprite("front", "burger/fries/fry_basket_front").pivotAt(220, 150).order(kBasketFront);
+    ParticleStyle drops = splashes(kOil);
+    drops.burst = 14;
+    drops.rate = 0;
+    drops.loop = false;
+    drops.area = {420, 40};
+
+    const Step step = dragStep(basket, pan).settlesAt(pan->position()).unlocks(next);
+    step.events.listofparticle_true = {Node(*basket->parent()).particles("splash", drops).at(kOilAt).order(kCarried)};
+    step.plays(
+        Clip{0.8f}
+            .moveY(
+                {{0, pan->position().y}, {0.4f, kOilAt.y, Ease::InQuad}, {0.55f, kOilAt.y + 0.15f}, {0.8f, kOilAt.y}})
+            .sound(0.35f, "common/plop")
+            .event(0.4f, step.events, &EventFun::particleplay_fun)
+            .event(0.8f, step.events, &EventFun::BCtrue_fun)
+            .event(0.8f, scene, &Scene12::playInvokeRepeating));
+}
+
+/// Each fry slides from `lip` into the basket, then bobs and turns golden until `done`.
+void fryingFries(Clip& clip, Node world, Vec2 lip, float poured, float done) {
+    constexpr int kBobs = 10;
+    const Node fries = world.child("fries").at(kOilAt).order(kFries).inactive();
+    float leaves = poured + 0.5f;
+    for (const FryPose& pose : kHeapOfFries) {
+        leaves -= 0.04f;
+        const float lands = leaves + 0.35f;
+        const Vec2 rest = pose.position * Vec2{0.86f, 1} + Vec2{0, 0.25f};
+        std::vector<Key<Vec2>> path{{leaves, lip - kOilAt + pose.position * 0.5f}, {lands, rest, Ease::InQuad}};
+        for (int bob = 1; bob <= kBobs; ++bob) {
+            const float height = bob % 2 == 1 ? rng().between(0.08f, 0.3f) : 0;
+            path.push_back({blend(lands, done, float(bob) / kBobs), rest + Vec2{0, height}});
+        }
+        clip.on(fries.sprite("fry", "burger/fries/stick").scale(0.9f))
+            .move(path)
+            .rotate({{leaves, pose.angle / 3 + 50}, {lands, pose.angle}})
+            .tint({{lands + 0.6f, Color{}}, {done - 0.3f, kGolden, Ease::Linear}});
+    }
+    clip.on(fries).active({{poured, true}, {done, false}});
+}
+
+/// The dish is tipped into the basket. When the fries are done, `fullBasket` takes the place of both.
+void fryTheFries(Node dish, Node pan, Node basket, Node fullBasket) {
+    constexpr Vec2 kTippedAt{-2.2f, 2.7f};
+    constexpr float kPoured = 0.3f, kDone = 5.5f;
+    const Node world = *dish->parent();
+    const Node sizzle = boiling(world, "sizzle", 30, "common/sizzle");
+    sizzle.particles("steam", steam()).at(0, 0.8f);
+
+    const Step step = dragStep(dish, pan).settlesAt(kTippedAt).unlocks(fullBasket);
+    Clip clip{kDone + 0.5f};
+    clip.rotate({{0, 0}, {0.4f, -70}, {1.1f, -85}, {1.6f, 0}})
+        .move({{1.1f, kTippedAt}, {1.7f, kDishHome}})
+        .art({{kPoured, "burger/fries/dish"}})
+        .sound(0.65f, "burger/hot_splash");
+    fryingFries(clip, world, kTippedAt + Vec2{0.9f, -0.2f}, kPoured, kDone);
+    clip.on(sizzle).active({{0.7f, true}, {kDone, false}}).on(basket).active({{kDone, false}});
+    step.plays(clip.on(fullBasket)
+                   .active({{kDone, true}})
+                   .moveY({{kDone, kOilAt.y}, {kDone + 0.5f, kOilAt.y + 0.9f, Ease::OutBack}})
+                   .sound(kDone, "common/ding")
+                   .event(kDone, step.events, &EventFun::playSmallParticles)
+                   .event(clip.seconds(), step.events, &EventFun::BCtrue_fun)
+                   .event(clip.seconds(), step.events, &EventFun::showTheHintNowFun));
+}
+
+/// The full basket is emptied onto the plate.
+void serve(Node fullBasket, Node plate) {
+    constexpr Vec2 kTippedAt = kPlateAt + Vec2{1.2f, 2.6f};
+    const Node world = *plate->parent();
+    const Node heap = plate.sprite("fries", "burger/fries/heap").inactive();
+    heap.particles("steam", steam()).at(0, 0.6f);
+    const Node party = confetti(plate);
+
+    const Step step = dragStep(fullBasket, dropSpot(world, "plate spot").at(kTippedAt)).settlesAt(kTippedAt);
+    step.plays(
+        Clip{1.8f}
+            .rotate({{0, 0}, {0.35f, 65}, {0.9f, 75}, {1.4f, 0}})
+            .move({{0.9f, kTippedAt}, {1.3f, {-2, 2.6f}, Ease::InQuad}, {1.8f, kBasketHome, Ease::OutQuad}})
+            .art({{0.3f, "burger/fries/fry_basket"}})
+            .on(heap)
+            .active({{0.3f, true}})
+            .move({{0.3f, {0.8f, 2.4f}}, {0.65f, {0, 0.55f}, Ease::InQuad}})
+            .rotate({{0.3f, 55}, {0.65f, 0}})
+            .stretch(
+                {{0.3f, {0.86f, 1}}, {0.65f, {1, 1}}, {0.75f, {1.15f, 0.85f}}, {1.1f, {1.05f, 1.1f}, Ease::OutBack}})
+            .sound(0.5f, "burger/fries_patter")
+            .event(0.9f, [party] { burst(party); })
+            .sound(1.3f, "common/say_yummy"));
+}
+
+}  // namespace
+
+void buildFriesFryingScene(Stage& stage) {
+    const SceneFrame frame = sceneFrame(stage, "burger/fries/stove_kitchen");
+    const Node world = frame.world;
+    auto& scene = stage.root("Scene12").add<Scene12>();
+    scene.wire(frame);
+    addStove(scene, world);
+    scene.clock = oilClock(frame.ui, boiling(world, "heating", 12, "common/bubbles"));
+    scene.smallParticles = sparkles(world, 1.4f).at(kOilAt + Vec2{0, 0.8f});
+    scene.kidsSound = cheers(world);
+
+    const Node pan = dropSpot(world, "pan spot").at(0, 1.8f);
+    const Node basket = fryBasket(world, "basket", "burger/fries/fry_basket").at(kBasketHome);
+    const Node dish = world.sprite("raw_fries", "burger/fries/dish_full").at(kDishHome).order(kCarried).inactive();
+    const Node plate = world.sprite("plate", "burger/fries/paper_plate").at(kPlateAt).inactive();
+    const Node fullBasket = fryBasket(world, "fried_fries", "burger/fries/fry_basket_full").at(kOilAt).order(kCarried);
+    lowerBasket(scene, basket, pan, dish);
+    fryTheFries(dish, pan, basket, fullBasket);
+    serve(fullBasket, ticklish(plate, {520, 280}));
+    scene.items = {basket, dish, plate};
+
+    const Node target = world.child("hint targets").at(kHobAt).scale(1.25f).child("target");
+    scene.hints = addHintLoop(world, {basket, dish, fullBasket}, target, "burger/say_into_fries_pan");
+    scene.resetTargetPosition();
+    scene.DragFriesToPlate = world.sound("burger/say_fries_on_plate");
+}
+
+}  // namespace pipkin
