@@ -83,6 +83,10 @@ void StaticRef::WatchVideoSure() {
     InilizationRewardedVideo::CheckAndPlay();
 }
 
+void StaticRef::ShowStaticAdLoading() {
+    if (LoadingPanel) LoadingPanel->setActive(true);
+}
+
 void StaticRef::OpenWifiSettingsPanel() {
     device().openWifiScreen(Device::WifiScreen::Settings);
 }

@@ -12,9 +12,9 @@ public:
     static constexpr float kDialogScale = 0.62f;
     static inline Ref<StaticRef> instnace;
 
-    Ref<Object> NoVideo;
+    /// Only some scenes have these two.
+    Ref<Object> NoVideo, LoadingPanel;
     Ref<Object> VideoConformiation;
-    Ref<Object> LoadingPanel;
     Ref<Object> ExitPanel;
     Ref<Animator> exitPanel;
 
@@ -29,7 +29,7 @@ public:
 
     void ShowConformationVideo() { VideoConformiation->setActive(true); }
     void WatchVideoSure();
-    void ShowStaticAdLoading() { LoadingPanel->setActive(true); }
+    void ShowStaticAdLoading();
     void OpenWifiSettingsPanel();
     void ShowNoInternet() {}
     void ShowNoVideo();
