@@ -3,6 +3,7 @@
 #include "modes/burger/burger_mode.h"
 #include "modes/burger/grinding.h"
 #include "modes/burger/kit/steps.h"
+#include "modes/burger/scenes/kitchen.h"
 
 namespace pipkin {
 namespace {
@@ -11,9 +12,9 @@ using namespace Grelvane;
 using Grinding = burgerMixtureGrindingScript;
 
 /// The middle of the grinder's foot, and of its hopper's mouth.
-constexpr Vec2 kGrinderAt{1.05f, -3.7f};
+constexpr Vec2 kGrinderAt{1.05f, -4.3f};
 constexpr Vec2 kHopperAt = kGrinderAt + Vec2{0, 6.1f};
-constexpr Vec2 kJugAt{6, -3};
+constexpr Vec2 kJugAt = kGrinderAt + Vec2{4.95f, 0.7f};
 constexpr float kTipSeconds = 2;
 
 enum Order { kGrinderOrder = 1, kFoodOrder, kGlassOrder, kDishOrder };
@@ -83,7 +84,7 @@ Step addDish(Node world, Node hopper, Node heaps, const Ingredient& food) {
 
     const Node dish = world.sprite(food.name, "burger/grinding/" + food.name + "_dish").at(food.at).order(kDishOrder);
     const Step step = dragStep(ticklish(dish.inactive(), {280, 230}), hopper)
-                          .settlesAt(kHopperAt + Vec2{-2, 1.35f})
+                          .settlesAt(kHopperAt + Vec2{-2, 1.25f})
                           .shadowed(270, -1.1f);
     step.events.listofparticle_true = {pieces};
     step.events.listofobj_true = {heap.inactive()};
@@ -101,7 +102,7 @@ Step addDish(Node world, Node hopper, Node heaps, const Ingredient& food) {
 }
 
 /// The hopper empties while mince curls out of the nozzle into the jug; then the scene closes.
-void addGrinding(const SceneFrame& frame, Node machine, Node heaps, EventFun& events) {
+void addGrinding(const SceneFrame& frame, Node machine, Node heaps, EventFun& events, const Action& cheer) {
     constexpr float kStop = 5;
     const Node jug = frame.world.child("jug").at(kJugAt);
     groundShadow(ticklish(jug, {340, 300}), 330).at(-0.15f, -1.42f);
@@ -134,7 +135,7 @@ void addGrinding(const SceneFrame& frame, Node machine, Node heaps, EventFun& ev
     grind.on(strands).fill({{0.4f, 0}, {1.4f, 1, Ease::Linear}}).fade({{kStop - 0.4f, 1}, {kStop, 0}});
     grind.on(mince).fill({{1.3f, 0}, {kStop, 0.8f, Ease::Linear}});
     grind.event(kStop, events, &EventFun::Audiofalse_fun).event(kStop, events, &EventFun::animator_falsefun);
-    grind.event(kStop, [done] { burst(done); }).sound(kStop + 0.4f, "common/say_cheer_2");
+    grind.event(kStop, [done] { burst(done); }).event(kStop, cheer).sound(kStop + 0.4f, "common/say_cheer_2");
     jug.animate(grind.event(kStop + 2, events, &EventFun::objtrue_fun)).off<Animator>();
     events.listofanime_true = {machine, jug};
 }
@@ -172,7 +173,7 @@ void addPowerButton(Grinding& scene, Node machine, Node hands, EventFun& grindin
 void buildBurgerGrindingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
     const Node world = frame.world;
-    world.sprite("kitchen", "burger/kitchen").at(0, -1.1f).order(-100);
+    const Action cheer = addBurgerKitchen(world, Wallpaper::Yellow);
     auto& scene = stage.root("Grinding").add<Grinding>();
     scene.wire(frame);
 
@@ -187,11 +188,11 @@ void buildBurgerGrindingScene(Stage& stage) {
     const Node heaps = machine.child("heaps").at(0, 4.4f).order(kFoodOrder);
     const Node hopper = dropSpot(world, "hopper").at(kHopperAt);
     const Step meat =
-        addDish(world, hopper, heaps, {"meat", {-3.5f, -3.2f}, kBlue, "burger/food/meat_cube", "burger/tumble", 0.65f});
+        addDish(world, hopper, heaps, {"meat", {-3.5f, -3.5f}, kBlue, "burger/food/meat_cube", "burger/tumble", 0.65f});
     const Step onion = addDish(world, hopper, heaps,
-                               {"onion", {-5.5f, -1}, kYellow, "burger/food/onion_slice", "burger/tumble", 1.25f});
+                               {"onion", {-5.45f, -1.3f}, kYellow, "burger/food/onion_slice", "burger/tumble", 1.25f});
     const Step herbs =
-        addDish(world, hopper, heaps, {"herbs", {-7.4f, -3.2f}, kOrange, "burger/food/herb", "burger/rustle", 1.8f});
+        addDish(world, hopper, heaps, {"herbs", {-7.4f, -3.5f}, kOrange, "burger/food/herb", "burger/rustle", 1.8f});
     meat.ready().unlocks(onion.item);
     onion.unlocks(herbs.item);
     scene.workingItems = {meat.item, onion.item, herbs.item};
@@ -203,7 +204,7 @@ void buildBurgerGrindingScene(Stage& stage) {
     scene.hints = addHintLoop(hands, scene.workingItems, hopper, "burger/say_into_grinder");
 
     auto& grinding = machine.add<EventFun>();
-    addGrinding(frame, machine, heaps, grinding);
+    addGrinding(frame, machine, heaps, grinding, cheer);
     addPowerButton(scene, machine, hands, grinding, herbs);
 }
 

@@ -3,6 +3,7 @@
 #include "modes/burger/burger_mode.h"
 #include "modes/burger/kit/steps.h"
 #include "modes/burger/patty_making.h"
+#include "modes/burger/scenes/kitchen.h"
 
 namespace pipkin {
 namespace {
@@ -23,6 +24,7 @@ struct Counter {
     Node world;
     Node boardSpot, traySpot;
     Node twinkle;
+    Action cheer;
     burgerTikkiMakingScene& scene;
 };
 
@@ -47,7 +49,8 @@ Node addPortion(const Counter& counter, const std::string& number, Node patty) {
     const Node squashed = portion.inactive().order(10).child("squashed");
     const Node shadow = groundShadow(squashed, 190).at(0, 0.08f);
     const Art art = Art{"burger/food/ball"}.sharpAt(2);
-    const Node ball = squashed.sprite("portion" + number, art).at(-kBallFoot).box3D({220, 240});
+    // Its box reaches up over the press, which a child may well tap instead.
+    const Node ball = squashed.sprite("portion" + number, art).at(-kBallFoot).box3D({260, 560}, {0, 160});
     const Node crumbs = portion.particles("crumbs", {.art = {"burger/food/curl"},
                                                      .burst = 7,
                                                      .area = {200, 10},
@@ -76,7 +79,7 @@ Step addPatty(const Counter& counter, int index) {
     return step.plays(Clip{0.4f}
                           .stretchBy({{0, {1, 1}}, {0.1f, {1.12f, 0.85f}}, {0.4f, {1, 1}, Ease::OutBack}})
                           .sound(0, "common/plop")
-                          .event(0, [twinkle = counter.twinkle, place] { burstAt(twinkle, place); })
+                          .event(0, [twinkle = counter.twinkle, place] { burstAt(twinkle, place); }).event(0, counter.cheer)
                           .event(0, changePrompt(counter.scene.hints->voice, "burger/say_ball_on_board")));
 }
 
@@ -109,8 +112,7 @@ void buildBurgerPattyMakingScene(Stage& stage) {
     auto& scene = stage.root("Patty making").add<burgerTikkiMakingScene>();
     scene.wire(frame);
 
-    const Art kitchen{"burger/kitchen", {{0xFFE9BE, 0xCFF2DF}, {0xFFF1D2, 0xE0F8EA}}};
-    world.sprite("kitchen", kitchen).at(0, -1.1f).order(-100);
+    const Action cheer = addBurgerKitchen(world, Wallpaper::Mint);
     world.sprite("plate", "burger/food/plate").at(kPlateAt).scale(0.95f);
     world.sprite("board", "burger/patty/board").at(kBoardAt).scale(1.08f);
     world.sprite("tray", "burger/patty/tray").at(kTrayAt);
@@ -118,7 +120,7 @@ void buildBurgerPattyMakingScene(Stage& stage) {
     scene.hints = addHintLoop(world, {}, hintTarget(world), "burger/say_ball_on_board");
     scene.tapOnItIndicator = tapHand(world, "burger/say_flatten_ball").at(kPortionAt + Vec2{0, -0.3f}).inactive();
     const Counter counter{world, dropSpot(world, "board spot").at(kPortionAt + Vec2{0, 0.8f}),
-                          dropSpot(world, "tray spot").at(kTrayAt + Vec2{0, 0.8f}), sparkles(world), scene};
+                          dropSpot(world, "tray spot").at(kTrayAt + Vec2{0, 0.8f}), sparkles(world), cheer, scene};
 
     // The tap count is shared, so each ball waits until the patty before it is on the tray.
     TriggerScript* previous = nullptr;

@@ -2,6 +2,7 @@
 #include "core/props/props.h"
 #include "core/props/ticklish.h"
 #include "modes/burger/burger_mode.h"
+#include "modes/burger/scenes/kitchen.h"
 #include "modes/burger/scenes/pouring_steps.h"
 
 namespace pipkin {
@@ -84,12 +85,12 @@ Node addSpoon(Scene2& scene, Node table) {
 }
 
 /// The cheer, then the closing effect.
-Node addEnding(const SceneFrame& frame, Node table) {
+Node addEnding(const SceneFrame& frame, Node table, const Action& cheer) {
     const Node party = confetti(table).at(kPlateAt);
     const Node ending = table.child("ending");
     return ending
         .animate(Clip{2.2f}
-                     .event(0.3f, [party] { burst(party); })
+                     .event(0.3f, [party] { burst(party); }).event(0.3f, cheer)
                      .sound(0.6f, "common/say_cheer_3")
                      .on(nextButtonRaiser(frame))
                      .active({{0.3f, true}})
@@ -150,8 +151,8 @@ void buildBurgerPouringScene(Stage& stage) {
     // While the grid is closed, the table's lengths are the world's.
     scene.mainObject = frame.world.child("mainObject").at(0, Scene2::kWorkAreaY);
     const Node table = Node(scene.mainObject).child("table").at(0, -Scene2::kWorkAreaY);
-    const Art kitchen{"burger/kitchen", {{0xFFE9BE, 0xCDEBFF}, {0xFFF1D2, 0xDDF2FF}}};
-    table.sprite("kitchen", kitchen).at(0, -1.1f).order(-100);
+    const Action cheer = addBurgerKitchen(table, Wallpaper::Blue);
+    table.sprite("mat", "burger/pouring/mat").at(kBowlAt + Vec2{0, -2.3f}).order(-1);
 
     addBowlGrid(scene, frame.ui,
                 {addBowl(scene, table, "yellow", false), addBowl(scene, table, "melon", true),
@@ -164,7 +165,7 @@ void buildBurgerPouringScene(Stage& stage) {
     arrow.sprite("arrow", "burger/pouring/arrow").with<DownArrowEffect>();
     scene.plateIndicator = arrow;
     const Node spoon = addSpoon(scene, table);
-    addScoops(scene, bowl, spoon, plate, addEnding(frame, table));
+    addScoops(scene, bowl, spoon, plate, addEnding(frame, table, cheer));
 
     scene.hints = addHintLoop(frame.world, {}, hintTarget(table), "burger/say_into_mixing_bowl");
     const Step jug = addJug(bowl), egg = addEgg(bowl), crumbs = addCrumbs(bowl), pepper = addPepper(bowl);

@@ -65,8 +65,8 @@ Step addJug(const Bowlful& bowl) {
     const Node mince = layers.sprite("mince", "burger/food/jug_mince").filled(Fill::FromTop, 1);
     layers.sprite("front", "burger/food/jug_front");
 
-    const Step step = dragStep(jug, bowl.spot).settlesAt(kRimAt + Vec2{1.7f, 4.1f} - kLane).shadowed(330, -1.42f);
-    step.events.listofparticle_true = {falling(bowl, {0.25f, 2.6f},
+    const Step step = dragStep(jug, bowl.spot).settlesAt(kRimAt + Vec2{1.7f, 3.7f} - kLane).shadowed(330, -1.42f);
+    step.events.listofparticle_true = {falling(bowl, {0.25f, 2.2f},
                                                {.art = {"burger/food/curl"},
                                                 .rate = 46,
                                                 .duration = 3.6f,
@@ -143,9 +143,9 @@ Step addBeater(const Bowlful& bowl, Ref<AudioSource> prompt, Refs<Object> tools)
     constexpr float kStop = 4;
     const Node beater = bowl.table.child("beater lane").at(kLane).sprite("beater", "burger/pouring/beater");
     beater.at(-17, -1).order(kItemOrder).box3D({340, 430}, {0, -90}).inactive();
-    const Step step = dragStep(beater, bowl.spot).settlesAt(kRimAt + Vec2{0.4f, 3.2f} - kLane).shadowed(300, -3);
+    const Step step = dragStep(beater, bowl.spot).settlesAt(kRimAt + Vec2{0.4f, 3.5f} - kLane).shadowed(300, -3);
     for (const float x : {-0.74f, -0.06f}) {
-        const Node whisk = beater.sprite("whisk", "burger/pouring/whisk").at(x, -2.05f).order(kWhiskOrder);
+        const Node whisk = beater.sprite("whisk", "burger/pouring/whisk").at(x, -2.05f);
         whisk.animate(Clip{0.14f}.stretch({{0, {1, 1}}, {0.07f, {0.25f, 1}}, {0.14f, {1, 1}}}).loop());
         step.drop.listofanimator_true.push_back(whisk.off<Animator>());
         step.events.listofanime_false.push_back(whisk);

@@ -12,7 +12,7 @@ inline constexpr Vec2 kBowlAt{-0.2f, -1.6f};
 inline constexpr Vec2 kRimAt = kBowlAt + Vec2{0, 0.5f};
 inline constexpr Color kPepperColor = rgb(0x4A2C2A);
 
-inline constexpr int kWhiskOrder = kInBowlOrder - 1, kItemOrder = kBowlFrontOrder + 1;
+inline constexpr int kItemOrder = kBowlFrontOrder + 1;
 
 /// The bowl's contents, and where the things for it stand and go.
 struct Bowlful {

@@ -1,0 +1,184 @@
+#include "core/props/props.h"
+#include "core/static_ref.h"
+#include "modes/burger/kit/steps.h"
+#include "support/game_test.h"
+
+namespace pipkin::Grelvane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Not;
+
+constexpr ChainLink kLink{"Kit", "Kit_Scene", "KitDone", "Kit", "Kit"};
+constexpr Vec2 kHome{-4, -2}, kSpot{3, 0}, kNowhere{-1, -4};
+
+struct KitScene : DragSceneController {
+    KitScene() : DragSceneController(kLink) {}
+};
+
+/// One item, "bun", that belongs on one spot. A test adds what it needs to the step.
+class BurgerKit : public GameTest {
+protected:
+    void open(const std::function<void(const Step&, Node world)>& dress = [](const Step&, Node) {}) {
+        options.adFacade = false;
+        options.scenes = {{0, "Kit", [this, dress](Stage& stage) {
+                               const SceneFrame frame = sceneFrame(stage);
+                               scene = stage.root("Kit").add<KitScene>();
+                               scene->wire(frame);
+                               const Node spot = dropSpot(frame.world, "spot").at(kSpot);
+                               bun = frame.world.sprite("bun", "burger/food/ball").at(kHome);
+                               scene->hints = addHintLoop(frame.world, {bun}, spot);
+                               dress(dragStep(*bun, spot).ready(), frame.world);
+                           }}};
+        launch("Kit");
+        tick();
+    }
+
+    void dropBun() {
+        drag(bun->position(), kNowhere);
+        run(0.7f);
+    }
+    bool isHome() const { return distance(bun->position(), kHome) < 0.01f; }
+
+    Ref<KitScene> scene;
+    Ref<Object> bun;
+};
+
+TEST_F(BurgerKit, AnItemLetGoAnywhereSettlesOnItsSpotAndMovesTheHintOn) {
+    open([](const Step& step, Node) { step.settlesAt({2, 1}, 0.5f).plays(Clip{1}); });
+    dropBun();
+
+    EXPECT_EQ(bun->localPosition(), Vec2(2, 1));
+    EXPECT_EQ(bun->scale(), Vec2(0.5f));
+    EXPECT_FALSE(bun->get<Drag>());
+    EXPECT_TRUE(scene->hints->indicatorItems.empty());
+    EXPECT_THAT(customEvents(), ElementsAre("Burger_Mode/Kit_Scene/Start", "Burger_Mode/Kit_Scene/bun_drag_Start",
+                                            "Burger_Mode/Kit_Scene/bun_drag_Complete"));
+}
+
+TEST_F(BurgerKit, ADropWithNoAnimatorLeavesTheHintListAlone) {
+    open();
+    dropBun();
+    EXPECT_FALSE(bun->get<Drag>());
+    EXPECT_EQ(scene->hints->indicatorItems.size(), 1);
+    EXPECT_FALSE(object("spot").get<Collider>()->enabled()) << "the spot is on for a moment only";
+}
+
+TEST_F(BurgerKit, SpoonsAndItemsWithNoDestinationGoHomeAndRestartTheHint) {
+    const std::function<void(Drag&)> cases[] = {[](Drag& drag) { drag.isMeatSpoon = true; },
+                                                [](Drag& drag) { drag.destinationPoint = nullptr; }};
+    for (const auto& change : cases) {
+        open([change](const Step& step, Node) { change(step.drag); });
+        dropBun();
+        EXPECT_TRUE(isHome());
+        EXPECT_EQ(bun->sortingLayer(), Layer::Default);
+        EXPECT_TRUE(scene->hints->running());
+    }
+}
+
+TEST_F(BurgerKit, AnItemLetGoUnderTheExitDialogGoesBackAndCanBeUsedAgain) {
+    open();
+    press(kHome);
+    moveTo(kNowhere);
+    run(0.5f);
+    pressBackKey();
+    ASSERT_TRUE(StaticRef::isExitPanelOpen());
+    release();
+    StaticRef::instnace->ExitNo();
+    run(2);
+    EXPECT_TRUE(isHome());
+
+    dropBun();
+    EXPECT_EQ(bun->position(), kSpot);
+}
+
+TEST_F(BurgerKit, NothingIsDraggedUnderAGridOrAfterTheEnd) {
+    open([](const Step& step, Node world) { step.drag.gridObject = world.child("grid"); });
+    dropBun();
+    EXPECT_TRUE(isHome());
+
+    object("grid").setActive(false);
+    scene->completeScene();
+    dropBun();
+    EXPECT_TRUE(isHome());
+    EXPECT_THAT(customEvents(), Not(Contains(EndsWith("_drag_Start"))));
+}
+
+TEST_F(BurgerKit, RulesMatchByNameOrTagAsTheirModeSays) {
+    const struct {
+        TriggerMode mode;
+        const char *own, *other;
+        int drops;
+    } cases[] = {{TriggerMode::ptp, "bun", "spot", 1},   {TriggerMode::ptp, "bun", "place", 0},
+                 {TriggerMode::ptt, "bun", "place", 1},  {TriggerMode::ptt, "food", "place", 0},
+                 {TriggerMode::ttt, "food", "place", 1}, {TriggerMode::ttt, "food", "spot", 0}};
+    for (const auto& row : cases) {
+        open([row](const Step& step, Node) {
+            step.item.tag("food");
+            step.drag.destinationPoint->tag = "place";
+            step.drop.triggermode = row.mode;
+            step.drop.parent_name = row.own;
+            step.drop.child_name = row.other;
+            step.drop.count = 1;
+        });
+        dropBun();
+        EXPECT_EQ(*TriggerScript::val, row.drops) << row.own << " on " << row.other;
+    }
+}
+
+TEST_F(BurgerKit, TheDropCountStartsAfreshAfterBack) {
+    open([](const Step& step, Node world) {
+        step.drop.count = 1;
+        step.events.trigger_flag = true;
+        step.events.trigger_val = 1;
+        step.unlocks(dropSpot(world, "later").at(0, 4));
+        step.plays(Clip{0.1f}.event(0.1f, step.events, &EventFun::trigger_Count));
+    });
+    TriggerScript::val = 2;
+    scene->goToBackScene();
+    tick(2);
+    EXPECT_THAT(customEvents(), Not(Contains(EndsWith("_drag_Complete")))) << "unloading is not a finished drag";
+
+    dropBun();
+    EXPECT_TRUE(object("later").get<Collider>()->enabled());
+}
+
+TEST_F(BurgerKit, ListsThatRunOutAreSkipped) {
+    open([](const Step& step, Node world) {
+        const Node piece = world.sprite("piece", "burger/food/ball").hidden().animate("a", Clip{1}).off<Animator>();
+        step.events.listofsp_count = {piece};
+        step.drop.listofRebind_anime2 = {piece, piece};
+        step.drop.listofanime_name2 = {"a"};
+        step.drop.listofdrag_false.push_back(nullptr);
+    });
+    dropBun();
+    bun->get<EventFun>()->count_fun();
+    bun->get<EventFun>()->count_fun();
+    EXPECT_TRUE(object("piece").get<Animator>()->enabled());
+    EXPECT_TRUE(object("piece").get<SpriteRenderer>()->enabled());
+}
+
+TEST_F(BurgerKit, DirectLoadsWaitTheirTime) {
+    const std::pair<std::function<void(Object&)>, float> cases[] = {
+        {[](Object& item) { item.get<EventFun>()->nxt_fun(); }, 3.5f},
+        {[](Object& item) { item.get<EventFun>()->nxt_scenefun(); }, 1.5f},
+        {[](Object& item) { item.get<EventFun>()->oven_flag(1); }, 2},
+        {[](Object& item) { item.get<TriggerScript>()->trigger_fun({}, {}); }, 2}};
+    for (const auto& [leave, delay] : cases) {
+        open([](const Step& step, Node) {
+            step.events.scene_name = step.events.nxt_scene = step.drop.scene_name = "Kit";
+            step.drop.move_next = true;
+        });
+        const Ref<Object> first = bun;
+        leave(*bun);
+        run(delay - 0.1f);
+        EXPECT_TRUE(first) << delay;
+        run(0.2f);
+        EXPECT_FALSE(first) << delay;
+    }
+}
+
+}  // namespace
+}  // namespace pipkin::Grelvane
