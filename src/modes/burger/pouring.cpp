@@ -89,15 +89,20 @@ void Scene2::bowlGridCloseBtnFun() {
     tween(mainObject).kill();
     tween(bowlGrid).kill();
     tween(mainObject).localMoveY(kWorkAreaY, kSlideSeconds);
-    tween(bowlGrid).anchorMoveY(kGridAwayY, kSlideSeconds).then(call(bowlGrid, &Object::setActive, false));
+    tween(bowlGrid).anchorMoveY(kGridAwayY, kSlideSeconds).then(call(this, &Scene2::onGridGone));
 
-    if (!std::exchange(isGameStarted, true)) {
+    if (std::exchange(isGameStarted, true)) {
+        bowlGridBtn->setEnabled(true);
+    } else {
         start(bringInJug());
-        return;
     }
+}
+
+// The hint is restarted here, not at the choice, since a step that ends while the grid is leaving cannot start it.
+void Scene2::onGridGone() {
+    bowlGrid->setActive(false);
     const bool jugWaits = minceJug->get<Collider>()->enabled();
-    if (isJugWorkingDone || jugWaits) hints->begin();
-    bowlGridBtn->setEnabled(true);
+    if (isJugWorkingDone || jugWaits) playInvokeRepeating();
 }
 
 Routine Scene2::bringInJug() {

@@ -74,6 +74,7 @@ private:
 
     void select(int index, std::string_view word);
     void slideGridIn(float time);
+    void onGridGone();
     void watchSpoon();
     Routine bringInJug();
     Routine growMince();

@@ -79,7 +79,8 @@ Step addPatty(const Counter& counter, int index) {
     return step.plays(Clip{0.4f}
                           .stretchBy({{0, {1, 1}}, {0.1f, {1.12f, 0.85f}}, {0.4f, {1, 1}, Ease::OutBack}})
                           .sound(0, "common/plop")
-                          .event(0, [twinkle = counter.twinkle, place] { burstAt(twinkle, place); }).event(0, counter.cheer)
+                          .event(0, [twinkle = counter.twinkle, place] { burstAt(twinkle, place); })
+                          .event(0, counter.cheer)
                           .event(0, changePrompt(counter.scene.hints->voice, "burger/say_ball_on_board")));
 }
 
@@ -119,8 +120,12 @@ void buildBurgerPattyMakingScene(Stage& stage) {
 
     scene.hints = addHintLoop(world, {}, hintTarget(world), "burger/say_ball_on_board");
     scene.tapOnItIndicator = tapHand(world, "burger/say_flatten_ball").at(kPortionAt + Vec2{0, -0.3f}).inactive();
-    const Counter counter{world, dropSpot(world, "board spot").at(kPortionAt + Vec2{0, 0.8f}),
-                          dropSpot(world, "tray spot").at(kTrayAt + Vec2{0, 0.8f}), sparkles(world), cheer, scene};
+    const Counter counter{world,
+                          dropSpot(world, "board spot").at(kPortionAt + Vec2{0, 0.8f}),
+                          dropSpot(world, "tray spot").at(kTrayAt + Vec2{0, 0.8f}),
+                          sparkles(world),
+                          cheer,
+                          scene};
 
     // The tap count is shared, so each ball waits until the patty before it is on the tray.
     TriggerScript* previous = nullptr;

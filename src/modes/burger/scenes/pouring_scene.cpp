@@ -90,7 +90,8 @@ Node addEnding(const SceneFrame& frame, Node table, const Action& cheer) {
     const Node ending = table.child("ending");
     return ending
         .animate(Clip{2.2f}
-                     .event(0.3f, [party] { burst(party); }).event(0.3f, cheer)
+                     .event(0.3f, [party] { burst(party); })
+                     .event(0.3f, cheer)
                      .sound(0.6f, "common/say_cheer_3")
                      .on(nextButtonRaiser(frame))
                      .active({{0.3f, true}})

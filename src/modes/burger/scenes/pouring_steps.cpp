@@ -59,7 +59,7 @@ Clip shakeOver(const Step& step, Sound sound, void (EventFun::*showSpecks)()) {
 Step addJug(const Bowlful& bowl) {
     constexpr Vec2 kLane{6 - Scene2::kJugX, 0};
     // By then the mince has settled and the seasonings are out.
-    constexpr float kEnd = 6.8f;
+    constexpr float kEnd = 7.4f;
     const Node jug = bowl.table.child("jug lane").at(kLane).sprite("minceJug", "burger/food/jug").at(9, -2.6f);
     const Node layers = jug.order(kItemOrder).child("layers").inactive();
     const Node mince = layers.sprite("mince", "burger/food/jug_mince").filled(Fill::FromTop, 1);
