@@ -20,11 +20,16 @@ std::vector<SceneInfo> allScenes() {
         {6, "IcecreamCashScene", buildIceCreamCashScene},
         {7, "Scene2", buildIceCreamMixtureScene},
         {8, "Scene3", buildConeMakingScene},
+        {9, "Scene4", buildIceCreamDecorationScene},
+        {10, "Scene5", buildFactoryScene},
+        {11, "FinalSceneEating", buildFinalEatingScene},
+        {12, "SelectionScene", buildStageSelectionScene},
 
         // Donut: 13 to 18.
         {13, "DonutShoppingScene", buildDonutShopScene},
         {14, "DonutCashScene", buildDonutCashScene},
         {15, "DonutMixtureMakingScene", buildDonutMixtureScene},
+        {18, "DonutDecorationScene", buildDonutDecorationScene},
 
         // Burger, drink and fries: 19 to 31.
         {20, "BurgerMixtureMakingScene", buildBurgerGrindingScene},

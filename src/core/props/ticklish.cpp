@@ -17,8 +17,8 @@ class Tickle : public Behaviour {
 
 }  // namespace
 
-Node ticklish(Node thing, Vec2 pixels) {
-    thing.child("tickle").depth(1).box2D(pixels).audio("common/boing", 0.6f).with<Tickle>();
+Node ticklish(Node thing, Vec2 pixels, Vec2 centre) {
+    thing.child("tickle").depth(1).box2D(pixels, centre).audio("common/boing", 0.6f).with<Tickle>();
     return thing;
 }
 

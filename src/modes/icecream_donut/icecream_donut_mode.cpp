@@ -2,6 +2,8 @@
 
 #include "modes/icecream_donut/cashier.h"
 #include "modes/icecream_donut/cone_making.h"
+#include "modes/icecream_donut/decoration_bar.h"
+#include "modes/icecream_donut/factory_controls.h"
 #include "modes/icecream_donut/mixture.h"
 #include "modes/icecream_donut/supermarket.h"
 #include "monetization/rewards.h"
@@ -13,6 +15,10 @@ void registerIceCreamAndDonutModes() {
     addReward("Donut_Red_Trolley", &icecreamShopping::selectRedCart);
     addReward("Icecream_Green_Trolley", &icecreamShopping::selectGreenCart);
     addReward("Donut_Green_Trolley", &icecreamShopping::selectGreenCart);
+    addReward<S4bar>("decorationItem_icecream");
+    for (const char* key : {"facoryCone_icecream", "facoryCone_flavor", "facoryCone_lines", "facoryCone_coneCream"}) {
+        addReward<s5barbtn>(key);
+    }
     addReward("stamp_rewarded", &cashGameplayScript::stampBtnFun);
     addReward("waterMelonBowl_icecream", &Scene2::waterMelonBowlSelected);
     addReward("rabbitBowl_icecream", &Scene2::rabbitBowlSelected);

@@ -14,10 +14,17 @@ void buildIceCreamCashScene(Stage& stage);
 void buildIceCreamMixtureScene(Stage& stage);
 void buildConeMakingScene(Stage& stage);
 
+void buildIceCreamDecorationScene(Stage& stage);
+void buildFactoryScene(Stage& stage);
+void buildFinalEatingScene(Stage& stage);
+void buildStageSelectionScene(Stage& stage);
+
 // The donuts.
 
 void buildDonutShopScene(Stage& stage);
 void buildDonutCashScene(Stage& stage);
 void buildDonutMixtureScene(Stage& stage);
+
+void buildDonutDecorationScene(Stage& stage);
 
 }  // namespace pipkin

@@ -1,6 +1,7 @@
 #include "modes/icecream_donut/kit/event_fun.h"
 
 #include "core/scene_kit.h"
+#include "modes/icecream_donut/factory.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
 #include "modes/icecream_donut/mixture.h"
 #include "modes/icecream_donut/stage_carousel.h"
@@ -19,6 +20,10 @@ void resumePulse(const Object& object) {
 
 void celebrate(Ref<ParticleSystem> MultiRez::*particles) {
     if (MultiRez* holder = MultiRez::instance.get()) holder->celebrateWith(holder->*particles);
+}
+
+void goToStation(void (Scene5::*station)()) {
+    if (Scene5* factory = Scene5::instance.get()) (factory->*station)();
 }
 
 }  // namespace
@@ -108,6 +113,8 @@ void EventFun::move_fun() {
 
 void EventFun::moveObject() {
     TriggerScript::val = 0;
+    if (isFactoryScene && isConePicking) goToStation(&Scene5::creamFilling);
+    if (isFactoryScene && isCreamFilling) goToStation(&Scene5::nutsFilling);
     const bool onCanvas = listofmove_obj->isUi();
     if (!onCanvas && move_time == 0) move_time = 1;
 
@@ -158,6 +165,19 @@ void EventFun::showInGameAd() {
 
 void EventFun::showInGameAd_afterlastThreeItems() {
     if (Scene2::instance) Scene2::instance->Show_In_Game_Ad_after_last_three_items();
+}
+
+void EventFun::creamSelectionPos() {
+    goToStation(&Scene5::creamSelectionFun);
+}
+void EventFun::decorationPos_1() {
+    goToStation(&Scene5::decoration_1_Fun);
+}
+void EventFun::decorationPos_2() {
+    goToStation(&Scene5::decoration_2_Fun);
+}
+void EventFun::coneInPlatePos() {
+    goToStation(&Scene5::coneInPlateFun);
 }
 
 void EventFun::playParticles() {

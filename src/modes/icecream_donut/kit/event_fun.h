@@ -91,6 +91,12 @@ public:
     void showInGameAd();
     void showInGameAd_afterlastThreeItems();
 
+    // Stations of the factory.
+    void creamSelectionPos();
+    void decorationPos_1();
+    void decorationPos_2();
+    void coneInPlatePos();
+
     // Celebrations, where the scene has a `MultiRez`.
     void playParticles();
     void InGamePlayParticles_1();

@@ -95,6 +95,8 @@ void EventFun::handOnIceCream() {
     for (const Ref<Object>& part : factoryIceCream->children()) {
         if (part->get<SpriteRenderer>()) part->mask = MaskRule{Masking::Outside};
     }
+    // Out of sight until then, so that it never shows on the loading screen.
+    factoryIceCream->setActive(false);
     factoryIceCream->keepAcrossScenes();
     factoryIceCream->local.position = {-0.36f, -0.39f, -10};
     factoryIceCream->local.scale = Vec3(5);
