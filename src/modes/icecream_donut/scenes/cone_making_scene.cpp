@@ -16,12 +16,12 @@ namespace {
 // In units from the middle of the screen, once the machine is centred.
 constexpr Vec2 kMachine{0, -1.29f}, kMachineCloseUp{-0.68f, 0.6f};
 constexpr float kMachineScale = 0.88f, kCloseUpScale = 1.55f;
-constexpr Vec2 kBowlSpot{-4.7f, -2.9f}, kBowlOverTank{-1.15f, 3.55f}, kBowlLip{-0.3f, 2.7f};
+constexpr Vec2 kBowlSpot{-4.7f, -2.9f}, kBowlOverTank{-1.05f, 3.3f}, kBowlLip{-0.5f, 2.55f};
 constexpr Vec2 kCookSpot{-7.7f, -2.1f};
 constexpr Color kMixtureColor = rgb(0xFFDCD9);
 
 void addMachineGrid(Scene3& scene, Stage& stage, Node ui) {
-    constexpr Vec2 kOpen{-470, -20}, kClosed{-1500, -20};
+    constexpr Vec2 kOpen{-470, -340}, kClosed{-1500, -340};
     for (int i = 0; i < 3; ++i) scene.machines_png[i] = fmt::format("icecream/machine/{}_icon", kMachines[i]);
 
     // On a canvas of its own, since the main one is switched off while it is open.
@@ -80,7 +80,7 @@ void addSideButtons(Scene3& scene, Node ui) {
 /// Tips the bowl over the tank, and then hands the turn to the cone button.
 Clip tipIntoTank(Node counter, const ConeMachine& machine, EventFun& events) {
     constexpr float kStart = 0.4f, kEnd = 2.1f, kSeconds = 2.9f;
-    const Node stream = pourStream(counter.child("lip").at(kBowlLip).order(1), kMixtureColor, {80, 165});
+    const Node stream = pourStream(counter.child("lip").at(kBowlLip).order(1), kMixtureColor, {80, 150});
     const Node sparkle = sparkles(counter, 1.2f).at(kBowlLip);
 
     Clip clip{kSeconds};
@@ -113,7 +113,7 @@ void addBowl(Scene3& scene, Node counter, const ConeMachine& machine) {
     drag.gridObject = scene.icecreamMachineGrid;
     drag.indicator = scene.bowl_obj_indicator;
     drag.listofSortingOrder = {bowl};
-    drop.placeScale = Vec2(0.62f);
+    drop.placeScale = Vec2(0.55f);
     drop.listofbc_destroy = {bowl};
     drop.listofbtn_false = events.listofbtn_true = {Node(scene.selectedMachineBtn)};
     events.listof2Dbc_true = {Node(scene.listofthings[Scene3::ConeButton])};

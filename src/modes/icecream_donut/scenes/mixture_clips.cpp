@@ -7,7 +7,7 @@ namespace pipkin {
 namespace {
 
 constexpr float kSpoutY = 2.7f;
-constexpr float kSurfaceY = 0.05f;
+constexpr float kSurfaceY = 0.15f;
 constexpr float kFallPixels = (kSpoutY - kSurfaceY) * kPixelsPerUnit;
 /// When the first of a stream has reached the surface.
 constexpr float kLanded = kFlowStart + 0.2f;
@@ -176,6 +176,8 @@ struct Pouring {
 Vec2 pouringPlace(const Ingredient& ingredient) {
     const Vec2 spout{ingredient.landing.x, kSpoutY};
     if (ingredient.pour == Pour::Crack) return spout + Vec2{0, 0.5f};
+    // Pieces roll over the side of an open container.
+    if (ingredient.pour == Pour::Tumble) return spout + Vec2{-0.5f, 0.9f};
     const float toSpout = (ingredient.art.size().y / 2 - 14) / kPixelsPerUnit;
     return spout - heading(90 - tiltOf(ingredient.pour)) * toSpout;
 }

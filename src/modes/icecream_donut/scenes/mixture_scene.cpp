@@ -23,7 +23,7 @@ constexpr int kItemOrder = 30;
 constexpr int kGroupSize = 3;
 
 /// The liquid's level before each ingredient, and after the last.
-constexpr float kLevels[] = {0, 0.74f, 0.78f, 0.82f, 0.86f, 0.9f, 0.94f};
+constexpr float kLevels[] = {0, 0.8f, 0.85f, 0.89f, 0.93f, 0.97f, 1};
 /// The next group starts to appear this long before a pour ends, so that it stands ready when it is armed.
 constexpr float kHeadStart = 0.55f;
 constexpr void (EventFun::*kCelebrations[])() = {&EventFun::InGamePlayParticles_1, &EventFun::InGamePlayParticles_2,
