@@ -1,5 +1,6 @@
 #include "core/props/scene_controller.h"
 
+#include "core/players.h"
 #include "core/scene_switch.h"
 #include "monetization/analytics_manager.h"
 #include "platform/prefs.h"
@@ -22,6 +23,10 @@ void SceneController::useFrame(const SceneFrame& frame) {
 void SceneController::report(std::string_view action, std::string_view detail) const {
     const std::string_view words[] = {modeWord, sceneWord, action, detail};
     AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction, std::span(words, detail.empty() ? 3 : 4));
+}
+
+void SceneController::CLICK_SOUND_FUN() {
+    playClick();
 }
 
 void SceneController::playInvokeRepeating() {

@@ -30,6 +30,9 @@ public:
     /// Reports [mode, scene, action], or [mode, scene, action, detail].
     void report(std::string_view action, std::string_view detail = {}) const;
 
+    /// For a button that wants the click that outlasts a scene load.
+    void CLICK_SOUND_FUN();
+
     /// Starts the hint loops afresh, a second from now.
     virtual void playInvokeRepeating();
     void CancelInvokeRepeating();

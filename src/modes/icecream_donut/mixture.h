@@ -45,6 +45,7 @@ public:
     void Show_In_Game_Ad_after_last_three_items();
     void resumeRestOfTheGame_afterLastThreeItems() { showBeaterAfterShowingAd(); }
     void showBeaterAfterShowingAd();
+    void playLetsSelectTheBowl() {}  // The grid's hand does the asking.
     /// Sets "mixtureObj" moving two seconds from now.
     void wait_fun();
     /// The end that the beater brings, once the closing effect has run.

@@ -18,7 +18,7 @@ constexpr Vec2 kMachine{0, -1.29f}, kMachineCloseUp{-0.68f, 0.6f};
 constexpr float kMachineScale = 0.88f, kCloseUpScale = 1.55f;
 constexpr Vec2 kBowlSpot{-4.7f, -2.9f}, kBowlOverTank{-1.05f, 3.3f}, kBowlLip{-0.5f, 2.55f};
 constexpr Vec2 kCookSpot{-7.7f, -2.1f};
-constexpr Color kMixtureColor = rgb(0xFFDCD9);
+constexpr Color kMixtureColor = rgb(0xFFC9CC);
 
 void addMachineGrid(Scene3& scene, Stage& stage, Node ui) {
     constexpr Vec2 kOpen{-470, -340}, kClosed{-1500, -340};

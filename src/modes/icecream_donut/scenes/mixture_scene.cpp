@@ -144,7 +144,10 @@ Step addIngredient(const Counter& counter, const Ingredient& ingredient, int tur
     events.listofsp_true = {counter.bowl.liquid};
     events.listofbc_true = {next.item, counter.dropZone};
 
-    Clip clip = pourClip(ingredient, item, counter.bowl, events);
+    // What goes in later lies on top.
+    BowlInside bowl = counter.bowl;
+    bowl.toppings = bowl.toppings.child("layer").depth(-0.01f * float(turn));
+    Clip clip = pourClip(ingredient, item, bowl, events);
     changeLevel(clip, counter.bowl.liquid, {kFlowStart + 0.15f, kLevels[turn]}, {kFlowEnd, kLevels[turn + 1]});
     clip.event(kFlowStart + 0.15f, events, &EventFun::sptrue_fun)
         .event(kFlowEnd, events, kCelebrations[turn])
