@@ -25,7 +25,9 @@ private:
     void onLateUpdate() override {
         const Vec2 shown = object().worldScale() * object().pixel * kPixelsPerUnit;
         const bool flat = shown.x == 0 || shown.y == 0;
-        body->setActive(!flat && !ClosingEffect::isShown());
+        // A dialog over the curtain keeps its hand.
+        const bool curtained = ClosingEffect::isShown() && object().sortingOrder() < kClosingOrder;
+        body->setActive(!flat && !curtained);
         if (!flat) body->setScale(1.0f / shown);
     }
 

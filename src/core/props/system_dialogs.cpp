@@ -2,6 +2,7 @@
 
 #include "core/global_script.h"
 #include "core/please_wait.h"
+#include "core/props/hands.h"
 #include "core/props/sorting.h"
 #include "core/static_ref.h"
 #include "monetization/idle_countdown.h"
@@ -48,6 +49,7 @@ void addExitDialog(Node canvas, StaticRef& holder) {
     panel.sprite("Cupcake", "common/dialogs/cupcake").at(170, kPictureY).scale(0.9f);
     panel.button("Yes", "common/dialogs/leave").at(-kButtonX, kButtonY).onClick(holder, &StaticRef::ExitYes);
     panel.button("No", "common/dialogs/play").at(kButtonX, kButtonY).onClick(holder, &StaticRef::ExitNo);
+    tapHand(panel).at(kButtonX, kButtonY).order(kSystemDialogOrder + 1);
 
     dialog.animate("SpecialLvlAnim", Clip{0.45f}
                                          .sound(0, "common/pop")
