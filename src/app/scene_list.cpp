@@ -32,9 +32,13 @@ std::vector<SceneInfo> allScenes() {
         {18, "DonutDecorationScene", buildDonutDecorationScene},
 
         // Burger, drink and fries: 19 to 31.
+        {19, "BurgerCuttingVegiesScene", buildChoppingScene},
         {20, "BurgerMixtureMakingScene", buildBurgerGrindingScene},
         {21, "BurgerMixturePouringScene", buildBurgerPouringScene},
         {22, "BurgerPattyMakingScene", buildBurgerPattyMakingScene},
+        {24, "BurgerDecorationScene", buildBurgerDecorationScene},
+        {25, "DrinkMakingForBurgerScene", buildDrinkMakingScene},
+        {26, "DrinkDrinkingForBurgerScene", buildDrinkingScene},
         {27, "PotatoCuttingForFriesScene", buildPotatoCuttingScene},
         {28, "PotatoCuttingWithMachineScene", buildFriesMachineScene},
         {29, "PotatoFryingScene", buildFriesFryingScene},

@@ -1,5 +1,7 @@
 #include "core/props/choice_grid.h"
 
+#include <charconv>
+
 #include "core/props/hands.h"
 #include "core/rewarded_lock.h"
 
@@ -51,6 +53,14 @@ GridButton gridButton(Node canvas, std::string_view name, Art icon) {
 Tween bringInGridButton(Target button, float y) {
     button->get<AudioSource>()->play();
     return tween(button).anchorMoveY(y, 1).ease(Ease::OutBack);
+}
+
+std::optional<int> choiceIndex(std::string_view name) {
+    const std::size_t underscore = name.find('_');
+    if (underscore == std::string_view::npos) return {};
+    int index = -1;
+    std::from_chars(name.data() + underscore + 1, name.data() + name.size(), index);
+    return index >= 0 ? std::optional(index) : std::nullopt;
 }
 
 Node lockBehindVideo(Node item, std::string_view gameName, Vec2 badgeAt) {

@@ -53,6 +53,9 @@ GridButton gridButton(Node canvas, std::string_view name, Art icon);
 /// Drops it to an anchored y, with its sound.
 Tween bringInGridButton(Target button, float y);
 
+/// The 2 of a button named "sauce_2"; nothing for a name with no such number.
+std::optional<int> choiceIndex(std::string_view name);
+
 /// Puts the lock marker on an item, with the video badge that many pixels from its origin.
 Node lockBehindVideo(Node item, std::string_view gameName, Vec2 badgeAt);
 

@@ -1,5 +1,8 @@
 #include "modes/burger/burger_mode.h"
 
+#include "modes/burger/burger_decoration.h"
+#include "modes/burger/chopping.h"
+#include "modes/burger/drink.h"
 #include "modes/burger/fries_decoration.h"
 #include "modes/burger/grinding.h"
 #include "modes/burger/potato_cutting.h"
@@ -10,12 +13,18 @@ namespace pipkin {
 
 void registerBurgerMode() {
     // The burger.
+    addReward("choppingKnife_1_burger", &cuttingVegiesScene::knifeOptionFun_1);
+    addReward("choppingKnife_2_burger", &cuttingVegiesScene::knifeOptionFun_2);
     addReward("grinder_1_burger", &burgerMixtureGrindingScript::selectGreenJug);
     addReward("grinder_2_burger", &burgerMixtureGrindingScript::selectBlueJug);
     addReward("bowl_1_burger", &Grelvane::Scene2::waterMelonBowlSelected);
     addReward("bowl_2_burger", &Grelvane::Scene2::rabbitBowlSelected);
+    addReward("decoration_burger", &Scene22::scrol_btn);
+    addReward("sauce_decoration_burger", &Scene22::sauceSelectionBtn);
 
     // The cold drink.
+    addReward("drinkFor_burger", &Grelvane::Scene3::btn_fun);
+    addReward("strawForDrink_burger", &Grelvane::Scene3::straw_fun);
 
     // The fries.
     addReward("knifeForFries_1_potato", &Grelvane::Scene1::knifeOptionFun_1);

@@ -8,11 +8,15 @@ class Stage;
 void registerBurgerMode();
 
 // The burger.
+void buildChoppingScene(Stage& stage);
 void buildBurgerGrindingScene(Stage& stage);
 void buildBurgerPouringScene(Stage& stage);
 void buildBurgerPattyMakingScene(Stage& stage);
+void buildBurgerDecorationScene(Stage& stage);
 
 // The cold drink.
+void buildDrinkMakingScene(Stage& stage);
+void buildDrinkingScene(Stage& stage);
 
 // The fries.
 void buildPotatoCuttingScene(Stage& stage);

@@ -1,0 +1,269 @@
+#include "core/props/bite_holes.h"
+#include "core/props/props.h"
+#include "core/scene_kit.h"
+#include "modes/burger/burger_decoration.h"
+#include "modes/burger/burger_eating.h"
+#include "modes/burger/burger_mode.h"
+#include "modes/burger/scenes/diner.h"
+
+namespace pipkin {
+namespace {
+
+using Swaps = std::vector<ColorSwap>;
+
+// In units. The plate is served in the middle, and stands to the right of the panels until then.
+constexpr Vec2 kPlateOnScreen{0, -3.6f};
+constexpr float kBuildingShift = 4.1f;
+constexpr float kBottomBunY = 0.5f, kFirstLayerY = 0.98f, kLayerHeight = 0.4f, kTopBunLift = 1;
+
+// In pixels, from the left edge.
+constexpr float kTabX = 112, kFirstTabY = 225, kTabPitch = 190;
+constexpr Vec2 kPanelLeft{216, -60};
+constexpr float kTile = 180;
+
+Art drawing(std::string_view name, const Swaps& swaps = {}) {
+    return {fmt::format("burger/decoration/{}", name), swaps};
+}
+
+/// Each list's choices from this one on are locked.
+constexpr int kFirstLocked[] = {4, 4, 6, 4};
+constexpr std::string_view kItemNames[] = {"plate", "bun", "filling", "sauce"};
+
+// Each of these hands the controller a category's choices, and returns their icons.
+
+std::vector<Art> offerPlates(Scene22& scene) {
+    const Swaps yellow{{0x8FD0FF, 0xFFDD70}, {0x3FA0EE, 0xF2B62B}, {0x2F7FC1, 0xC98A12}, {0xDDF0FF, 0xFFF1C9}};
+    const Swaps mint{{0xFFB3CF, 0x9CE8C8}, {0xF573A1, 0x6ED3A8}, {0xD14A7E, 0x34A37A}};
+    const Swaps lilac{{0x8FD0FF, 0xB79BFF}, {0x3FA0EE, 0x9F7FF2}, {0x2F7FC1, 0x7554CF}, {0xDDF0FF, 0xEDE4FF}};
+    const std::pair<std::string, Swaps> plates[] = {{"plate_dots", {}},     {"plate_flower", {}},
+                                                    {"plate_dots", yellow}, {"plate_flower", mint},
+                                                    {"plate_melon", {}},    {"plate_stars", lilac}};
+    std::vector<Art> icons;
+    for (const auto& [name, swaps] : plates) {
+        scene.listofplate.push_back(drawing(name, swaps));
+        icons.push_back(drawing(name + "_icon", swaps));
+    }
+    return icons;
+}
+
+std::vector<Art> offerBuns(Scene22& scene) {
+    const auto crust = [](std::uint32_t fill, std::uint32_t shade, std::uint32_t outline) {
+        return Swaps{{0xF5B45A, fill}, {0xE69F42, shade}, {0xA9702F, outline}};
+    };
+    const Swaps pink = crust(0xFF9FBF, 0xF583AA, 0xD14A7E);
+    const std::pair<std::string, Swaps> buns[] = {{"", {}},
+                                                  {"_bear", {}},
+                                                  {"", crust(0xB9774E, 0xA3633C, 0x6E3B1E)},
+                                                  {"", pink},
+                                                  {"", crust(0xA5DE6E, 0x8CCB55, 0x4F9437)},
+                                                  {"_bear", crust(0xC7B0FF, 0xB096F7, 0x7554CF)}};
+    std::vector<Art> icons;
+    for (const auto& [shape, swaps] : buns) {
+        scene.listofbundown.push_back(drawing("bun_bottom", swaps));
+        scene.listofbunup.push_back(drawing("bun_top" + shape, swaps));
+        icons.push_back(drawing("bun_icon" + shape, swaps));
+    }
+    return icons;
+}
+
+std::vector<Art> offerFillings(Scene22& scene) {
+    std::vector<Art> icons;
+    for (const std::string name : {"patty", "cheese", "tomato", "lettuce", "onion", "pickles", "egg", "mushrooms"}) {
+        scene.listofdeco.push_back(drawing(name));
+        icons.push_back(drawing(name + "_icon"));
+    }
+    return icons;
+}
+
+std::vector<Art> offerSauces(Scene22& scene) {
+    constexpr std::uint32_t kSauces[][3] = {{0xFF4B4B, 0xE5353B, 0xB8252C}, {0xFFD22E, 0xF2B81A, 0xC98A12},
+                                            {0xFFF6DF, 0xF1E2CC, 0xC99A66}, {0x9A4A26, 0x833A1B, 0x582410},
+                                            {0x9BDB5A, 0x82C644, 0x4A8F2E}, {0xFF9A6B, 0xF2814F, 0xC25A2A}};
+    const auto& drawn = kSauces[0];
+    std::vector<Art> icons;
+    for (const auto& sauce : kSauces) {
+        const Swaps swaps{{drawn[0], sauce[0]}, {drawn[1], sauce[1]}, {drawn[2], sauce[2]}};
+        // It rides on the top bun and oozes from under it.
+        const Node ooze =
+            Node(scene.listofthings.topBun).sprite("sauce", drawing("sauce", swaps)).at(0, -1.12f).order(0);
+        ooze.scale(Scene22::kSauceScale)
+            .artScale(1 / Scene22::kSauceScale)
+            .animate(Clip{0.1f}.sound(0, "common/squish"));
+        scene.sauceOBJs.push_back(ooze.inactive());
+        icons.push_back(drawing("bottle", swaps));
+    }
+    return icons;
+}
+
+/// Returns what can be eaten.
+Node addBurger(Scene22& scene, Node world) {
+    const Node table = world.child("table").at(kPlateOnScreen - Scene22::kServedAt);
+    const Node dish = table.child("plateObject").at(Scene22::kServedAt + Vec2{kBuildingShift, 0});
+    dish.sprite("mat", drawing("mat")).at(0, -0.12f);
+    scene.plateObject = dish;
+    scene.listofthings.plate = dish.sprite("plate", {});
+    scene.smallParticles = sparkles(dish).at(0, 1.4f);
+
+    const Node burger = dish.child("plateObj2").masked(Masking::Outside);
+    scene.listofthings.plateObj2 = burger;
+    scene.listofthings.bottomBun = burger.sprite("bottom bun", {}).at(0, kBottomBunY).order(2);
+    // The fillings' orders rise without end, so what must stay over them is on a layer of its own.
+    scene.listofthings.topBun =
+        burger.sprite("top bun", {}).at(0, kFirstLayerY + kTopBunLift - 0.1f).layer(Layer::Layer1).order(1);
+    for (int layer = 0; layer < Scene22::kMaxLayers; ++layer) {
+        scene.listofpos[layer] = {layer % 2 == 0 ? -0.04f : 0.04f, kFirstLayerY + float(layer) * kLayerHeight};
+        scene.listofburger_y[layer] = scene.listofpos[layer].y + kTopBunLift + 0.08f;
+    }
+    return burger;
+}
+
+Vec2 tabPosition(int category) {
+    return {kTabX, kFirstTabY - float(category) * kTabPitch};
+}
+
+ChoiceGrid addCategory(Scene22& scene, Node tools, int category, const std::vector<Art>& icons, Art tabIcon,
+                       Sound prompt) {
+    std::vector<Choice> choices;
+    for (int i = 0; i < std::ssize(icons); ++i) {
+        choices.push_back({fmt::format("{}_{}", kItemNames[category], i), icons[i], i >= kFirstLocked[category]});
+    }
+    const ChoiceGrid grid =
+        choiceGrid(tools, fmt::format("{}Panel", kItemNames[category]), choices,
+                   {.gameName = "_decoration_burger", .prompt = prompt, .columns = 3, .tile = kTile});
+    grid.panel.at(kPanelLeft + Vec2{grid.panel->rectSize.x / 2, 0}).inactive();
+    grid.panel.animate(Clip{0.25f}.scale({{0, 0.7f}, {0.25f, 1, Ease::OutBack}}).sound(0, "common/swipe"));
+    const auto choose = category == Scene22::Sauce ? &Scene22::sauceSelectionBtn : &Scene22::scrol_btn;
+    for (const Node button : grid.buttons) button.onClick(scene, choose, button);
+
+    const Node tab =
+        choiceButton(tools, {fmt::format("{}Tab", kItemNames[category]), tabIcon}, 170).at(tabPosition(category));
+    tab.onClick(scene, &Scene22::decoBtnsEvent, tab).onClick(scene, &Scene22::btn_click, category);
+    tab.get<Button>().interactable = category == Scene22::Plate;
+    scene.burgerDecoBtns[category] = {
+        .button = tab,
+        .highlight =
+            tab.panel("highlight", "common/grid/tile_chosen", Vec2(184), 48).at(0, -3).depth(0.005f).inactive(),
+        .panel = grid.panel,
+        .panelHand = grid.hand};
+    return grid;
+}
+
+/// Shows one of its children, according to how many fillings there are.
+class StackingGuide : public Behaviour {
+    void onUpdate() override {
+        const int shown = std::min(int(Scene22::instance->stackofdec.size()), object().childCount() - 1);
+        for (int i = 0; i < object().childCount(); ++i) object().child(i).setActive(i == shown);
+    }
+};
+
+void addTabHints(Scene22& scene, Node tools, const ChoiceGrid& fillings) {
+    const Node hands = tools.child("handsObj");
+    const auto handOnTab = [](Node parent, int category, Sound prompt) {
+        return tapHand(parent, prompt).at(tabPosition(category) + Vec2{15, 0}).angle(30).inactive();
+    };
+    scene.handsObj = hands;
+    auto& tabs = scene.burgerDecoBtns;
+    tabs[Scene22::Plate].indicator = handOnTab(hands, Scene22::Plate, "burger/say_build_burger");
+    tabs[Scene22::Plate].indicator->setActive(true);
+    tabs[Scene22::Buns].indicator = handOnTab(hands, Scene22::Buns, "burger/say_tap_buns");
+    tabs[Scene22::Filling].indicator = handOnTab(hands, Scene22::Filling, "burger/say_tap_fillings");
+
+    // One filling opens the way to the sauces, but the hand suggests a proper burger before it goes there.
+    const Node guide = hands.child("stacking guide").with<StackingGuide>().inactive();
+    for (int i = 0; i < 4; ++i) {
+        tapHand(guide, "burger/say_add_more").atWorld(fillings.buttons[i]->position()).angle(25).inactive();
+    }
+    handOnTab(guide, Scene22::Sauce, "burger/say_tap_sauces");
+    tabs[Scene22::Sauce].indicator = guide;
+
+    // For a child who leaves the sauces without picking one. The tick puts it away for good.
+    const Node reminder = tools.child("sauce reminder");
+    tabs[Scene22::Sauce].panel->add<ShowIndicator>().Indicator =
+        handOnTab(reminder, Scene22::Sauce, "burger/say_tap_sauces");
+    Node(scene.tickBtn).child("cue").animate(Clip{0.1f}.on(reminder).active({{0, false}}));
+}
+
+void addTools(Scene22& scene, Node ui) {
+    const Node tools = ui.child("Game_Scrollers").anchor(Anchor::Left).at(0, 0);
+    scene.Game_Scrollers = tools;
+    scene.sp1 = "common/grid/tile";
+    scene.sp2 = "common/grid/tile_chosen";
+    const Node tick = popUpButton(ui, "tickBtn", "common/tick").at(825, -90).onClick(scene, &Scene22::tickBtnFun);
+    tapHand(tick, "burger/say_burger_ready");
+    scene.tickBtn = tick;
+
+    addCategory(scene, tools, Scene22::Plate, offerPlates(scene), drawing("plate_dots_icon"),
+                "burger/say_choose_plate");
+    addCategory(scene, tools, Scene22::Buns, offerBuns(scene), drawing("bun_icon"), "burger/say_choose_bun");
+    const ChoiceGrid fillings = addCategory(scene, tools, Scene22::Filling, offerFillings(scene),
+                                            drawing("fillings_icon"), "burger/say_add_patty");
+    addCategory(scene, tools, Scene22::Sauce, offerSauces(scene), drawing("bottle"), "burger/say_choose_sauce");
+    addTabHints(scene, tools, fillings);
+
+    const Vec2 freeCell{fillings.buttons[2]->localPosition().x, fillings.buttons.back()->localPosition().y};
+    const Node undo = fillings.panel.button("undoBtn", drawing("undo")).at(freeCell).inactive();
+    scene.listofthings.undoBtn = undo.onClick(scene, &Scene22::decoBtnsEvent, undo).onClick(scene, &Scene22::undo_fun);
+}
+
+/// Inactive. Clears the plate, cheers, and completes the scene.
+Node addLastMouthful(Scene22& scene, Node burger, const Girl& girl) {
+    const Node dish{scene.plateObject};
+    const Node repeat = dish.child("RepeatBurgerScene").with<RepeatBurgerScene>().inactive();
+    const Node hearts = dish.particles("hearts", heartPuff()).at(0, 1).layer(Layer::Layer2);
+    Clip clip{1.5f};
+    clip.sound(0.2f, "common/all_eaten").sound(0.4f, "common/say_yummy");
+    clip.event(0, [arms = Ref<Animator>(girl.arms)] { arms->play("cheer"); });
+    clip.event(0.2f, hearts.get<ParticleSystem>(), &ParticleSystem::play);
+    clip.on(burger).active({{1.2f, false}}).event(1.2f, scene, &Scene22::disableSpritemaskFun);
+    return dish.child("last mouthful").animate(clip.on(repeat).active({{1.5f, true}})).inactive();
+}
+
+void addEating(Scene22& scene, Node ui, Node burger, const Girl& girl) {
+    const std::array<Vec2, 2 * BurgerEating::kRows> spots{};
+    const BiteHoles holes = biteHoles(burger, spots,
+                                      {.radius = BurgerEating::kBiteRadius,
+                                       .crumbs = {rgb(0xF5B45A), rgb(0xFFEBC2), rgb(0x96532E), rgb(0x7ED957)},
+                                       .prompt = "burger/say_bite_burger"});
+    scene.SpriteMaskOBJ = holes.group.inactive();
+    auto& eating = burger.add<BurgerEating>();
+    for (const Node area : holes.areas) eating.bites.push_back(area.with<BurgerBite>());
+    eating.bottomBun = scene.listofthings.bottomBun->object();
+    eating.topBun = scene.listofthings.topBun->object();
+    eating.munch = burger.sound("common/munch");
+    eating.afterwards = addLastMouthful(scene, burger, girl);
+
+    const Node eat = popUpButton(ui, "eatBtn", "common/eat").at(-600, -120);
+    tapHand(eat, "burger/say_eat_burger").at(20, -50);
+    eat.child("cue").animate(Clip{0.1f}.on(girl.root).active({{0, true}}));
+    scene.eatBtn = eat;
+
+    Clip hop{0.5f};
+    hop.sound(0, "common/boing").moveY({{0, 0}, {0.22f, 0.6f, Ease::OutQuad}, {0.5f, 0, Ease::OutBounce}});
+    hop.on(eat)
+        .active({{0, false}})
+        .event(0.5f, eating, &BurgerEating::spreadBites)
+        .event(0.5f, scene, &Scene22::enableSpritemaskFun);
+    burger.animate(hop).off<Animator>();
+    eat.onClick(scene, &Scene22::decoBtnsEvent, eat).onClick(burger.get<Animator>(), &Animator::setEnabled, true);
+}
+
+}  // namespace
+
+void buildBurgerDecorationScene(Stage& stage) {
+    const SceneFrame frame = sceneFrame(stage, "burger/diner");
+    const Node root = stage.root("Scene22");
+    auto& scene = root.add<Scene22>();
+    scene.wire(frame);
+    root.add<BurgerScene22>().Next = frame.next;
+    scene.mainCanvas = frame.ui.layer(Layer::Layer3);
+    scene.kidsSound = cheers(root);
+
+    // She comes up from behind the table when the burger is served.
+    const Girl girl = girlAtTable(stage.canvas("guest").order(-1), {590, -400}, 1.1f);
+    girl.root.animate(Clip{0.6f}.moveY({{0, -6}, {0.6f, 0, Ease::OutBack}})).inactive();
+    const Node burger = addBurger(scene, frame.world);
+    addTools(scene, frame.ui);
+    addEating(scene, frame.ui, burger, girl);
+}
+
+}  // namespace pipkin

@@ -1,0 +1,21 @@
+#include "modes/burger/scenes/diner.h"
+
+#include "platform/platform.h"
+
+namespace pipkin {
+
+Girl girlAtTable(Node canvas, Vec2 feet, float scale) {
+    constexpr float kTableEdgeY = -196;
+    const Vec2 centre{0, kTableEdgeY + kViewSize.y / 2};
+    const Node aboveTable = canvas.child("above the table").size(kViewSize).at(centre).clipped();
+    const Girl girl = addGirl(aboveTable.unitSpace("seat").at(feet - centre));
+    girl.root.scale(scale);
+    return girl;
+}
+
+Node popUpButton(Node canvas, std::string_view name, Art art) {
+    const Clip spring = Clip{0.35f}.scale({{0, 0.6f}, {0.35f, 1.15f, Ease::OutBack}}).sound(0, "common/pop");
+    return canvas.button(name, art).animate(spring).inactive();
+}
+
+}  // namespace pipkin
