@@ -8,13 +8,14 @@
 namespace pipkin {
 
 void BurgerEating::spreadBites() {
-    const float top = topBun->localPosition().y + 0.8f;
-    const float pitch = (top - bottomBun->localPosition().y) / (kRows - 1);
+    const float top = topBun->localPosition().y + 0.9f;
+    const float bottom = bottomBun->localPosition().y + 0.5f;
+    const float pitch = (top - bottom) / (kRows - 1);
     for (int i = 0; i < std::ssize(bites); ++i) {
         const float side = i % 2 == 0 ? 1 : -1;
         bites[i]->setLocalPosition({side * 1.25f, top - float(i / 2) * pitch});
         // Rows that lie further apart need bigger bites to meet.
-        bites[i]->setScale(bites[i]->scale() * (0.84f + pitch * 0.16f));
+        bites[i]->setScale(bites[i]->scale() * (0.72f + pitch * 0.24f));
     }
 }
 

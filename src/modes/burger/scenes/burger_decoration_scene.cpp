@@ -85,7 +85,7 @@ std::vector<Art> offerSauces(Scene22& scene) {
         const Swaps swaps{{drawn[0], sauce[0]}, {drawn[1], sauce[1]}, {drawn[2], sauce[2]}};
         // It rides on the top bun and oozes from under it.
         const Node ooze =
-            Node(scene.listofthings.topBun).sprite("sauce", drawing("sauce", swaps)).at(0, -1.12f).order(0);
+            Node(scene.listofthings.topBun).sprite("sauce", drawing("sauce", swaps)).at(0, -1.02f).order(0);
         ooze.scale(Scene22::kSauceScale)
             .artScale(1 / Scene22::kSauceScale)
             .animate(Clip{0.1f}.sound(0, "common/squish"));

@@ -117,12 +117,12 @@ void addKnife(cuttingVegiesScene& part, Node table) {
 }
 
 void addCutButton(cuttingVegiesScene& part, Node holder, Sound prompt) {
-    const Node button = holder.button("cuttingBtn", "burger/chopping/cut_button").at(790, -385).order(kUiOrder);
+    const Node button = holder.button("cuttingBtn", "burger/chopping/cut_button").at(770, -380).order(kUiOrder);
     part.knives->knifeIcons.push_back(button.sprite("knifeIcon", part.knives->icons[0]).at(0, 14).scale(0.58f));
     button.onPress(part, &cuttingVegiesScene::pressBtn).onRelease(part, &cuttingVegiesScene::releaseBtnFun);
     button.animate(Clip{0.3f}.scale({{0, 0.5f}, {0.3f, 1, Ease::OutBack}}));
     part.cuttingBtn = button.inactive();
-    part.tapOnKnifeIndicator = holdHand(button, prompt).at(10, -10).angle(35).inactive();
+    part.tapOnKnifeIndicator = holdHand(button, prompt).at(-10, 10).angle(15).inactive();
 }
 
 cuttingVegiesScene& addPart(Node holder, const Food& food, KnifePicker& knives) {
@@ -181,7 +181,6 @@ void buildChoppingScene(Stage& stage) {
     auto& scene = stage.root("choppingGameplay").add<choppingGameplay>();
     scene.wire(frame);
 
-    addOnlooker(frame.world, {-0.6f, -0.14f});
     const Node onionHolder = stage.canvas("onionPart");
     const Node meatHolder = stage.canvas("meatPart").inactive();
     const KnifeGrid grid = knifeGrid(onionHolder, "_chopping_burger", true);
@@ -190,6 +189,11 @@ void buildChoppingScene(Stage& stage) {
     meatPart.isCuttingMeat = true;
     wireKnives(grid, onionPart);
     addPlateButtons(frame.ui, onionPart, meatPart);
+    auto& onlooker = addOnlooker(frame.world, {-0.6f, -0.14f});
+    for (const cuttingVegiesScene* part : {&onionPart, &meatPart}) {
+        Node(part->cuts.back().maskImage).child("cue").animate(Clip{0.3f}.event(0.3f, onlooker, &Onlooker::cheer));
+    }
+    frame.world.child("greeting").animate(Clip{0.5f}.sound(0.5f, "burger/say_make_burger"));
     // Seen from further off, until the opening zooms in.
     Node(onionPart.gameplayOBJ).scale(1.2f);
 
