@@ -12,7 +12,7 @@ using namespace Grelvane;
 
 constexpr Vec2 kPlateAt{-6.5f, -2.8f}, kBoardAt{-0.2f, -2.7f}, kTrayAt{6.3f, -2.9f};
 constexpr Vec2 kBallsOnPlate[]{{0.98f, 0.42f}, {-0.98f, 0.42f}, {0, 1}};
-constexpr Vec2 kPattiesOnTray[]{{-1.22f, 0.85f}, {1.22f, 0.85f}, {0, -0.55f}};
+constexpr Vec2 kPattiesOnTray[]{{-1.15f, 0.8f}, {1.15f, 0.8f}, {0, -0.55f}};
 constexpr int kPortions = std::size(kBallsOnPlate);
 /// Things are a little larger on the board, where they are worked on.
 constexpr float kBoardScale = 1.25f;
@@ -74,7 +74,7 @@ Step addPatty(const Counter& counter, int index) {
     const Node patty = counter.world.sprite("patty" + std::to_string(index + 1), "burger/food/patty_raw");
     patty.at(kPortionAt + Vec2{0, -0.3f}).scale(kBoardScale).order(11).alpha(0).inactive();
     const Vec2 place = kTrayAt + kPattiesOnTray[index];
-    const Step step = dragStep(patty, counter.traySpot).ready().settlesAt(place, 0.7f);
+    const Step step = dragStep(patty, counter.traySpot).ready().settlesAt(place, 0.64f);
     step.drop.IS_SHOW_NEXT_INDI_SUDDEN = true;
     return step.plays(Clip{0.4f}
                           .stretchBy({{0, {1, 1}}, {0.1f, {1.12f, 0.85f}}, {0.4f, {1, 1}, Ease::OutBack}})
