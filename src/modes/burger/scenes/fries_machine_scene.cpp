@@ -5,13 +5,14 @@
 #include "modes/burger/fries_machine.h"
 #include "modes/burger/kit/steps.h"
 #include "modes/burger/scenes/fries_heap.h"
+#include "modes/burger/scenes/kitchen.h"
 
 namespace pipkin {
 namespace {
 
 using namespace Grelvane;
 
-constexpr Vec2 kMachineAt{2.2f, -0.45f};
+constexpr Vec2 kMachineAt{1.9f, -0.45f};
 constexpr Vec2 kBoardAt{-5.9f, -3.1f};
 
 // From the middle of the machine.
@@ -105,7 +106,7 @@ void dropFries(Clip& clip, Node dish) {
     }
 }
 
-Clip cuttingClip(const Machine& machine, Node potato, Node world) {
+Clip cuttingClip(const Machine& machine, Node potato, Node world, const Action& cheer) {
     constexpr float kServed = kCutSeconds + 0.8f;
     constexpr Vec2 kOnBoard = kBoardAt + Vec2{0, 1.1f} - kMachineAt;
     const Node party = confetti(world).at(kBoardAt);
@@ -120,6 +121,7 @@ Clip cuttingClip(const Machine& machine, Node potato, Node world) {
         .scale({{kCutSeconds + 0.3f, kDishScale}, {kServed + 0.2f, 1.2f, Ease::OutBack}})
         .sound(kCutSeconds, "common/whoosh")
         .event(kServed, [party] { burst(party); })
+        .event(kServed, cheer)
         .sound(kServed + 0.3f, "common/say_cheer_2")
         .event(clip.seconds(), machine.body.add<EventFun>(), &EventFun::switctTheScene);
 }
@@ -159,7 +161,7 @@ Node addPotato(Scene11& scene, Node world) {
 
 void buildFriesMachineScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
-    frame.world.sprite("kitchen", "burger/kitchen").at(0, -1.1f).order(-100);
+    const Action cheer = addBurgerKitchen(frame.world, Wallpaper::Mint);
     auto& scene = stage.root("Scene11").add<Scene11>();
     scene.useFrame(frame);
     frame.next.onClick(scene, &Scene11::nextBtnFun);
@@ -168,7 +170,7 @@ void buildFriesMachineScene(Stage& stage) {
     const Machine machine = cuttingMachine(frame.world);
     addStartButton(scene, machine.body);
     const Node potato = addPotato(scene, frame.world);
-    machine.body.animate(cuttingClip(machine, potato, frame.world)).off<Animator>();
+    machine.body.animate(cuttingClip(machine, potato, frame.world, cheer)).off<Animator>();
 }
 
 }  // namespace pipkin

@@ -4,6 +4,7 @@
 #include "modes/burger/burger_mode.h"
 #include "modes/burger/kit/steps.h"
 #include "modes/burger/potato_cutting.h"
+#include "modes/burger/scenes/kitchen.h"
 
 namespace pipkin {
 namespace {
@@ -76,7 +77,7 @@ void trim(Clip& clip, Node potato, std::vector<Key<Vec2>>& path) {
                          {kPeeled + 0.4f + kChopPeriod, "burger/fries/trimmed"}});
 }
 
-Clip cuttingClip(Node potato, Node blade, EventFun& events) {
+Clip cuttingClip(Node potato, Node blade, EventFun& events, const Action& cheer) {
     const Node skin = potato.child("skin").inactive();
     const Node party = confetti(potato);
     std::vector<Key<Vec2>> path{{0, {0, 1.4f}}};
@@ -93,6 +94,7 @@ Clip cuttingClip(Node potato, Node blade, EventFun& events) {
         .rotate(
             {{0, 35}, {0.3f, 78}, {kPeeled - 0.2f, 78}, {kPeeled + 0.2f, 90}, {kTrimmed, 90}, {kTrimmed + 0.6f, 35}})
         .event(kTrimmed + 0.3f, [party] { burst(party); })
+        .event(kTrimmed + 0.3f, cheer)
         .sound(kTrimmed + 0.6f, "common/say_cheer_3")
         .event(clip.seconds(), events, &EventFun::switctTheScene)
         .event(clip.seconds(), events, &EventFun::animator_falsefun);
@@ -115,7 +117,7 @@ Node addPotato(Scene1& scene, Node table, Node board) {
 }
 
 /// The knife that the child drags hands over to one that the animation moves.
-Node addKnife(Scene1& scene, Node table, Node board, Node potato) {
+Node addKnife(Scene1& scene, Node table, Node board, Node potato, const Action& cheer) {
     KnifePicker& picker = *scene.knives;
     table.sprite("cloth", "burger/fries/cloth").at(kKnifeAt).scale(1, 0.86f);
     const Node shadow = groundShadow(table, 340).at(kKnifeAt + Vec2{0.1f, -0.6f}).angle(35).inactive();
@@ -133,7 +135,8 @@ Node addKnife(Scene1& scene, Node table, Node board, Node potato) {
 
     const Node cutting = table.child("cutting");
     auto& drop = dropRule(knife, board);
-    drop.listofanimator_true = {cutting.animate(cuttingClip(potato, blade, cutting.add<EventFun>())).off<Animator>()};
+    drop.listofanimator_true = {
+        cutting.animate(cuttingClip(potato, blade, cutting.add<EventFun>(), cheer)).off<Animator>()};
     drop.listofbtn_false = {picker.knifeSelectBtn};
     drop.obj_false = {knife, shadow};
     scene.knifesCollider = knife;
@@ -160,15 +163,15 @@ void buildPotatoCuttingScene(Stage& stage) {
     addKnifeGrid(scene, frame.ui);
 
     const Node kitchen = stage.canvas("kitchen").child("BG_Object");
-    // Enlarged a little, to reach the bottom of the screen when it is raised.
-    kitchen.sprite("backdrop", "burger/kitchen").at(0, -129).scale(1.03f).order(-100);
     scene.BG_Object = kitchen;
 
     const Node table = kitchen.unitSpace("table");
+    // Enlarged a little, to reach the bottom of the screen when it is raised.
+    const Action cheer = addBurgerKitchen(table.child("room").at(-0.25f, -0.16f).scale(1.03f), Wallpaper::Yellow);
     ticklish(table.sprite("board", "burger/fries/board").at(kBoardAt), {940, 440});
     const Node board = dropSpot(table, "board spot").at(kPotatoOnBoard);
     const Node potato = addPotato(scene, table, board);
-    const Node knife = addKnife(scene, table, board, potato);
+    const Node knife = addKnife(scene, table, board, potato, cheer);
 
     scene.hints = addHintLoop(table, {potato, knife}, board.child("target"), "burger/say_potato_on_board");
     scene.resetTargetPosition();
