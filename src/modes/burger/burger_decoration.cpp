@@ -68,6 +68,10 @@ void Scene22::scrol_btn(Ref<Object> button) {
 }
 
 void Scene22::answerChoice(Object& button) {
+    // An item that a video bought arrives a moment later, when another tab may be open.
+    for (int category = Plate; category <= Sauce; ++category) {
+        if (button.isInside(*burgerDecoBtns[category].panel)) btn_click(category);
+    }
     decoBtnsEvent(button);
     burst(smallParticles);
     playRandom(kidsSound);

@@ -1,7 +1,5 @@
 #include "modes/burger/fries_decoration.h"
 
-#include <charconv>
-
 #include "core/props/props.h"
 #include "core/rewarded_lock.h"
 #include "core/scene_kit.h"
@@ -12,13 +10,6 @@ namespace {
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kPopSeconds = 0.25f;
 constexpr float kBarsAwayX = -930;
-
-/// The 2 of "sauce_2", or `previous` for a name with no number there.
-std::size_t optionNumber(std::string_view name, std::size_t previous) {
-    const std::size_t split = name.find('_');
-    if (split != name.npos) std::from_chars(name.data() + split + 1, name.data() + name.size(), previous);
-    return previous;
-}
 
 }  // namespace
 
@@ -58,7 +49,7 @@ bool Scene13::accept(Object& button, std::string_view rewardKey) {
 }
 
 void Scene13::plateBtnFun(Ref<Object> button) {
-    index = optionNumber(button->name, index);
+    index = choiceIndex(button->name).value_or(index);
     if (!accept(*button, "friesDecorationPlate") || index >= plates_options.size()) return;
     stopPulse(kPlate);
     plate_obejct->sprite = plates_options[index];
@@ -68,7 +59,7 @@ void Scene13::plateBtnFun(Ref<Object> button) {
 }
 
 void Scene13::scrol_fun(Ref<Object> button) {
-    valor = optionNumber(button->name, valor);
+    valor = choiceIndex(button->name).value_or(valor);
     if (!accept(*button, "friesDecorationALL")) return;
     markFrameOf(*button);
     if (*value == kBox) chooseBox();

@@ -1,7 +1,5 @@
 #include "modes/icecream_donut/cone_making.h"
 
-#include <charconv>
-
 #include "core/props/props.h"
 #include "core/rewarded_lock.h"
 #include "core/scene_kit.h"
@@ -18,15 +16,6 @@ constexpr Vec2 kMachineCentred{0.68f, -0.4f}, kMachineAside{2.671f, -0.4f};
 constexpr float kPanelsInX = 422, kPanelsOutX = 1665;
 constexpr float kMachineButtonY = -259.3f;
 constexpr Color kClear{1, 1, 1, 0};
-
-/// The number after the first underscore of a card's name.
-std::optional<int> indexOf(std::string_view cardName) {
-    const std::size_t underscore = cardName.find('_');
-    if (underscore == std::string_view::npos) return {};
-    int index = 0;
-    const auto result = std::from_chars(cardName.data() + underscore + 1, cardName.data() + cardName.size(), index);
-    return result.ec == std::errc() ? std::optional(index) : std::nullopt;
-}
 
 void showOnly(const Refs<Object>& objects, int index) {
     for (int i = 0; i < std::ssize(objects); ++i) objects[i]->setActive(i == index);
@@ -204,7 +193,7 @@ void Scene3::cream_btn() {
 
 /// What choosing any card begins with. False for a locked one; otherwise its index is in `value`.
 bool Scene3::takeCard(Object& card, std::string_view rewardKey, Object& cards) {
-    value = indexOf(card.name).value_or(value);
+    value = choiceIndex(card.name).value_or(value);
     if (askedForVideo(card, rewardKey, "Cone_Making_" + card.name)) return false;
 
     report(card.name + "_clicked");

@@ -90,6 +90,13 @@ TEST_F(BurgerDecorationTest, VideosBuyAFillingAndASauceForGood) {
     EXPECT_TRUE(isLocked(object("filling_7")));
 }
 
+TEST_F(BurgerDecorationTest, ARewardThatArrivesUnderAnotherTabKeepsItsOwnCategory) {
+    openTheFillings();
+    scene().scrol_btn(object("bun_3"));
+    EXPECT_EQ(scene().listofthings.topBun->sprite, scene().listofbunup[3]);
+    EXPECT_TRUE(scene().stackofdec.empty());
+}
+
 TEST_F(BurgerDecorationTest, HandsStillLeadToTheEndAfterTheSaucesWereLeftUntouched) {
     openTheFillings();
     pick({"filling_0", "sauceTab", "plateTab", "plate_2"});
