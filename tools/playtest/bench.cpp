@@ -35,13 +35,15 @@ public:
 
     // Long enough for the hand and the voice to come round again, after what the last step set off has ended.
     void waiting(Engine& engine) override {
+        // The ad layer loads and reports its first ads early in each run; that is work, not waiting.
+        constexpr double kAdStartUpSeconds = 15;
         constexpr int kSettleTicks = 4 * 60, kCountedTicks = 5 * 60;
         const int loads = engine.sceneLoads();
         for (int i = 0; i < kSettleTicks + kCountedTicks && engine.sceneLoads() == loads; ++i) {
             const std::uint64_t before = allocationCount();
             engine.tick();
             engine.draw();
-            if (i < kSettleTicks || engine.sceneLoads() != loads) continue;
+            if (i < kSettleTicks || gameClock().realTime < kAdStartUpSeconds || engine.sceneLoads() != loads) continue;
             ++waitingFrames_;
             allocatingFrames_ += allocationCount() != before;
         }

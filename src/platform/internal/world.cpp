@@ -38,22 +38,23 @@ void World::adopt(Component& component, Object& owner) {
     pending_.emplace_back(component);
 }
 
-void World::spreadActivity(Object& object, std::vector<Ref<Component>>& affected) {
+void World::spreadActivity(Object& object) {
     const bool active = object.activeSelf_ && (!object.parent_ || object.parent_->active_);
     if (active == object.active_) return;
     object.active_ = active;
-    for (const auto& component : object.components_) affected.emplace_back(*component);
-    for (const auto& child : object.children_) spreadActivity(*child, affected);
+    for (const auto& component : object.components_) affected_.emplace_back(*component);
+    for (const auto& child : object.children_) spreadActivity(*child);
 }
 
 // Every flag is settled before the first callback, so that each sees the whole subtree as it now is.
 void World::refresh(Object& object) {
-    std::vector<Ref<Component>> affected;
-    spreadActivity(object, affected);
+    const std::size_t first = affected_.size();
+    spreadActivity(object);
     const bool activated = object.active_;
     if (!activated) systems().scheduler.endRoutinesOfInactiveObjects();
 
-    for (const Ref<Component>& component : affected) {
+    for (std::size_t i = first; i < affected_.size(); ++i) {
+        const Ref<Component> component = affected_[i];
         if (activated && building_) {
             pending_.push_back(component);
         } else if (activated) {
@@ -63,6 +64,7 @@ void World::refresh(Object& object) {
             if (!component->object_->active_) guard(component->name(), [&] { component->onDeactivated(); });
         }
     }
+    affected_.resize(first);
 }
 
 void World::refresh(Component& component) {

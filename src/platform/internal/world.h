@@ -57,10 +57,10 @@ public:
 private:
     static void report(std::string_view who, const std::exception& error);
     static void collect(const Object& object, std::vector<Ref<Component>>& components);
-    static void spreadActivity(Object& object, std::vector<Ref<Component>>& affected);
 
     Objects& siblingsOf(const Object& object) { return object.parent_ ? object.parent_->children_ : roots_; }
     std::unique_ptr<Object> detach(Object& object);
+    void spreadActivity(Object& object);
     void wake(Component& component);
     void retire(const std::vector<Ref<Component>>& components);
     void remove(Component& component);
@@ -68,6 +68,8 @@ private:
     Objects roots_;
     std::array<std::vector<Ref<Component>>, std::size_t(Phase::Count)> phases_;
     std::vector<Ref<Component>> pending_;
+    /// A stack, as callbacks switch further objects; kept so that showing and hiding allocates nothing.
+    std::vector<Ref<Component>> affected_;
     std::vector<Ref<Object>> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
     int depth_ = 0;
