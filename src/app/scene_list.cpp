@@ -29,6 +29,7 @@ std::vector<SceneInfo> allScenes() {
         {13, "DonutShoppingScene", buildDonutShopScene},
         {14, "DonutCashScene", buildDonutCashScene},
         {15, "DonutMixtureMakingScene", buildDonutMixtureScene},
+        {17, "DonutFryingScene", buildDonutFryingScene},
         {18, "DonutDecorationScene", buildDonutDecorationScene},
 
         // Burger, drink and fries: 19 to 31.
@@ -36,6 +37,7 @@ std::vector<SceneInfo> allScenes() {
         {20, "BurgerMixtureMakingScene", buildBurgerGrindingScene},
         {21, "BurgerMixturePouringScene", buildBurgerPouringScene},
         {22, "BurgerPattyMakingScene", buildBurgerPattyMakingScene},
+        {23, "BurgerPattyFryingScene", buildBurgerPattyFryingScene},
         {24, "BurgerDecorationScene", buildBurgerDecorationScene},
         {25, "DrinkMakingForBurgerScene", buildDrinkMakingScene},
         {26, "DrinkDrinkingForBurgerScene", buildDrinkingScene},

@@ -12,6 +12,7 @@ void buildChoppingScene(Stage& stage);
 void buildBurgerGrindingScene(Stage& stage);
 void buildBurgerPouringScene(Stage& stage);
 void buildBurgerPattyMakingScene(Stage& stage);
+void buildBurgerPattyFryingScene(Stage& stage);
 void buildBurgerDecorationScene(Stage& stage);
 
 // The cold drink.
@@ -23,5 +24,8 @@ void buildPotatoCuttingScene(Stage& stage);
 void buildFriesMachineScene(Stage& stage);
 void buildFriesFryingScene(Stage& stage);
 void buildFriesDecorationScene(Stage& stage);
+
+// The donut mode fries in this mode's kitchen.
+void buildDonutFryingScene(Stage& stage);
 
 }  // namespace pipkin

@@ -57,6 +57,9 @@ void Drag::onEnabled() {
 }
 
 void Drag::onDisabled() {
+    // An item that is put away in the child's hand never hears of the release.
+    isMouseDown = startDragging = false;
+    isMouseUp = true;
     const auto scene = DragSceneController::live();
     if (scene && !isSceneUnloading()) scene->onDragComplete(*this);
 }

@@ -1,4 +1,3 @@
-#include "core/props/pouring.h"
 #include "core/props/props.h"
 #include "core/props/ticklish.h"
 #include "core/scene_kit.h"
@@ -6,72 +5,27 @@
 #include "modes/burger/fries_frying.h"
 #include "modes/burger/kit/steps.h"
 #include "modes/burger/scenes/fries_heap.h"
+#include "modes/burger/scenes/stove.h"
 
 namespace pipkin {
 namespace {
 
 using namespace Grelvane;
 
-constexpr Vec2 kStoveAt{0, -2.85f};
 /// The controller's positions for the pan and the hints count from here.
 constexpr Vec2 kHobAt{0, -0.75f};
-constexpr Vec2 kOilAt{0, -0.25f};
 constexpr Vec2 kBasketHome{-6.9f, -3.5f};
 constexpr Vec2 kDishHome{-6.6f, -0.2f};
 constexpr Vec2 kPlateAt{6.4f, -0.9f};
 
-constexpr Color kOil = rgb(0xFFD966);
 /// Turns a pale fry the colour of a fried one.
 constexpr Color kGolden = rgb(0xFFDC60);
 
-enum Order { kStove = 1, kPan = 10, kBasket = 12, kFries = 14, kBasketFront = 16, kBubbles, kPanFront = 20, kCarried };
-
-ParticleStyle bubbles(float rate) {
-    return {.art = {"burger/fries/bubble"},
-            .rate = rate,
-            .loop = true,
-            .area = {420, 80},
-            .life = {0.4f, 0.8f},
-            .speed = {15, 60},
-            .direction = {70, 110},
-            .scale = {0.3f, 0.7f},
-            .endScale = 1.6f,
-            .autoPlay = true};
-}
-
-ParticleStyle steam() {
-    return {.art = {"common/pour/puff"},
-            .colors = {rgb(0xFFFFFF, 0.6f)},
-            .rate = 4,
-            .loop = true,
-            .area = {320, 20},
-            .life = {1.2f, 1.8f},
-            .speed = {120, 190},
-            .direction = {80, 100},
-            .scale = {0.5f, 0.9f},
-            .endScale = 1.7f,
-            .fadeOut = 0.7f,
-            .autoPlay = true};
-}
-
-/// Boils, with its sound, while it is active.
-Node boiling(Node world, std::string_view name, float rate, Sound sound) {
-    const Node boil = world.particles(name, bubbles(rate)).at(kOilAt + Vec2{0, -0.15f}).order(kBubbles).inactive();
-    boil.loopingSound(sound).get<AudioSource>().autoPlay = true;
-    return boil;
-}
+enum Order { kPan = 10, kBasket = 12, kFries = 14, kBasketFront = 16, kPanFront = 20, kCarried };
 
 void addStove(Scene12& scene, Node world) {
-    groundShadow(world, 860).at(kStoveAt + Vec2{0, -2.2f});
-    const Node stove = world.sprite("stove", "burger/fries/stove").at(kStoveAt).order(kStove);
-    const Node flames = stove.sprite("flames", "burger/fries/flames").at(0, 0.72f).order(kStove + 1).inactive();
-    flames
-        .animate(
-            "lighting",
-            Clip{0.6f}.scale({{0.2f, 0}, {0.6f, 1, Ease::OutBack}}).sound(0, "burger/stove_lights").then("burning"))
-        .animate("burning", Clip{0.36f}.stretch({{0, {1, 1}}, {0.18f, {1.03f, 1.1f}}, {0.36f, {1, 1}}}).loop());
-
-    const Node button = stove.button("onOffBtn", "burger/fries/start").at(0, -1.12f).inactive();
+    const auto [stove, flames] = gasStove(world);
+    const Node button = stove.button("onOffBtn", "burger/fries/start").at(kStoveButtonAt).inactive();
     auto& lighting = button.add<EventFun>();
     lighting.listofobj_true = {flames};
     scene.onOffBtn = button.onClick(scene, &Scene12::onOffBtnFun).onClick(lighting, &EventFun::objtrue_fun);
@@ -89,14 +43,9 @@ Node fryBasket(Node world, std::string_view name, Art art) {
 /// The wire basket is lowered into the oil.
 void lowerBasket(Scene12& scene, Node basket, Node pan, Node next) {
     basket.sprite("front", "burger/fries/fry_basket_front").pivotAt(220, 150).order(kBasketFront);
-    ParticleStyle drops = splashes(kOil);
-    drops.burst = 14;
-    drops.rate = 0;
-    drops.loop = false;
-    drops.area = {420, 40};
-
     const Step step = dragStep(basket, pan).settlesAt(pan->position()).unlocks(next);
-    step.events.listofparticle_true = {Node(*basket->parent()).particles("splash", drops).at(kOilAt).order(kCarried)};
+    step.events.listofparticle_true = {
+        Node(*basket->parent()).particles("splash", oilSplash()).at(kOilAt).order(kCarried)};
     step.plays(
         Clip{0.8f}
             .moveY(
