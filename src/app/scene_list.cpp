@@ -45,6 +45,7 @@ std::vector<SceneInfo> allScenes() {
         {28, "PotatoCuttingWithMachineScene", buildFriesMachineScene},
         {29, "PotatoFryingScene", buildFriesFryingScene},
         {30, "FriesDecorationScene", buildFriesDecorationScene},
+        {31, "BurgerSelectionScene", buildBurgerSelectionScene},
 
         {32, "AdTestScene", buildAdTestScene},
 

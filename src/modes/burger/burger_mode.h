@@ -7,6 +7,8 @@ class Stage;
 /// Adds the mode's rows to the reward table.
 void registerBurgerMode();
 
+void buildBurgerSelectionScene(Stage& stage);
+
 // The burger.
 void buildChoppingScene(Stage& stage);
 void buildBurgerGrindingScene(Stage& stage);

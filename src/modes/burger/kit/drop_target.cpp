@@ -68,6 +68,10 @@ Ref<T> findOn(std::string_view objectName) {
 
 void playFinale(Ref<ParticleSystem> fallback) {
     if (const auto sound = findOn<AudioSource>("partsnd")) sound->play();
+    playFinalParticles(fallback);
+}
+
+void playFinalParticles(Ref<ParticleSystem> fallback) {
     const auto named = findOn<ParticleSystem>("finalpart");
     if (const auto particles = named ? named : fallback) particles->play();
 }

@@ -124,5 +124,7 @@ private:
 /// The flourish before a direct scene load: the scene's "partsnd" sound, and its "finalpart" particles or else
 /// `fallback`.
 void playFinale(Ref<ParticleSystem> fallback);
+/// The same without the sound.
+void playFinalParticles(Ref<ParticleSystem> fallback);
 
 }  // namespace pipkin::Grelvane

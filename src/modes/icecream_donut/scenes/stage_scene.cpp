@@ -77,7 +77,7 @@ Node subLevelPanel(Node screen, int index, IcecreamSubSelction& levels) {
 
     const Node panel = screen.button(fmt::format("level_{}", index), framed("icecream/stages/panel", level));
     addStagePicture(panel, level.picture).at(0, -130).scale(0.58f);
-    panel.image("play", "icecream/stages/play").at(0, -225).scale(0.7f);
+    panel.image("play", "common/play").at(0, -225).scale(0.7f);
     panel.at(x, -20)
         .audio("common/pop")
         .animate(Clip{2.4f}.rotate({{0, 0}, {0.6f, 1.5f}, {1.8f, -1.5f}, {2.4f, 0}}).loop());
@@ -125,9 +125,7 @@ Node carouselCard(Node row, int index) {
     const Node button =
         holder.pixelSpace("pixels").button(fmt::format("stage_{}", index), framed("icecream/stages/card", card));
     addStagePicture(button, card.picture).at(0, -190);
-    button.image("play", "icecream/stages/play")
-        .at(kPlayBadgeAt)
-        .animate(Clip{1}.scale({{0, 1}, {0.5f, 1.1f}, {1, 1}}).loop());
+    button.image("play", "common/play").at(kPlayBadgeAt).animate(Clip{1}.scale({{0, 1}, {0.5f, 1.1f}, {1, 1}}).loop());
     return button;
 }
 
