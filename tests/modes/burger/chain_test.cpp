@@ -71,5 +71,28 @@ const Row kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BurgerChain, testing::ValuesIn(kRows));
 
+using BurgerMode = GameTest;
+
+TEST_F(BurgerMode, PlayedThroughItReportsEachSceneOnceAndStoresEachKeyInTurn) {
+    launch(kRows[0].scene);
+    std::vector<std::string> expected;
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.scene);
+        followHandsToScene(row.scene);
+        EXPECT_FALSE(saved.has(row.key));
+        EXPECT_FALSE(saved.has("isBurgerModeComplete"));
+        followHandsToScene("LoadingScene");
+        EXPECT_EQ(saved.getInt(row.key), 1);
+        for (const char* action : {"/Start", "/Complete"}) expected.push_back("Burger_Mode/" + row.word + action);
+    }
+    EXPECT_TRUE(runUntilScene("GameSelection"));
+    EXPECT_EQ(saved.getInt("isBurgerModeComplete"), 1);
+
+    std::vector<std::string> reported = customEvents();
+    std::erase_if(reported,
+                  [](const std::string& event) { return !event.ends_with("/Start") && !event.ends_with("/Complete"); });
+    EXPECT_EQ(reported, expected);
+}
+
 }  // namespace
 }  // namespace pipkin
