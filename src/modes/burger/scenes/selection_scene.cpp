@@ -14,7 +14,7 @@ using Grelvane::nxt_btn;
 
 constexpr Vec2 kFrontSlot{0, -5};
 constexpr Vec2 kLeftSlot{-640, 10}, kRightSlot{640, 10};
-constexpr float kArrowY = -385;
+constexpr float kArrowY = -415;
 // On a card.
 constexpr Vec2 kDishFoot{0, -245};
 constexpr Vec2 kPlayBadgeAt{0, -318};
