@@ -29,6 +29,7 @@ std::vector<SceneInfo> allScenes() {
         {13, "DonutShoppingScene", buildDonutShopScene},
         {14, "DonutCashScene", buildDonutCashScene},
         {15, "DonutMixtureMakingScene", buildDonutMixtureScene},
+        {16, "DonutShapeMakingScene", buildDonutShapeScene},
         {17, "DonutFryingScene", buildDonutFryingScene},
         {18, "DonutDecorationScene", buildDonutDecorationScene},
 

@@ -10,6 +10,13 @@ namespace pipkin {
 template <class T>
 using Refs = std::vector<Ref<T>>;
 
+/// That component of the first active object of that name; empty when there is none.
+template <class T>
+Ref<T> findOn(std::string_view objectName) {
+    const auto found = findObject(objectName);
+    return found ? found->get<T>() : nullptr;
+}
+
 /// The actions of the drag, drop and event kits. Each goes through a list in order and skips entries that are gone.
 namespace each {
 

@@ -24,6 +24,7 @@ void buildStageSelectionScene(Stage& stage);
 void buildDonutShopScene(Stage& stage);
 void buildDonutCashScene(Stage& stage);
 void buildDonutMixtureScene(Stage& stage);
+void buildDonutShapeScene(Stage& stage);
 
 void buildDonutDecorationScene(Stage& stage);
 

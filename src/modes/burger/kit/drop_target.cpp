@@ -58,12 +58,6 @@ void slideOffSpoon(Object& thing, Ref<Object> spoon) {
     glideTo(thing, place, Vec3(0), Vec2(kOffSpoonScale), kGlideSeconds);
 }
 
-template <class T>
-Ref<T> findOn(std::string_view objectName) {
-    const auto found = findObject(objectName);
-    return found ? found->get<T>() : nullptr;
-}
-
 }  // namespace
 
 void playFinale(Ref<ParticleSystem> fallback) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/object.h"
+
+namespace pipkin::Donuts {
+
+class Drag_1;
+
+/// What an item's name says should happen as it is picked up, and as it goes back. Most names say nothing.
+void givePickFeedback(Drag_1& item);
+void giveDropBackFeedback(Drag_1& item);
+
+/// Holds, or lets go on, the pulse and the rocking of a thing that waits to be touched.
+void pauseIdle(Target thing);
+void resumeIdle(Target thing);
+
+// The donut scenes find their helpers by name. These do nothing in a scene that has no such object.
+
+void setOpaque(std::string_view name, bool opaque);
+/// A hint that shows by its sprite's alpha and moves by its animator.
+void showHandHint(std::string_view name, bool shown);
+void playNamed(std::string_view name);
+void stopNamed(std::string_view name);
+
+}  // namespace pipkin::Donuts
