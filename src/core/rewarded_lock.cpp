@@ -25,10 +25,12 @@ bool isLocked(Target item) {
 }
 
 bool askedForVideo(Target item, std::string_view rewardKey, std::string_view placement) {
-    if (!isLocked(item)) return false;
+    const auto marker = item->get<newRewardedVideoScript>();
+    if (!marker) return false;
     if (AdsManager::Instance) {
         GlobalScript::rewardedVideoStr = std::string(rewardKey);
         GlobalScript::rewardedVideoBtn = *item;
+        newRewardedVideoScript::awaitedKey = marker->unlockKey();
         AdsManager::Instance->ShowRewardedVideo(placement);
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/behaviour.h"
+#include "platform/per_run.h"
 
 namespace pipkin {
 
@@ -12,13 +13,16 @@ public:
     /// The unlock key is the item's name followed by this.
     std::string gameName;
 
+    /// The unlock key of the item whose video was last asked for. It outlasts the item's scene.
+    static inline PerRun<std::string> awaitedKey;
+
     void saveThePlayerPrefValue();
+    std::string unlockKey() const { return name() + gameName; }
 
 private:
     void onStarted() override;
     void onDestroyed() override { hideBadge(); }
     void hideBadge();
-    std::string unlockKey() const { return name() + gameName; }
 };
 
 /// Whether the item still carries the lock marker.

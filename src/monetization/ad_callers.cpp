@@ -15,18 +15,12 @@ namespace {
 
 constexpr float kOverlaySeconds = 3.5f;
 
-constexpr std::array<std::string_view, 12> kScenesThatHideTheRectangleFirst{"Scene2",
-                                                                            "Scene4",
-                                                                            "PotatoCuttingForFriesScene",
-                                                                            "FriesDecorationScene",
-                                                                            "BurgerPattyFryingScene",
-                                                                            "DrinkMakingForBurgerScene",
-                                                                            "20 PastaShape",
-                                                                            "22 PastaEating",
-                                                                            "4 Scene_Making",
-                                                                            "6 Scene_Frying",
-                                                                            "13 Boil",
-                                                                            "15 Fries"};
+// clang-format off
+constexpr std::array<std::string_view, 12> kScenesThatHideTheRectangleFirst{
+    "Scene2", "Scene4", "PotatoCuttingForFriesScene", "FriesDecorationScene", "BurgerPattyFryingScene",
+    "DrinkMakingForBurgerScene", "20 PastaShape", "22 PastaEating", "4 Scene_Making", "6 Scene_Frying", "13 Boil",
+    "15 Fries"};
+// clang-format on
 
 void showRectangle() {
     if (AdsManager::Instance) AdsManager::Instance->ShowMREC();

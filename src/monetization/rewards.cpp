@@ -7,6 +7,7 @@
 #include "core/sound_switch.h"
 #include "monetization/ads_manager.h"
 #include "monetization/analytics_manager.h"
+#include "platform/prefs.h"
 
 namespace pipkin {
 namespace {
@@ -19,10 +20,17 @@ std::map<std::string, RewardRow>& rewardTable() {
     return table;
 }
 
+// True when the item is still there to be selected.
 bool unlockPendingItem(const std::string& key) {
     AnalyticsManager::ReportDesignEvent("reward_" + key);
     const Ref<Object> item = GlobalScript::rewardedVideoBtn;
-    const auto marker = item ? item->get<newRewardedVideoScript>() : nullptr;
+    if (!item) {
+        // A scene switch that was under way has taken the item; the video still counts for the next visit.
+        prefs().setInt(*newRewardedVideoScript::awaitedKey, 1);
+        GlobalScript::rewardedVideoStr = "";
+        return false;
+    }
+    const auto marker = item->get<newRewardedVideoScript>();
     if (!marker) return false;
     marker->saveThePlayerPrefValue();
     GlobalScript::rewardedVideoStr = "";

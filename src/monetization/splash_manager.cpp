@@ -68,7 +68,8 @@ void SplashPolicyPanel::SetListeners(Action onAccept, Action onVisit) {
 void AppOpenStandby::onUpdate() {
     if (!AdsManager::Instance) return;
     timer += kTickSeconds;
-    if (!flag || timer <= 1 || input().touches.empty()) return;
+    const bool touched = input().pointerWentDown || !input().touches.empty();
+    if (!flag || timer <= 1 || !touched) return;
     flag = false;
     object().setActive(false);
     AdsManager::Instance->SetAppOpenAutoShow(false);

@@ -51,6 +51,13 @@ TEST_F(ExitDialog, ASceneSwitchThatTakesItAwayLetsTheGameGo) {
     EXPECT_EQ(masterVolume(), 1);
 }
 
+TEST_F(ExitDialog, TheNumberedDonutScenesHaveNone) {
+    options.scenes = {{0, "4 Scene_Making", addSystemDialogs}};
+    launch();
+    pressBackKey();
+    EXPECT_FALSE(StaticRef::isExitPanelOpen());
+}
+
 using NoInternet = AdsTest;
 
 TEST_F(NoInternet, ThePanelOpensAtTheNextSceneAndRetryClosesItOnceOnline) {

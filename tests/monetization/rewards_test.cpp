@@ -81,6 +81,15 @@ TEST_F(Rewards, ARowWithoutAHandlerOnlyUnlocksAndAMutedGameStaysMuted) {
     EXPECT_EQ(masterVolume(), 0);
 }
 
+TEST_F(Rewards, AVideoThatOutlastsItsSceneStillUnlocksItsItemButSelectsNothing) {
+    launchAndSettle();
+    Shelf::instance->choose(object("Jam"));
+    loadScene("Room");
+    earnVideo();
+    EXPECT_THAT(Shelf::instance->chosen, IsEmpty());
+    EXPECT_EQ(saved.getInt("JamPantry"), 1);
+}
+
 TEST_F(Rewards, WithoutTheFacadeALockedItemIgnoresTheTap) {
     options.adFacade = false;
     launchAndSettle();

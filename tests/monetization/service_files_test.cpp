@@ -52,6 +52,22 @@ TEST_F(ServiceFiles, SettingsAndRemoteValuesReachTheGame) {
     EXPECT_THAT(warnings, IsEmpty());
 }
 
+TEST_F(ServiceFiles, TheConnectionFollowsTheFileWhileTheGameRuns) {
+    launchAndSettle();
+    write("settings.json", R"({"device": {"online": false}})");
+    run(1);
+    loadScene("Room");
+    run(1);
+    tap(object("Retry"));
+    EXPECT_TRUE(findObject("InternetPanel"));
+
+    write("settings.json", R"({"device": {"online": true}})");
+    run(1);
+    tap(object("Retry"));
+    EXPECT_FALSE(findObject("InternetPanel"));
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
 TEST_F(ServiceFiles, ABadFileGivesOneWarningAndTheDefaultsAndIsLeftAlone) {
     struct Case {
         const char *file, *text, *named;

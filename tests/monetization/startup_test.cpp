@@ -1,3 +1,4 @@
+#include "core/scenes/popups.h"
 #include "monetization/ads_test.h"
 #include "monetization/consent_controller.h"
 #include "monetization/event_analytics.h"
@@ -34,6 +35,7 @@ protected:
                                Node bar = stage.canvas("Canvas").colorRect("Bar", {100, 10}, {});
                                bar.add<SplashLoadingDummy>().LoadingBar = bar;
                                bar.add<SplashManager>().Callback = bar.get<SplashLoadingDummy>();
+                               stage.root("Standby").add<AppOpenStandby>();
                            }},
                           {1, "GameSelection", [](Stage&) {}}};
         launch();
@@ -94,6 +96,20 @@ TEST_F(StartUp, TheAnswerOnTheConsentFormReachesEveryService) {
     }
 }
 
+TEST_F(StartUp, ThePrivacyPanelOffersToChangeTheAnswerOnlyWhereOneWasAskedFor) {
+    content = [](Stage& stage) { privacyPopup(stage.canvas("Canvas")).root->setActive(true); };
+    launchAndSettle();
+    EXPECT_FALSE(findObject("PrivacyOptions"));
+
+    launchInEea();
+    tapView(ConsentForm::kAcceptButton);
+    run(1);
+    tap(object("PrivacyOptions"));
+    tapView(ConsentForm::kDeclineButton);
+    tick(2);
+    EXPECT_EQ(outside().mediatedAds.userConsent, false);
+}
+
 TEST_F(StartUp, ASilentConsentServiceTimesOutAfterFiveSeconds) {
     settings.consent = Consent::Silent;
     launchRoom();
@@ -151,6 +167,11 @@ TEST_F(StartUp, TheSplashEndsWithItsBarOnAFirstLaunchAndWithTheAppOpenAdLater) {
     EXPECT_LT(gameClock().realTime, 5);
     run(10);
     EXPECT_FALSE(adIsShowing()) << "closing the ad resumes the app, which must not bring the next one";
+
+    launchSplash();
+    run(1.1f);
+    tap({0, 0});
+    EXPECT_FALSE(runUntil([&] { return adIsShowing(); }, 10)) << "the child has begun to play";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/global_script.h"
 #include "core/props/hands.h"
+#include "monetization/consent_controller.h"
 
 namespace pipkin {
 namespace {
@@ -12,6 +13,7 @@ constexpr Color kShade = rgb(0x5A3A8C, 0.5f);
 constexpr float kBoardY = -20;
 constexpr float kTitleY = 290;
 constexpr float kButtonRowY = -250;
+constexpr float kOptionsY = -385;
 
 /// Switches an object off for as long as a dialog is up.
 class DialogWatcher : public Behaviour {
@@ -27,6 +29,13 @@ Node closeButton(Node board) {
     const Node button = board.button("close", "common/close").at(520, 345);
     tapHand(button).at(10, -10);
     return button;
+}
+
+/// Lets a grown-up change their answer on the consent form, in the regions that have one.
+void addPrivacyOptions(Node board) {
+    const Node button = pillButton(board, "PrivacyOptions", "Options", 0, PillColor::Blue).at(0, kOptionsY).scale(0.8f);
+    auto& preferences = board.add<ConsentPreferences>();
+    preferences.SettingsBtn = button.onClick(preferences, &ConsentPreferences::OpenSettings);
 }
 
 }  // namespace
@@ -71,6 +80,7 @@ PrivacyPopup privacyPopup(Node canvas) {
         .text("words",
               "For grown-ups: Pipkin shows ads\nand counts how it is played.\nThe privacy policy tells you more.", 42)
         .at(140, 10);
+    addPrivacyOptions(base.board);
     return {base, closeButton(base.board), pillButton(base.board, "Accept", "Accept", 220, PillColor::Green),
             pillButton(base.board, "Visit", "Read it", -220, PillColor::Blue),
             pillButton(base.board, "VisitCenter", "Read it", 0, PillColor::Blue).inactive()};

@@ -24,12 +24,12 @@ void LocalDevice::openLink(const std::string& link) {
 }
 
 void LocalDevice::logMessage(std::string_view message) {
-    log::info("{}", message);
+    log::info("[ads] {}", message);
 }
 
 // These are the ad layer's diagnostics, not faults of the game.
 void LocalDevice::logError(std::string_view message) {
-    log::info("{}", message);
+    log::info("[ads] error: {}", message);
 }
 
 }  // namespace pipkin

@@ -12,6 +12,7 @@
 namespace pipkin {
 
 class Engine;
+class FileWatch;
 
 /// Stands in for the service that puts ads on scene surfaces. No scene offers one, so it shows nothing.
 class LocalSurfaceAds final : public SurfaceAds {
@@ -27,6 +28,7 @@ class StandIns final : private Overlay {
 public:
     /// Reads settings.json and remote.json in `dataDir` and writes events.jsonl there; an empty one means no files.
     explicit StandIns(const std::string& dataDir = {}, Delivery delivery = Delivery::SameThread);
+    ~StandIns() override;
 
     /// Lets the engine step them and draw what they show.
     void attach(Engine& engine);
@@ -55,8 +57,13 @@ public:
                       eventAnalytics, analyticsConfig, events,    attribution, gameAnalytics, remoteSettings};
 
 private:
-    void step(float realSeconds) override { courier.step(realSeconds); }
+    void step(float realSeconds) override;
     void draw(Painter&) const override {}
+    /// A connection comes and goes while the game runs, so `device.online` follows the file.
+    void followConnection(float realSeconds);
+
+    std::unique_ptr<FileWatch> settingsFile;
+    float sinceLastLook = 0;
 };
 
 }  // namespace pipkin
