@@ -77,6 +77,7 @@ void GameSelectionEzrith::setClick(bool on) {
 void GameSelectionEzrith::onUpdate() {
     if (DialogEnable::isDialogEnable || click || !Utility::isClicked_2D(*this) || isPointerOverUi()) return;
     setClick(true);
+    playClick();
     if (!isInFront()) return IconButtonSelect();
     LoadScene(name());
     sound->play();
