@@ -14,7 +14,7 @@ using namespace Grelvane;
 
 constexpr int kPieces = 3;
 constexpr Vec2 kPanAt = kOilAt + Vec2{0, 0.22f};
-constexpr Vec2 kTrayAt{-6.75f, -2.9f}, kPlateAt{6.75f, -3.4f}, kSpoonAt{6.7f, -0.5f};
+constexpr Vec2 kTrayAt{-6.75f, -2.9f}, kPlateAt{6.75f, -3.7f}, kSpoonAt{6.7f, -0.9f};
 constexpr Vec2 kOnPlate[kPieces]{{-1.1f, 0.55f}, {1.1f, 0.55f}, {0, -0.15f}};
 /// Puts the controller's hint positions over the pan.
 constexpr Vec2 kHintOrigin{-0.28f, -1.7f};
@@ -68,7 +68,7 @@ void addStove(Scene21& scene, Node world, const Dish& dish) {
 /// The pan goes on the stove, and then the oil can be poured.
 Node addPan(Scene21& scene, Node world, const Dish& dish, Node bottle) {
     const Node pan = world.sprite("pan", Art{"burger/frying/pan", dish.pan}.sharpAt(1)).pivotAt(590, 138);
-    pan.at(-6.1f, -2.2f).scale(0.58f).order(kPan).inactive().box3D({760, 380}, {-70, -40});
+    pan.at(-5.95f, -2.2f).scale(0.58f).order(kPan).inactive().box3D({760, 380}, {-70, -40});
     scene.draggingHand = bobbingArrow(world, {0, 0.2f});
 
     const Step step = dragStep(ticklish(pan, {600, 320}), dropSpot(world, "burner spot").at(0, 0.7f));
@@ -240,7 +240,9 @@ void addPrompts(Scene21& scene, Node world, const Dish& dish) {
 }
 
 void buildFrying(Stage& stage, const Dish& dish) {
-    const SceneFrame frame = sceneFrame(stage, Art{"burger/fries/stove_kitchen", dish.walls});
+    const SceneFrame frame = sceneFrame(stage);
+    // Mirrored, which leaves a bare stretch of wall for the cook.
+    stage.backdrop(Art{"burger/fries/stove_kitchen", dish.walls}).flipX();
     const Node world = frame.world;
     auto& scene = stage.root("Scene21").add<Scene21>(dish.isDonut);
     scene.wire(frame);
@@ -267,7 +269,7 @@ void buildFrying(Stage& stage, const Dish& dish) {
                .sizzle = sizzle,
                .splash = world.particles("splash", oilSplash()).at(kOilAt).order(kStream),
                .spoon = addSpoon(scene, world, dish),
-               .cook = addOnlooker(world, {-5.5f, 1})},
+               .cook = addOnlooker(world, {-5, 1})},
               nextRaiser);
 }
 
@@ -296,7 +298,7 @@ void buildDonutFryingScene(Stage& stage) {
                         .fried = "donut/frying/pair_fried",
                         .swell = {1.12f, 1.18f},
                         .tray = "donut/frying/tray",
-                        .onTray = {{0, -0.85f}, {0, 0.15f}, {0, 1.15f}},
+                        .onTray = {{0.55f, -0.8f}, {-0.55f, 0.1f}, {0.55f, 1}},
                         .trayScale = 0.85f,
                         .intoOil = "donut/say_donuts_into_oil",
                         .ontoPlate = "donut/say_donuts_to_plate",
