@@ -14,6 +14,7 @@ SimulationTest::SimulationTest() {
     log::setSink([this](log::Level level, std::string_view line) {
         if (level == log::Level::Error) errors_.emplace_back(line);
         if (level == log::Level::Warning) warnings.emplace_back(line);
+        if (level == log::Level::Info) diagnostics.emplace_back(line);
     });
 }
 

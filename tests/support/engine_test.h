@@ -46,6 +46,8 @@ protected:
     std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
 
     std::vector<std::string> warnings;
+    /// Written only while the log is on.
+    std::vector<std::string> diagnostics;
     /// The name of every sound that was started, in order.
     std::vector<std::string> soundsPlayed;
 

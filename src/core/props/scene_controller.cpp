@@ -15,6 +15,12 @@ bool claimCompletion() {
     return true;
 }
 
+void goBack(std::string_view designEvent, std::string_view scene) {
+    AnalyticsManager::ReportDesignEvent(designEvent);
+    playClick();
+    switchScene(scene);
+}
+
 void SceneController::useFrame(const SceneFrame& frame) {
     nextBtn = frame.next;
     closeEffect = frame.closeEffect;

@@ -9,6 +9,9 @@ namespace pipkin {
 /// completes once however many ways there are to its end.
 bool claimCompletion();
 
+/// What a Back button does: sends that design event, clicks, and switches scene at once.
+void goBack(std::string_view designEvent, std::string_view scene);
+
 /// What the controllers of the cooking scenes have in common: their words, their hint loops and their ending.
 class SceneController : public Behaviour {
 public:

@@ -1,7 +1,6 @@
 // The checkout from the closing drawer to the customer's goodbye.
 
-#include <charconv>
-
+#include "core/props/choice_grid.h"
 #include "core/rewarded_lock.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/cashier.h"
@@ -21,13 +20,6 @@ struct StampWords {
 constexpr std::array<StampWords, 3> kStampWords{{{"blue_stamp_clicked", nullptr},
                                                  {"pink_stamp_clicked", "_Cashier_Pink_Stamp"},
                                                  {"brown_stamp_clicked", "_Cashier_Brown_Stamp"}}};
-
-std::size_t stampIndex(std::string_view buttonName) {
-    const std::string_view digits = buttonName.substr(buttonName.find('_') + 1);
-    std::size_t index = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    return index;
-}
 
 }  // namespace
 
@@ -96,7 +88,7 @@ Routine cashGameplayScript::putPenAway() {
 
 void cashGameplayScript::stampBtnFun(Ref<Object> OBJ) {
     if (bill == BillState::Stamped) return;
-    const std::size_t index = stampIndex(OBJ->name);
+    const int index = choiceIndex(OBJ->name).value_or(0);
     const StampWords& words = kStampWords.at(index);
     if (askedForVideo(OBJ, "stamp_rewarded", words.placement ? modeWord + words.placement : "")) return;
 

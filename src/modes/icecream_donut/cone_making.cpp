@@ -3,7 +3,6 @@
 #include "core/props/props.h"
 #include "core/rewarded_lock.h"
 #include "core/scene_kit.h"
-#include "monetization/analytics_manager.h"
 
 namespace pipkin {
 namespace {
@@ -254,27 +253,25 @@ void Scene3::machine_btn() {
     handleIndicator->setActive(false);
     setTappable({ConeButton, CreamButton, Handle}, false);
     setActive({HandleHint, ConeButtonHint, CreamButtonHint}, false);
-    start(fillTheCone());
-}
-
-Routine Scene3::fillTheCone() {
-    const Ref<Object> drips = creamConeParticles.at(creamIndex);
     iceCreamMachineSound->play();
     thing(HandleLever).get<Animator>()->setEnabled(true);
     creamFilling->sprite = picture(Cream).sprite;
-    drips->setActive(true);
-    co_await seconds(1);
+    creamConeParticles.at(creamIndex)->setActive(true);
+    invoke(&Scene3::startFillingTheCream, 1);
+}
 
+void Scene3::startFillingTheCream() {
     icecreamAnimator->setEnabled(true);
     creamFilling->object().get<Animator>()->setEnabled(true);
-    co_await seconds(7);
+    invoke(&Scene3::stopConemaking, kFillingSeconds);
+}
 
+void Scene3::stopConemaking() {
     iceCreamMachineSound->stop();
-    drips->get<ParticleSystem>()->stop();
+    creamConeParticles.at(creamIndex)->get<ParticleSystem>()->stop();
     icecreamAnimator->setBool("coneMakingDone", true);
     off_btn();
-    co_await seconds(0.5f);
-    closeEffect->setActive(true);
+    invoke(&Scene3::playEndingParticles, 0.5f);
 }
 
 void Scene3::off_btn() {
@@ -297,9 +294,7 @@ void Scene3::nextBtnFun() {
 }
 
 void Scene3::goToBackScene() {
-    AnalyticsManager::ReportDesignEvent("back_btn_click_IcecreamMakingScene");
-    playClick();
-    switchScene("Scene2");
+    goBack("back_btn_click_IcecreamMakingScene", "Scene2");
 }
 
 }  // namespace pipkin

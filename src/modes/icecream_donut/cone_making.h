@@ -33,6 +33,8 @@ public:
         SlotCount
     };
 
+    static constexpr float kFillingSeconds = 7;
+
     static inline Ref<Scene3> instance;
     /// The cone and the cream that were chosen last, for the decoration scene.
     static inline PerRun<std::array<Art, 2>> arrofsp;
@@ -123,7 +125,9 @@ private:
 
     bool takeCard(Object& card, std::string_view rewardKey, Object& cards);
     void showTapToSelect() { tapToSelectObj->setActive(true); }
-    Routine fillTheCone();
+    void startFillingTheCream();
+    void stopConemaking();
+    void playEndingParticles() { closeEffect->setActive(true); }
     Routine wait_fun();
 
     Object& thing(Slot slot) const { return *listofthings[slot]; }

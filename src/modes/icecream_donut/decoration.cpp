@@ -3,7 +3,6 @@
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/cone_making.h"
 #include "modes/icecream_donut/decoration_bar.h"
-#include "monetization/analytics_manager.h"
 
 namespace pipkin {
 namespace {
@@ -134,14 +133,11 @@ void Scene4::nextBtnFun() {
 }
 
 void Scene4::goToBackScene() {
-    AnalyticsManager::ReportDesignEvent(isDonutDecorationScene ? "back_btn_click_DonutDecorationScene"
-                                                               : "back_btn_click_IcecreamDecorationScene");
-    playClick();
-    switchScene(isDonutDecorationScene ? "DonutFryingScene" : "Scene3");
-}
-
-void Scene4::CLICK_SOUND_FUN() {
-    playClick();
+    if (isDonutDecorationScene) {
+        goBack("back_btn_click_DonutDecorationScene", "DonutFryingScene");
+    } else {
+        goBack("back_btn_click_IcecreamDecorationScene", "Scene3");
+    }
 }
 
 }  // namespace pipkin

@@ -59,7 +59,6 @@ public:
 
     void nextBtnFun();
     void goToBackScene();
-    void CLICK_SOUND_FUN();
 
 private:
     void onCreated() override;

@@ -107,10 +107,8 @@ void finalEatingScene::onStarted() {
 }
 
 void finalEatingScene::goToBackScene() {
-    AnalyticsManager::ReportDesignEvent("back_btn_click_IcecreamEatingScene");
-    playClick();
     if (const Ref<Object> carried = std::exchange(GlobalScript::factoryCone, nullptr)) carried->destroy();
-    switchScene("Scene5");
+    goBack("back_btn_click_IcecreamEatingScene", "Scene5");
 }
 
 void removeCarriedIceCream() {

@@ -1,7 +1,6 @@
 #include "modes/icecream_donut/factory.h"
 
 #include "core/scene_kit.h"
-#include "monetization/analytics_manager.h"
 
 namespace pipkin {
 namespace {
@@ -72,13 +71,7 @@ void Scene5::nextBtnFun() {
 }
 
 void Scene5::goToBackScene() {
-    AnalyticsManager::ReportDesignEvent("back_btn_click_IcecreamFactoryScene");
-    playClick();
-    switchScene("Scene4");
-}
-
-void Scene5::CLICK_SOUND_FUN() {
-    playClick();
+    goBack("back_btn_click_IcecreamFactoryScene", "Scene4");
 }
 
 void icecreamFactoryScene::onCreated() {

@@ -38,7 +38,6 @@ public:
 
     void nextBtnFun();
     void goToBackScene();
-    void CLICK_SOUND_FUN();
 
 private:
     void onCreated() override;

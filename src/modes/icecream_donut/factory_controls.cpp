@@ -1,7 +1,6 @@
 #include "modes/icecream_donut/factory_controls.h"
 
-#include <charconv>
-
+#include "core/props/choice_grid.h"
 #include "core/rewarded_lock.h"
 #include "core/scene_kit.h"
 #include "monetization/analytics_manager.h"
@@ -90,9 +89,7 @@ void s5barbtn::btn_click_creamCone(Ref<Object> OBJ) {
 
 bool s5barbtn::choose(Object& button, const Kind& kind) {
     const std::string& name = button.name;
-    if (const auto underscore = name.find('_'); underscore != std::string::npos) {
-        std::from_chars(name.data() + underscore + 1, name.data() + name.size(), val);
-    }
+    val = choiceIndex(name).value_or(val);
     if (askedForVideo(button, kind.rewardKey, "Icecream_Factory_Scene_" + name)) return false;
 
     report(name + "_Clicked");

@@ -3,9 +3,8 @@
 #include "core/props/props.h"
 #include "core/rewarded_lock.h"
 #include "core/scene_kit.h"
+#include "modes/icecream_donut/kit/funnel_step.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
-#include "monetization/analytics_manager.h"
-#include "monetization/funnel.h"
 
 namespace pipkin {
 namespace {
@@ -48,8 +47,7 @@ void Scene2::onStarted() {
 void Scene2::onUpdate() {
     if (TriggerScript::val == kIngredientCount) {
         log::info("AdCall : {}", name());
-        AppMetricaReportEvent::ReportCustomEvent1(Events::NewUsers, Events::Icecream, Events::IcecreamMaking,
-                                                  Events::Complete);
+        reportIceCreamFunnel(Events::IcecreamMaking, Events::Complete);
         log::info("i m in Scene2 = {}", kIngredientCount);
         TriggerScript::val = 0;
     }
@@ -197,9 +195,7 @@ void Scene2::nextBtnFun() {
 }
 
 void Scene2::goToBackScene() {
-    AnalyticsManager::ReportDesignEvent(roadOf(*this).backEvent);
-    playClick();
-    switchScene(roadOf(*this).previousScene);
+    goBack(roadOf(*this).backEvent, roadOf(*this).previousScene);
 }
 
 }  // namespace pipkin

@@ -35,6 +35,8 @@ const char* icecreamShopping::progressionName() const {
 
 void icecreamShopping::onCreated() {
     if (!instance) instance = this;
+    // A child who skips this shop must not reach its checkout with the other shop's trolley.
+    chosenTrolley = Trolley::Purple;
     showNextIfPlayed(playedKey());
 }
 

@@ -161,6 +161,7 @@ void icecreamShopping::moveToNextRack(Ref<Object> itemToRemove) {
         stopAt(1, &icecreamShopping::Show_In_Game_Ad_after_two_items);
     } else if (totalCartItems == 4) {
         AnalyticsManager::ReportDesignEvent("four_items_shop_complete");
+        bringRackForward(2);
         stopAt(2, &icecreamShopping::Show_In_Game_Ad_after_four_items);
     } else if (totalCartItems == 6) {
         AnalyticsManager::ReportDesignEvent("six_items_shop_complete");

@@ -1,10 +1,9 @@
 #include "modes/icecream_donut/supermarket_visit.h"
 
 #include "core/scene_kit.h"
+#include "modes/icecream_donut/kit/funnel_step.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
 #include "modes/icecream_donut/stage_carousel.h"
-#include "monetization/analytics_manager.h"
-#include "monetization/funnel.h"
 
 namespace pipkin {
 
@@ -31,8 +30,7 @@ Routine Scene1::complete(Ref<icecreamShopping> shop) {
     log::info("i m in Scene1");
     prefs().setInt("icecreamMaking", 1);
     AppMetricaReportEvent::ReportCustomEvent("IceCreamFunnel", "Shopping", "Complete");
-    AppMetricaReportEvent::ReportCustomEvent1(Events::NewUsers, Events::Icecream, Events::IcecreamShopping,
-                                              Events::Complete);
+    reportIceCreamFunnel(Events::IcecreamShopping, Events::Complete);
     co_await seconds(1);
 
     shop->removeHighlighLayer();
@@ -43,20 +41,17 @@ Routine Scene1::complete(Ref<icecreamShopping> shop) {
 
     log::info("AdCall : {}", name());
     SelectionScene::count = 2;
-    AppMetricaReportEvent::ReportCustomEvent1(Events::NewUsers, Events::Icecream, Events::IcecreamMaking,
-                                              Events::Select);
+    reportIceCreamFunnel(Events::IcecreamMaking, Events::Select);
     shop->recordCompletion();
     switchScene(shop->cashierScene());
 }
 
 void Scene1::goToSelectionScene() {
-    goToBackScene(std::string(kHubScene));
+    goToBackScene(kHubScene);
 }
 
-void Scene1::goToBackScene(std::string sceneName) {
-    AnalyticsManager::ReportDesignEvent("back_btn_" + loadedSceneName);
-    playClick();
-    switchScene(sceneName);
+void Scene1::goToBackScene(std::string_view sceneName) {
+    goBack("back_btn_" + loadedSceneName, sceneName);
 }
 
 void Scene1::CLICK_SOUND_FUN() {

@@ -22,7 +22,7 @@ public:
     Refs<Object> listofthings;
 
     void goToSelectionScene();
-    void goToBackScene(std::string sceneName);
+    void goToBackScene(std::string_view sceneName);
     void CLICK_SOUND_FUN();
 
 private:

@@ -130,6 +130,10 @@ void EventFun::onArrival() {
 }
 
 void EventFun::turnWheels(bool on) {
+    if (on) {
+        C_B_Wheel1->play("C_V_wheel_1");
+        C_B_Wheel2->play("C_V_wheel_2");
+    }
     C_B_Wheel1->setEnabled(on);
     C_B_Wheel2->setEnabled(on);
 }

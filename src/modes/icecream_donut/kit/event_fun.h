@@ -26,7 +26,7 @@ public:
     Refs<Object> listofBC_false;
     Refs<AudioSource> listofaudio;
 
-    // The ride of `move_fun`. The wheels' animators run while the belt slides.
+    // The ride of `move_fun`. The wheels play "C_V_wheel_1" and "C_V_wheel_2" while the belt slides.
     Ref<Object> listofmove_obj, conveyorBelt;
     Ref<Animator> C_B_Wheel1, C_B_Wheel2;
     float conveyorBeltPos_X = 0;

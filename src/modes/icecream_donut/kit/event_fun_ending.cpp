@@ -3,11 +3,11 @@
 #include "core/hub/game_selection.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/kit/event_fun.h"
+#include "modes/icecream_donut/kit/funnel_step.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
 #include "modes/icecream_donut/mixture.h"
 #include "modes/icecream_donut/stage_carousel.h"
 #include "monetization/analytics_manager.h"
-#include "monetization/funnel.h"
 
 namespace pipkin {
 namespace {
@@ -56,8 +56,7 @@ void completeFactory() {
 
 void leaveMixture() {
     SelectionScene::count = SelectionScene::kLastCard;
-    AppMetricaReportEvent::ReportCustomEvent1(Events::NewUsers, Events::Icecream, Events::IcecreamDecoration,
-                                              Events::Select);
+    reportIceCreamFunnel(Events::IcecreamDecoration, Events::Select);
     if (Scene2::instance) Scene2::instance->completeAndLeave();
 }
 

@@ -14,7 +14,7 @@ constexpr Vec2 kTank{0, 3.35f}, kNozzle{0, -0.16f}, kConeStand{0, -2.27f}, kLamp
 constexpr Vec2 kHandleHinge{2.42f, 1}, kHandleKnob{3.78f, 1};
 constexpr float kIceCreamScale = 0.44f;
 /// The cream has grown to its full size a little before the machine stops, which leaves time to admire it.
-constexpr float kServed = 5.6f, kFillingSeconds = 7;
+constexpr float kServed = 5.6f;
 
 /// Sharp enough for the close-up.
 Art partArt(std::string_view name) {
@@ -104,7 +104,7 @@ void addFilling(Scene3& scene, Node shaking, Node mixture, Node streams, Node se
     pulse.push_back({kServed, {0.3f, 0}});
 
     const Node party = confetti(shaking).at(kConeStand);
-    shaking.animate("filling", Clip{kFillingSeconds}
+    shaking.animate("filling", Clip{Scene3::kFillingSeconds}
                                    .stretch(rumble)
                                    .on(streams)
                                    .stretch(pulse)

@@ -157,6 +157,8 @@ void addFlavour(const Line& line, const Machine& machine, const Machine& next) {
     }
 
     Clip work{6.6f};
+    // Next leads to a stand-in ice cream, which would lose what she chooses from here on.
+    work.on(line.scene.nextBtn).active({{0, false}});
     pour(work, machine, line.iceCream.cream, Fill::FromBottom, kPanelCloses, "icecream/factory_squirt");
     ride(line, work, 3.1f, 0.9f, kCooler - kLiftBottom);
     freeze(line, work, 4.1f);

@@ -45,6 +45,12 @@ struct Step {
     Sound prompt;
 };
 
+/// The bowl that stays when the grid is closed with no choice. The ice cream's must be the one that the cone machine
+/// will show, which is the one chosen last.
+int firstBowl(const Scene2& scene) {
+    return scene.isDonutMixtureScene ? 0 : *GlobalScript::bowlForIcecreamMixtureIndex;
+}
+
 Counter addCounter(Scene2& scene, Node world, const MixtureRecipe& recipe) {
     scene.main_object = world.child("kitchen");
     Node(scene.main_object).sprite("backdrop", recipe.backdrop).pivotAt(960, 540).order(-100);
@@ -53,9 +59,10 @@ Counter addCounter(Scene2& scene, Node world, const MixtureRecipe& recipe) {
 
     groundShadow(top, 560).at(0, -2.8f);
     const Node bowls = ticklish(top.child("bowls"), {640, 460});
-    scene.defaultBowl = mixingBowl(bowls, "yellow bowl", kBowls[0]);
+    scene.defaultBowl = mixingBowl(bowls, "yellow bowl", kBowls[0]).inactive();
     scene.waterMelonBowl = mixingBowl(bowls, "green bowl", kBowls[1]).inactive();
     scene.rabbitBowl = mixingBowl(bowls, "blue bowl", kBowls[2]).inactive();
+    std::array{scene.defaultBowl, scene.waterMelonBowl, scene.rabbitBowl}.at(firstBowl(scene))->setActive(true);
 
     const Node liquid = bowlLiquid(bowls, "milk layer", recipe.ingredients[0].color, kLevels[0]).hidden();
     scene.milk_layer = liquid;
@@ -91,7 +98,8 @@ void addBowlGrid(Scene2& scene, Node ui) {
 
     // It waits below the screen, and rises into the bottom right corner.
     const Node dock = ui.child("dock").anchor(Anchor::BottomRight).at(-140, 300);
-    const Node button = choiceButton(dock, {"bowlBtn", bowlIcon(kBowls[0])}, 190).at(0, -460).audio("common/whoosh");
+    const Node button =
+        choiceButton(dock, {"bowlBtn", bowlIcon(kBowls[firstBowl(scene)])}, 190).at(0, -460).audio("common/whoosh");
     scene.bowl_image = button.off<Button>().onClick(scene, &Scene2::showTheBowlsGrid);
     scene.bowl_Icon = button;
 }
