@@ -12,6 +12,7 @@ constexpr float kGap = 22;
 constexpr float kMargin = 40;
 /// Depth puts a tile behind the picture that is its parent, yet in front of the panel.
 constexpr float kStep = 0.01f;
+constexpr float kPulseSeconds = 0.3f;
 
 }  // namespace
 
@@ -42,6 +43,30 @@ Node choiceButton(Node parent, const Choice& choice, float tile, std::string_vie
     const Node button = parent.button(choice.name, choice.art).fit(Vec2(tile * 0.78f)).depth(-2 * kStep);
     button.panel("tile", "common/grid/tile", Vec2(tile), 48).at(0, -3 * button->pixel).depth(kStep);
     return choice.locked ? lockBehindVideo(button, gameName, Vec2(tile / 2 - 30)) : button;
+}
+
+Tween slideGridIn(Target grid, Target hand, float y, float seconds) {
+    grid->setActive(true);
+    tween(grid).kill();
+    return tween(grid).anchorMoveY(y, seconds).then(call(*hand, &Object::setActive, true));
+}
+
+Tween slideGridOut(Target grid, Target hand, float y, float seconds) {
+    hand->setActive(false);
+    tween(grid).kill();
+    return tween(grid).anchorMoveY(y, seconds).then(call(*grid, &Object::setActive, false));
+}
+
+void offerCategory(Target button, float restingScale) {
+    button->get<Button>()->interactable = true;
+    tween(button).kill();
+    button->setScale(restingScale);
+    tween(button).scale(restingScale + 0.1f, kPulseSeconds).pingPong();
+}
+
+void settleCategory(Target button, float restingScale) {
+    tween(button).kill();
+    tween(button).scale(restingScale, kPulseSeconds);
 }
 
 GridButton gridButton(Node canvas, std::string_view name, Art icon) {

@@ -43,6 +43,17 @@ ChoiceGrid choiceGrid(Node parent, std::string_view name, const std::vector<Choi
 /// of a locked choice.
 Node choiceButton(Node parent, const Choice& choice, float tile = 220, std::string_view gameName = {});
 
+/// Shows a grid and slides it to an anchored y, where its hand appears. Either slide replaces one that is under way,
+/// and with it whatever was waiting for that one to end.
+Tween slideGridIn(Target grid, Target hand, float y, float seconds);
+/// Hides the hand, slides the grid to an anchored y and hides it there.
+Tween slideGridOut(Target grid, Target hand, float y, float seconds);
+
+/// Opens up a category's button, and makes it pulse a little above its resting scale.
+void offerCategory(Target button, float restingScale = 1);
+/// Ends that pulse.
+void settleCategory(Target button, float restingScale = 1);
+
 /// The button that reopens a grid, with a picture of what was chosen. It waits, disabled, above the screen.
 struct GridButton {
     Node button;

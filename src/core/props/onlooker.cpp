@@ -5,12 +5,6 @@
 
 namespace pipkin {
 
-void Onlooker::cheer() {
-    arms->restart("cheer");
-    cancelInvoke(&Onlooker::rest);
-    invoke(&Onlooker::rest, 1.5f);
-}
-
 void Onlooker::onPress() {
     if (isPointerOverUi()) return;
     object().get<AudioSource>()->play();
@@ -26,7 +20,12 @@ Onlooker& addOnlooker(Node parent, Vec2 edge) {
     girl.root.at(0, -halfHeight - kHiddenUnits).scale(0.72f);
 
     auto& onlooker = window.box2D({240, 400}).audio("common/boing", 0.6f).add<Onlooker>();
-    onlooker.arms = girl.arms;
+    const Ref<Animator> arms = girl.arms;
+    girl.root.animate(Clip{1.5f}
+                          .moveBy({{0, {0, 0}}, {0.25f, {0, 0.25f}}, {0.5f, {0, 0}}, {0.75f, {0, 0.25f}}, {1, {0, 0}}})
+                          .event(0, arms, &Animator::play, "cheer")
+                          .event(1.5f, arms, &Animator::play, "rest"));
+    onlooker.hop = girl.root.off<Animator>();
     return onlooker;
 }
 

@@ -8,13 +8,12 @@ namespace pipkin {
 /// The little cook, watching from behind a counter. She cheers when told to, and when she is touched.
 class Onlooker : public Behaviour {
 public:
-    Ref<Animator> arms;
+    Ref<Animator> hop;
 
-    void cheer();
+    void cheer() { hop->restart(); }
 
 private:
     void onPress() override;
-    void rest() { arms->restart("rest"); }
 };
 
 /// She shows from the waist up, 400 pixels high. `edge` is the point of the counter's far edge that she stands behind.

@@ -34,6 +34,14 @@ Tween popIn(Target thing, float seconds, Ease ease) {
     return state.growth = tween(thing).value(0, 1, seconds, grow).ease(ease);
 }
 
+Routine popInTurn(Refs<Object> things, PopRhythm rhythm) {
+    for (const auto& thing : things) {
+        popIn(thing, rhythm.seconds, rhythm.ease);
+        playSound(rhythm.sound);
+        co_await seconds(rhythm.gap);
+    }
+}
+
 void bounce(Target thing) {
     // In a registry of its own, so that killing the thing's tweens never leaves it mid-wobble.
     motion(thing, TweenRegistry::Feedback)

@@ -2,14 +2,13 @@
 
 #include <array>
 
-#include "core/props/lists.h"
-#include "modes/burger/kit/controller.h"
+#include "modes/burger/kit/decoration_controller.h"
 #include "platform/per_run.h"
 
 namespace pipkin {
 
 /// Runs the decoration scene: plate, buns, fillings and sauce are picked in turn, and the burger is served.
-class Scene22 : public BurgerController {
+class Scene22 : public DecorationController {
 public:
     static inline Ref<Scene22> instance;
     /// The sorting order of the next filling. It only ever rises.
@@ -20,16 +19,8 @@ public:
     static constexpr float kSauceScale = 0.392f;
     static constexpr Vec2 kServedAt{-0.27f, 0.517f};
 
-    struct Tab {
-        Ref<Button> button;
-        /// The hint that leads to it.
-        Ref<Object> indicator;
-        Ref<Object> highlight;
-        /// Its items, and the hand among them.
-        Ref<Object> panel, panelHand;
-    };
-    /// In category order.
-    std::array<Tab, 4> burgerDecoBtns;
+    /// The hand among each category's items.
+    Refs<Object> panelHands;
     /// Holds the tabs' hints, until the sauces have been opened.
     Ref<Object> handsObj;
 
@@ -48,15 +39,11 @@ public:
     /// The fillings, from the bottom up.
     Refs<Object> stackofdec;
 
-    /// An item's frame: normal, and chosen.
-    Art sp1, sp2;
-    Ref<Canvas> mainCanvas;
-    Ref<Object> tickBtn, Game_Scrollers, plateObject, eatBtn, SpriteMaskOBJ, smallParticles;
-    Refs<AudioSource> kidsSound;
+    Ref<Object> tickBtn, Game_Scrollers, eatBtn, SpriteMaskOBJ;
 
-    Scene22() : BurgerController(burgerChain::kDecoration) {}
+    Scene22() : DecorationController(burgerChain::kDecoration, "Burger_Decoration_Scene_", 1) {}
 
-    void btn_click(int category);
+    void btn_click(int category) override;
     void decoBtnsEvent(Ref<Object> button) { report(button->name + "_clicked"); }
     void scrol_btn(Ref<Object> button);
     void sauceSelectionBtn(Ref<Object> button);
@@ -69,23 +56,17 @@ public:
 
 private:
     void onCreated() override;
-    void onStarted() override;
+    void openCategory(int category) override;
 
-    void hideTabHints();
-    void answerChoice(Object& button);
     void guideToNextTab();
     void dress(SpriteRenderer& part, const std::vector<Art>& choices);
     void addFilling();
     void restTopBun();
-    Routine popInUntouched(Ref<Object> thing);
     Routine showSauce(Ref<Object> sauce);
     Routine serve();
 
-    /// The open category.
-    int value = Plate;
-    /// It has already unlocked the next one.
+    /// The open category has already unlocked the next one.
     bool isAnimated = false;
-    bool served_ = false;
     /// The indices last read from an item's and a sauce's name.
     int valor = 0, sauceValue = 0;
 };

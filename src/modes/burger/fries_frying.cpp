@@ -59,13 +59,9 @@ Routine Scene12::heatTheOil() {
 
 Routine Scene12::showTheItems() {
     co_await seconds(0.2f);
-    for (const auto& item : items) {
-        popIn(item, 0.5f, Ease::OutBack);
-        co_await seconds(0.2f);
-    }
+    co_await popInTurn(items);
     co_await seconds(0.3f);
-    items.front()->get<Collider>()->setEnabled(true);
-    Grelvane::wakePulses({items.front()});
+    Grelvane::offerItem(items.front());
     hints->begin(0);
 }
 

@@ -11,8 +11,7 @@ void PotatoSceneController::onStarted() {
 }
 
 void PotatoSceneController::enablePotatoCollider() {
-    potatoCollider->setEnabled(true);
-    Grelvane::wakePulses({potatoCollider->object()});
+    Grelvane::offerItem(potatoCollider);
     playInvokeRepeating();
 }
 

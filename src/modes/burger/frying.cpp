@@ -15,18 +15,11 @@ constexpr float kKnobSeconds = 0.3f;
 constexpr Vec2 kIdleSpoonHint{1.13f, 1.4f};
 constexpr Vec2 kBusySpoonHint{0.71f, 1.46f};
 
-Routine popInTurn(Refs<Object> things) {
-    for (const auto& thing : things) {
-        popIn(thing, 0.5f, Ease::OutBack);
-        playSound("common/pop");
-        co_await seconds(0.2f);
-    }
+/// Pops the things in, and when they have settled lets the child take `first`.
+Routine layOut(Refs<Object> things, Ref<Object> first) {
+    co_await popInTurn(things);
     co_await seconds(0.3f);
-}
-
-void offer(Collider& item) {
-    item.setEnabled(true);
-    Grelvane::wakePulses({item.object()});
+    Grelvane::offerItem(first);
 }
 
 }  // namespace
@@ -62,8 +55,7 @@ void Scene21::showTheItmsFun() {
 
 Routine Scene21::showTheItems() {
     co_await seconds(1);
-    co_await popInTurn(items);
-    offer(*items.front()->get<Collider>());
+    co_await layOut(items, items.front());
     prompt(dragPanToStove);
     draggingHand->setActive(true);
 }
@@ -81,8 +73,7 @@ Routine Scene21::heatTheOil() {
 }
 
 Routine Scene21::showTheOtherItems() {
-    co_await popInTurn(other_items);
-    offer(*platePatty);
+    co_await layOut(other_items, platePatty->object());
     aimHintAt(kIntoOilHint);
     prompt(putThePattyIntoOil);
 }

@@ -44,6 +44,7 @@ public:
     void showInGameAdPanel() { start(showTheOtherItems()); }
     void callProcessAfterAd() { start(showTheOtherItems()); }
 
+    void nextBtnFun() override { completeScene(); }
     void changeTargetPosition() override { aimHintAt({-0.52f, 2.69f}); }
     void onCue(Cue cue) override;
     void onDragComplete(const Grelvane::Drag& item) override;

@@ -14,7 +14,7 @@ void burgerMixtureGrindingScript::onCreated() {
 void burgerMixtureGrindingScript::onStarted() {
     DragSceneController::onStarted();
     each::of(workingItems, hideForPopIn);
-    gridOpening = start(openGridFirst());
+    gridMove = start(openGridFirst());
 }
 
 void burgerMixtureGrindingScript::onUpdate() {
@@ -58,7 +58,7 @@ Routine burgerMixtureGrindingScript::openGridFirst() {
 }
 
 void burgerMixtureGrindingScript::openJugsGrid() {
-    if (!JugsGrid->object().activeSelf()) gridOpening = start(openGridAgain());
+    if (!JugsGrid->object().activeSelf()) gridMove = start(openGridAgain());
 }
 
 Routine burgerMixtureGrindingScript::openGridAgain() {
@@ -72,12 +72,12 @@ Routine burgerMixtureGrindingScript::openGridAgain() {
 }
 
 void burgerMixtureGrindingScript::closeGrid() {
-    gridOpening.stop();
+    gridMove.stop();
     setGridTouchable(false);
     gridHand->setActive(false);
     popIn(OnOffObject, 0.25f);
     JugsGrid->play(kGridLeaves);
-    after(1, call(JugsGrid->object(), &Object::setActive, false));
+    gridMove = after(1, call(JugsGrid->object(), &Object::setActive, false));
     handsObject->setActive(true);
     selectionParticles->play();
 
@@ -92,11 +92,8 @@ void burgerMixtureGrindingScript::closeGrid() {
 
 Routine burgerMixtureGrindingScript::revealItems() {
     co_await bringInGridButton(jugsGridBtn, -185.4f);
-    for (const auto& item : workingItems) {
-        popIn(item, 0.3f);
-        co_await seconds(0.15f);
-    }
-    workingItems.front()->get<Grelvane::Scale_script>()->setEnabled(true);
+    co_await popInTurn(workingItems, {.seconds = 0.3f, .ease = Ease::OutQuad, .gap = 0.15f});
+    Grelvane::wakePulses({workingItems.front()});
     jugsGridBtn->setEnabled(true);
     hints->begin();
 }

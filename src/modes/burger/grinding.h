@@ -49,7 +49,8 @@ private:
     Routine openGridAgain();
     Routine revealItems();
 
-    TaskHandle gridOpening;
+    /// The grid's opening or closing. A choice cuts either short.
+    TaskHandle gridMove;
     bool isGameStarted = false;
 };
 

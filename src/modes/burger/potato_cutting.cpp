@@ -52,8 +52,7 @@ void Scene1::closeTheKnifespanel() {
 Routine Scene1::lowerTheKitchen() {
     tween(BG_Object).kill();
     co_await tween(BG_Object).anchorMove(Vec2(0), KnifePicker::kSlideSeconds);
-    knifesCollider->setEnabled(true);
-    wakePulses({knifesCollider->object()});
+    offerItem(knifesCollider);
     if (!std::exchange(isGameStarted, true)) co_await knives->bringInTheButton();
     // A quick child has the knife at work before the button has landed.
     if (isCutting) co_return;

@@ -30,7 +30,7 @@ void Scene2::onStarted() {
     DragSceneController::onStarted();
     each::of(items, hideForPopIn);
     parkNextBtn(0.1f);
-    after(1, [this] { slideGridIn(kSlideSeconds); });
+    after(1, [this] { openGrid(kSlideSeconds); });
 }
 
 void Scene2::onUpdate() {
@@ -72,24 +72,21 @@ void Scene2::showTheBowlsGrid() {
     bowlGridBtn->setEnabled(false);
     // Nothing can be dragged while the grid is open, so the hand must not ask for it.
     CancelInvokeRepeating();
-    slideGridIn(0.5f);
+    openGrid(0.5f);
     bowlGrid->get<AudioSource>()->play();
 }
 
-void Scene2::slideGridIn(float time) {
-    bowlGrid->setActive(true);
+void Scene2::openGrid(float time) {
     tween(mainObject).localMoveY(kRaisedWorkAreaY, time);
-    tween(bowlGrid).anchorMoveY(kGridShownY, time).then(call(bowlGrid_hand, &Object::setActive, true));
+    slideGridIn(bowlGrid, bowlGrid_hand, kGridShownY, time);
 }
 
 void Scene2::bowlGridCloseBtnFun() {
-    bowlGrid_hand->setActive(false);
     bowlGrid->get<AudioSource>()->play();
     // A choice may come while the grid is still sliding in.
     tween(mainObject).kill();
-    tween(bowlGrid).kill();
     tween(mainObject).localMoveY(kWorkAreaY, kSlideSeconds);
-    tween(bowlGrid).anchorMoveY(kGridAwayY, kSlideSeconds).then(call(this, &Scene2::onGridGone));
+    start(closeGrid());
 
     if (std::exchange(isGameStarted, true)) {
         bowlGridBtn->setEnabled(true);
@@ -99,8 +96,8 @@ void Scene2::bowlGridCloseBtnFun() {
 }
 
 // The hint is restarted here, not at the choice, since a step that ends while the grid is leaving cannot start it.
-void Scene2::onGridGone() {
-    bowlGrid->setActive(false);
+Routine Scene2::closeGrid() {
+    co_await slideGridOut(bowlGrid, bowlGrid_hand, kGridAwayY, kSlideSeconds);
     const bool jugWaits = minceJug->get<Collider>()->enabled();
     if (isJugWorkingDone || jugWaits) playInvokeRepeating();
 }
@@ -108,7 +105,7 @@ void Scene2::onGridGone() {
 Routine Scene2::bringInJug() {
     co_await bringInGridButton(bowlGridBtn, -185.4f);
     co_await tween(minceJug).localMoveX(kJugX, 0.5f);
-    minceJug->get<Collider>()->setEnabled(true);
+    offerItem(minceJug);
     bowlGridBtn->setEnabled(true);
     playInvokeRepeating();
 }
@@ -123,14 +120,9 @@ Routine Scene2::growMince() {
 }
 
 Routine Scene2::revealItems() {
-    for (const auto& item : items) {
-        popIn(item, 0.5f, Ease::OutBack);
-        co_await seconds(0.2f);
-    }
+    co_await popInTurn(items);
     co_await seconds(0.3f);
-    const Object& first = *items.at(2);
-    first.get<Scale_script>()->setEnabled(true);
-    first.get<Collider>()->setEnabled(true);
+    offerItem(items.at(2));
     isJugWorkingDone = true;
 }
 

@@ -73,8 +73,8 @@ private:
     void onUpdate() override;
 
     void select(int index, std::string_view word);
-    void slideGridIn(float time);
-    void onGridGone();
+    void openGrid(float time);
+    Routine closeGrid();
     void watchSpoon();
     Routine bringInJug();
     Routine growMince();

@@ -1,5 +1,6 @@
 #include "modes/icecream_donut/decoration.h"
 
+#include "core/props/choice_grid.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/cone_making.h"
 #include "modes/icecream_donut/decoration_bar.h"
@@ -10,20 +11,8 @@ namespace {
 // Where the dish stands: beside an open bar, with none open, and to be eaten.
 constexpr float kBesideBarX = 0, kCentreX = 2.81f, kEatingX = 3.4f;
 constexpr float kCategoriesOutX = 837, kBarsOutX = 1242;
-constexpr float kPulseSeconds = 0.3f;
 
 }  // namespace
-
-void offerCategory(Target button) {
-    button->get<Button>()->interactable = true;
-    tween(button).kill();
-    tween(button).scale(1.1f, kPulseSeconds).pingPong();
-}
-
-void settleCategory(Target button) {
-    tween(button).kill();
-    tween(button).scale(1, kPulseSeconds);
-}
 
 void Scene4::onCreated() {
     if (!instance) instance = this;

@@ -6,11 +6,6 @@
 
 namespace pipkin {
 
-/// Makes a category button usable and lets it pulse.
-void offerCategory(Target button);
-/// Stops the pulse.
-void settleCategory(Target button);
-
 /// Runs the decoration scene of the ice-cream and donut modes: the categories in their order, the tick, and the way
 /// to the first bite.
 class Scene4 : public SceneController {

@@ -1,5 +1,6 @@
 #include "modes/icecream_donut/decoration_bar.h"
 
+#include "core/props/choice_grid.h"
 #include "core/props/pop_in.h"
 #include "core/props/sparkles.h"
 #include "core/rewarded_lock.h"

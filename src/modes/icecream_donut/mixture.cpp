@@ -63,17 +63,12 @@ void Scene2::playInvokeRepeating() {
 }
 
 void Scene2::showTheBowlsGrid() {
-    if (!bowlGrid->activeSelf()) start(openGrid());
-}
-
-Routine Scene2::openGrid() {
+    if (bowlGrid->activeSelf()) return;
     showHintNow = false;
     CancelInvokeRepeating();
-    bowlGrid->setActive(true);
     bowlGrid->get<AudioSource>()->play();
     tween(main_object).moveY(kLiftedY, kSlideSeconds);
-    co_await tween(bowlGrid).anchorMoveY(kGridOpenY, kSlideSeconds);
-    bowlsIndicator->setActive(true);
+    slideGridIn(bowlGrid, bowlsIndicator, kGridOpenY, kSlideSeconds);
 }
 
 void Scene2::defaultBowlSelected(Ref<Image> bowlImg) {
@@ -104,38 +99,30 @@ void Scene2::chooseBowl(int index, Art icon, std::string_view action) {
 
 void Scene2::bowlGridCloseBtnFun() {
     panelCloseSound->play();
-    // A slide that is still under way ends here, and its routine with it, so a double tap starts the game once.
-    tween(bowlGrid).kill();
     tween(main_object).kill();
     start(closeGrid());
 }
 
 Routine Scene2::closeGrid() {
-    bowlsIndicator->setActive(false);
     tween(main_object).localMove({0, 0}, kSlideSeconds);
     tween(bowl_object).localMove({0, 0}, kSlideSeconds);
     tween(bowl_object).scale(1, kSlideSeconds);
-    co_await tween(bowlGrid).anchorMoveY(kGridClosedY, kSlideSeconds);
-    bowlGrid->setActive(false);
+    // A second tap's slide ends this routine, so the game starts once.
+    co_await slideGridOut(bowlGrid, bowlsIndicator, kGridClosedY, kSlideSeconds);
 
     if (std::exchange(isGameStarted, true)) {
         enableBowlButton(true);
         showHintNow = true;
         playInvokeRepeating();
     } else {
-        bowl_image->get<AudioSource>()->play();
-        co_await tween(bowl_image).anchorMoveY(kBowlButtonY, 1).ease(Ease::OutBack);
+        co_await bringInGridButton(bowl_image, kBowlButtonY);
         start(showTheItems(items_part_1, items_part_1.back()));
     }
 }
 
 /// Each pour arms the ingredient after it, so only the very first is armed here.
 Routine Scene2::showTheItems(Refs<Object> items, Ref<Object> firstToDrag) {
-    for (const Ref<Object>& item : items) {
-        itemAppearingSound->play();
-        popIn(item, 0.5f, Ease::OutBack);
-        co_await seconds(0.2f);
-    }
+    co_await popInTurn(items, {.sound = itemAppearingSound->clip});
     if (firstToDrag) {
         firstToDrag->get<Scale_script>()->setEnabled(true);
         firstToDrag->get<BoxCollider3D>()->setEnabled(true);

@@ -60,7 +60,6 @@ private:
     void onUpdate() override;
 
     void chooseBowl(int index, Art icon, std::string_view action);
-    Routine openGrid();
     Routine closeGrid();
     Routine showTheItems(Refs<Object> items, Ref<Object> firstToDrag);
     void enableBowlButton(bool on);

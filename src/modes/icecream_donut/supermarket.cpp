@@ -161,8 +161,7 @@ Routine icecreamShopping::moveTheGirlInside() {
     doorCloseSound->play();
     co_await tween(doorObject).rotateEuler(shut, 1);
 
-    cart_image->get<AudioSource>()->play();
-    co_await tween(cart_image).anchorMoveY(-160, 1).ease(Ease::OutBack);
+    co_await bringInGridButton(cart_image, -160);
     gridItemsForFirstRack();
     co_await showTheItemsToPick();
 }

@@ -30,11 +30,11 @@ protected:
 TEST_F(BurgerDecorationTest, TabsOpenOnlyInTurn) {
     launch(burgerChain::kDecoration.scene);
     pick({"bunTab"});
-    EXPECT_FALSE(object("bunPanel").activeSelf());
+    EXPECT_FALSE(object("bunTab panel").activeSelf());
     pick({"plateTab", "plate_1", "sauceTab"});
-    EXPECT_FALSE(object("saucePanel").activeSelf());
+    EXPECT_FALSE(object("sauceTab panel").activeSelf());
     pick({"bunTab"});
-    EXPECT_TRUE(object("bunPanel").activeSelf());
+    EXPECT_TRUE(object("bunTab panel").activeSelf());
     EXPECT_EQ(scene().listofthings.plate->sprite, scene().listofplate[1]);
 }
 

@@ -160,10 +160,10 @@ TEST_F(FriesTest, CategoriesOpenInOrderAndShowOneOptionAtATime) {
     EXPECT_EQ(scene.plate_obejct->sprite, scene.plates_options[2]);
     for (std::size_t i = 0; i < scene.listofFriesBox.size(); ++i) {
         EXPECT_EQ(scene.listofFriesBox[i]->activeSelf(), i == 3);
-        const Art frame = object(fmt::format("box_{}", i)).parent()->get<Image>()->sprite;
+        const Art frame = object(fmt::format("box_{}", i)).findChild("tile")->get<Image>()->sprite;
         EXPECT_EQ(frame, i == 3 ? scene.sp2 : scene.sp1);
     }
-    EXPECT_FALSE(scene.listofbtn[Scene13::kPowder]->interactable);
+    EXPECT_FALSE(scene.listofbtn[Scene13::Powder]->interactable);
 }
 
 TEST_F(FriesTest, VideosUnlockAndApplyDecorations) {
@@ -185,6 +185,29 @@ TEST_F(FriesTest, VideosUnlockAndApplyDecorations) {
     EXPECT_TRUE(isLocked(object("plate_4")));
 }
 
+TEST_F(FriesTest, ARewardThatArrivesUnderAnotherTabKeepsItsOwnCategory) {
+    launch(kFriesDecoration.scene);
+    for (const char* name : {"Plate_Btn", "plate_0", "Fries_Box_Btn", "box_0", "Sauce_Btn"}) tapAndWait(name);
+    waitForVideo();
+    tap(object("sauce_5"));
+    Scene13& scene = *Scene13::instance;
+    scene.btn_click(Scene13::Box);
+    earnVideo();
+    EXPECT_TRUE(scene.sauces_options[5]->activeSelf());
+    EXPECT_FALSE(scene.listofFriesBox[5]->activeSelf());
+    EXPECT_THAT(actionsOf(kFriesDecoration), Contains("Sauce_Btn_clicked").Times(1));
+}
+
+TEST_F(FriesTest, ASecondPowderPickedAtOnceRefillsTheShaker) {
+    launch(kFriesDecoration.scene);
+    followHandsUntil([&] { return object("powder_0").activeInHierarchy(); });
+    run(0.4f);
+    for (const char* name : {"powder_1", "powder_2"}) {
+        tapAndWait(name);
+        EXPECT_EQ(object("shaker").get<SpriteRenderer>()->sprite, object(name).get<Image>()->sprite) << name;
+    }
+}
+
 TEST_F(FriesTest, AnOptionNumberPastTheEndIsSkippedAndNoNumberRepeatsTheLast) {
     launch(kFriesDecoration.scene);
     Scene13& scene = *Scene13::instance;
@@ -194,12 +217,13 @@ TEST_F(FriesTest, AnOptionNumberPastTheEndIsSkippedAndNoNumberRepeatsTheLast) {
         scene.plateBtnFun(button);
         EXPECT_EQ(scene.plate_obejct->sprite, scene.plates_options[1]) << name;
     }
-    for (const int category : {Scene13::kBox, Scene13::kSauce, Scene13::kPowder}) {
-        scene.btn_click(category);
-        scene.scrol_fun(button);
+    for (const char* name : {"box_1", "sauce_1", "powder_1"}) {
+        Object& option = object(name);
+        option.name = "option_99";
+        scene.scrol_fun(option);
     }
     run(0.5f);
-    EXPECT_FALSE(scene.listofbtn[Scene13::kSauce]->interactable);
+    EXPECT_FALSE(scene.listofbtn[Scene13::Sauce]->interactable);
     EXPECT_TRUE(scene.mainCanvas->raycaster);
 }
 

@@ -46,10 +46,7 @@ void EventFun::move_fun() {
 }
 
 void EventFun::BCtrue_fun() {
-    each::part<Collider>(listofbc_true, [](Collider& box) {
-        box.setEnabled(true);
-        wakePulses({box.object()});
-    });
+    each::part<Collider>(listofbc_true, [](Collider& box) { offerItem(box); });
 }
 
 void EventFun::scaletrue_fun() {

@@ -17,4 +17,9 @@ void wakePulses(const Refs<Object>& objects) {
     resumePulses(objects);
 }
 
+void offerItem(Target item) {
+    item->get<Collider>()->setEnabled(true);
+    wakePulses({*item});
+}
+
 }  // namespace pipkin::Grelvane

@@ -17,4 +17,7 @@ void resumePulses(const Refs<Object>& objects);
 /// Starts those that have been waiting disabled, and resumes the rest.
 void wakePulses(const Refs<Object>& objects);
 
+/// Makes it an item's turn: its collider goes on and its pulse wakes.
+void offerItem(Target item);
+
 }  // namespace pipkin::Grelvane

@@ -1,20 +1,18 @@
 #include "modes/burger/kit/knife_picker.h"
 
 #include "core/props/props.h"
+#include "modes/burger/kit/paint.h"
 #include "platform/platform.h"
 
 namespace pipkin {
 namespace {
 
 constexpr float kGridHiddenY = -342;
-/// Between the banner and Next, above the screen.
-constexpr Vec2 kButtonWaitsAt{640, 130};
+constexpr Paint kBlue{0x5BB8FF, 0x3FA0EE, 0x2F7FC1}, kOrange{0xFF9A4D, 0xF07F2A, 0xC25E14};
+constexpr Paint kRed{0xFF5468, 0xE63A52, 0xB8253C};
 
 std::array<Art, 3> inThreeColours(std::string_view drawing) {
-    const auto handle = [&](std::uint32_t fill, std::uint32_t shade, std::uint32_t outline) {
-        return Art{drawing, {{0x5BB8FF, fill}, {0x3FA0EE, shade}, {0x2F7FC1, outline}}};
-    };
-    return {Art{drawing}, handle(0xFF9A4D, 0xF07F2A, 0xC25E14), handle(0xFF5468, 0xE63A52, 0xB8253C)};
+    return {Art{drawing}, Art{drawing, repaint(kBlue, kOrange)}, Art{drawing, repaint(kBlue, kRed)}};
 }
 
 }  // namespace
@@ -22,25 +20,22 @@ std::array<Art, 3> inThreeColours(std::string_view drawing) {
 bool KnifePicker::open() {
     if (isShown()) return false;
     open_ = true;
-    knifesGrid->setActive(true);
     knifesGrid->get<AudioSource>()->play();
-    tween(knifesGrid).anchorMoveY(gridY, kSlideSeconds).then(call(this, &KnifePicker::inviteChoice));
+    start(slideIn());
     return true;
 }
 
-void KnifePicker::inviteChoice() {
-    knifesIndicator->setActive(true);
-    if (!knifesGrid_closeBtn) return;
+Routine KnifePicker::slideIn() {
+    co_await slideGridIn(knifesGrid, knifesIndicator, gridY, kSlideSeconds);
+    if (!knifesGrid_closeBtn) co_return;
     knifesGrid_closeBtn->setScale(1);
     motion(knifesGrid_closeBtn).scale(0.9f, 0.3f).ease(Ease::OutQuad).pingPong();
 }
 
 bool KnifePicker::close() {
     if (!std::exchange(open_, false)) return false;
-    knifesIndicator->setActive(false);
     knifesGrid->get<AudioSource>()->play();
-    tween(knifesGrid).kill();
-    tween(knifesGrid).anchorMoveY(kGridHiddenY, kSlideSeconds).then(call(knifesGrid, &Object::setActive, false));
+    slideGridOut(knifesGrid, knifesIndicator, kGridHiddenY, kSlideSeconds);
     return true;
 }
 
@@ -57,8 +52,7 @@ void KnifePicker::show(Knife knife) {
 }
 
 Tween KnifePicker::bringInTheButton() {
-    knifeSelectBtn->object().get<AudioSource>()->play();
-    return tween(knifeSelectBtn).anchorMoveY(buttonY, 1).ease(Ease::OutBack);
+    return bringInGridButton(knifeSelectBtn, buttonY);
 }
 
 KnifeGrid knifeGrid(Node canvas, std::string_view gameName, bool closeButton) {
@@ -76,8 +70,9 @@ KnifeGrid knifeGrid(Node canvas, std::string_view gameName, bool closeButton) {
     picker.knifesIndicator = grid.hand;
     if (grid.close) picker.knifesGrid_closeBtn = *grid.close;
 
-    const Node select = holder.button("knifeSelectBtn", "burger/chopping/knives").audio("common/whoosh").off<Button>();
-    picker.knifeSelectBtn = select.anchor(Anchor::Top).at(kButtonWaitsAt);
+    const auto [select, icon] = gridButton(holder, "knifeSelectBtn", picker.icons[0]);
+    picker.knifeSelectBtn = select;
+    picker.knifeIcons = {icon};
     picker.smallParticles = sparkles(holder);
     picker.kidsVoice = cheers(holder);
     return {picker, grid.buttons[0], grid.buttons[1], grid.buttons[2], select};

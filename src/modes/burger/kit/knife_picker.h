@@ -45,7 +45,7 @@ public:
     Tween bringInTheButton();
 
 private:
-    void inviteChoice();
+    Routine slideIn();
 
     bool open_ = false;
 };

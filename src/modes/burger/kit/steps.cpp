@@ -38,6 +38,12 @@ Step dragStep(Node item, Node spot) {
     return {item, drag, drop, item.add<EventFun>()};
 }
 
+Clip landing(float seconds, Sound sound) {
+    return Clip{seconds}
+        .stretchBy({{0, {1, 1}}, {0.1f, {1.12f, 0.86f}}, {seconds, {1, 1}, Ease::OutBack}})
+        .sound(0, sound);
+}
+
 Action changePrompt(Ref<AudioSource> voice, Sound line) {
     return [voice, line] { voice->clip = line; };
 }

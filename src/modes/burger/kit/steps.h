@@ -45,6 +45,9 @@ struct Step {
 
 Step dragStep(Node item, Node spot);
 
+/// The squash of a thing that has been put down, with its sound.
+Clip landing(float seconds, Sound sound);
+
 /// For a clip's event: from then on the hint's `voice` says another line.
 Action changePrompt(Ref<AudioSource> voice, Sound line);
 

@@ -4,6 +4,8 @@
 #include "modes/burger/burger_decoration.h"
 #include "modes/burger/burger_eating.h"
 #include "modes/burger/burger_mode.h"
+#include "modes/burger/kit/paint.h"
+#include "modes/burger/scenes/category_tabs.h"
 #include "modes/burger/scenes/diner.h"
 
 namespace pipkin {
@@ -15,11 +17,6 @@ using Swaps = std::vector<ColorSwap>;
 constexpr Vec2 kPlateOnScreen{0, -3.6f};
 constexpr float kBuildingShift = 4.1f;
 constexpr float kBottomBunY = 0.5f, kFirstLayerY = 0.98f, kLayerHeight = 0.4f, kTopBunLift = 1;
-
-// In pixels, from the left edge.
-constexpr float kTabX = 112, kFirstTabY = 225, kTabPitch = 190;
-constexpr Vec2 kPanelLeft{216, -60};
-constexpr float kTile = 180;
 
 Art drawing(std::string_view name, const Swaps& swaps = {}) {
     return {fmt::format("burger/decoration/{}", name), swaps};
@@ -47,16 +44,13 @@ std::vector<Art> offerPlates(Scene22& scene) {
 }
 
 std::vector<Art> offerBuns(Scene22& scene) {
-    const auto crust = [](std::uint32_t fill, std::uint32_t shade, std::uint32_t outline) {
-        return Swaps{{0xF5B45A, fill}, {0xE69F42, shade}, {0xA9702F, outline}};
-    };
-    const Swaps pink = crust(0xFF9FBF, 0xF583AA, 0xD14A7E);
+    const auto crust = [](const Paint& paint) { return repaint({0xF5B45A, 0xE69F42, 0xA9702F}, paint); };
     const std::pair<std::string, Swaps> buns[] = {{"", {}},
                                                   {"_bear", {}},
-                                                  {"", crust(0xB9774E, 0xA3633C, 0x6E3B1E)},
-                                                  {"", pink},
-                                                  {"", crust(0xA5DE6E, 0x8CCB55, 0x4F9437)},
-                                                  {"_bear", crust(0xC7B0FF, 0xB096F7, 0x7554CF)}};
+                                                  {"", crust({0xB9774E, 0xA3633C, 0x6E3B1E})},
+                                                  {"", crust({0xFF9FBF, 0xF583AA, 0xD14A7E})},
+                                                  {"", crust({0xA5DE6E, 0x8CCB55, 0x4F9437})},
+                                                  {"_bear", crust({0xC7B0FF, 0xB096F7, 0x7554CF})}};
     std::vector<Art> icons;
     for (const auto& [shape, swaps] : buns) {
         scene.listofbundown.push_back(drawing("bun_bottom", swaps));
@@ -76,13 +70,12 @@ std::vector<Art> offerFillings(Scene22& scene) {
 }
 
 std::vector<Art> offerSauces(Scene22& scene) {
-    constexpr std::uint32_t kSauces[][3] = {{0xFF4B4B, 0xE5353B, 0xB8252C}, {0xFFD22E, 0xF2B81A, 0xC98A12},
-                                            {0xFFF6DF, 0xF1E2CC, 0xC99A66}, {0x9A4A26, 0x833A1B, 0x582410},
-                                            {0x9BDB5A, 0x82C644, 0x4A8F2E}, {0xFF9A6B, 0xF2814F, 0xC25A2A}};
-    const auto& drawn = kSauces[0];
+    constexpr Paint kSauces[] = {{0xFF4B4B, 0xE5353B, 0xB8252C}, {0xFFD22E, 0xF2B81A, 0xC98A12},
+                                 {0xFFF6DF, 0xF1E2CC, 0xC99A66}, {0x9A4A26, 0x833A1B, 0x582410},
+                                 {0x9BDB5A, 0x82C644, 0x4A8F2E}, {0xFF9A6B, 0xF2814F, 0xC25A2A}};
     std::vector<Art> icons;
-    for (const auto& sauce : kSauces) {
-        const Swaps swaps{{drawn[0], sauce[0]}, {drawn[1], sauce[1]}, {drawn[2], sauce[2]}};
+    for (const Paint& sauce : kSauces) {
+        const Swaps swaps = repaint(kSauces[0], sauce);
         // It rides on the top bun and oozes from under it.
         const Node ooze =
             Node(scene.listofthings.topBun).sprite("sauce", drawing("sauce", swaps)).at(0, -1.02f).order(0);
@@ -117,34 +110,19 @@ Node addBurger(Scene22& scene, Node world) {
     return burger;
 }
 
-Vec2 tabPosition(int category) {
-    return {kTabX, kFirstTabY - float(category) * kTabPitch};
-}
-
 ChoiceGrid addCategory(Scene22& scene, Node tools, int category, const std::vector<Art>& icons, Art tabIcon,
                        Sound prompt) {
     std::vector<Choice> choices;
     for (int i = 0; i < std::ssize(icons); ++i) {
         choices.push_back({fmt::format("{}_{}", kItemNames[category], i), icons[i], i >= kFirstLocked[category]});
     }
-    const ChoiceGrid grid =
-        choiceGrid(tools, fmt::format("{}Panel", kItemNames[category]), choices,
-                   {.gameName = "_decoration_burger", .prompt = prompt, .columns = 3, .tile = kTile});
-    grid.panel.at(kPanelLeft + Vec2{grid.panel->rectSize.x / 2, 0}).inactive();
-    grid.panel.animate(Clip{0.25f}.scale({{0, 0.7f}, {0.25f, 1, Ease::OutBack}}).sound(0, "common/swipe"));
+    const auto [tab, grid] =
+        addCategoryTab(scene, tools, {fmt::format("{}Tab", kItemNames[category]), tabIcon}, choices,
+                       {.gameName = "_decoration_burger", .prompt = prompt, .columns = 3, .tile = 180});
     const auto choose = category == Scene22::Sauce ? &Scene22::sauceSelectionBtn : &Scene22::scrol_btn;
     for (const Node button : grid.buttons) button.onClick(scene, choose, button);
-
-    const Node tab =
-        choiceButton(tools, {fmt::format("{}Tab", kItemNames[category]), tabIcon}, 170).at(tabPosition(category));
-    tab.onClick(scene, &Scene22::decoBtnsEvent, tab).onClick(scene, &Scene22::btn_click, category);
-    tab.get<Button>().interactable = category == Scene22::Plate;
-    scene.burgerDecoBtns[category] = {
-        .button = tab,
-        .highlight =
-            tab.panel("highlight", "common/grid/tile_chosen", Vec2(184), 48).at(0, -3).depth(0.005f).inactive(),
-        .panel = grid.panel,
-        .panelHand = grid.hand};
+    tab.onClick(scene, &Scene22::decoBtnsEvent, tab);
+    scene.panelHands.push_back(grid.hand);
     return grid;
 }
 
@@ -158,15 +136,10 @@ class StackingGuide : public Behaviour {
 
 void addTabHints(Scene22& scene, Node tools, const ChoiceGrid& fillings) {
     const Node hands = tools.child("handsObj");
-    const auto handOnTab = [](Node parent, int category, Sound prompt) {
-        return tapHand(parent, prompt).at(tabPosition(category) + Vec2{15, 0}).angle(30).inactive();
-    };
     scene.handsObj = hands;
-    auto& tabs = scene.burgerDecoBtns;
-    tabs[Scene22::Plate].indicator = handOnTab(hands, Scene22::Plate, "burger/say_build_burger");
-    tabs[Scene22::Plate].indicator->setActive(true);
-    tabs[Scene22::Buns].indicator = handOnTab(hands, Scene22::Buns, "burger/say_tap_buns");
-    tabs[Scene22::Filling].indicator = handOnTab(hands, Scene22::Filling, "burger/say_tap_fillings");
+    scene.handIndicators = {handOnTab(hands, Scene22::Plate, "burger/say_build_burger"),
+                            handOnTab(hands, Scene22::Buns, "burger/say_tap_buns"),
+                            handOnTab(hands, Scene22::Filling, "burger/say_tap_fillings")};
 
     // One filling opens the way to the sauces, but the hand suggests a proper burger before it goes there.
     const Node guide = hands.child("stacking guide").with<StackingGuide>().inactive();
@@ -174,20 +147,18 @@ void addTabHints(Scene22& scene, Node tools, const ChoiceGrid& fillings) {
         tapHand(guide, "burger/say_add_more").atWorld(fillings.buttons[i]->position()).angle(25).inactive();
     }
     handOnTab(guide, Scene22::Sauce, "burger/say_tap_sauces");
-    tabs[Scene22::Sauce].indicator = guide;
+    scene.handIndicators.push_back(guide);
 
     // For a child who leaves the sauces without picking one. The tick puts it away for good.
     const Node reminder = tools.child("sauce reminder");
-    tabs[Scene22::Sauce].panel->add<ShowIndicator>().Indicator =
+    scene.listofscrol[Scene22::Sauce]->add<ShowIndicator>().Indicator =
         handOnTab(reminder, Scene22::Sauce, "burger/say_tap_sauces");
     Node(scene.tickBtn).child("cue").animate(Clip{0.1f}.on(reminder).active({{0, false}}));
 }
 
 void addTools(Scene22& scene, Node ui) {
-    const Node tools = ui.child("Game_Scrollers").anchor(Anchor::Left).at(0, 0);
+    const Node tools = addTabColumn(scene, ui, "Game_Scrollers");
     scene.Game_Scrollers = tools;
-    scene.sp1 = "common/grid/tile";
-    scene.sp2 = "common/grid/tile_chosen";
     const Node tick = popUpButton(ui, "tickBtn", "common/tick").at(825, -90).onClick(scene, &Scene22::tickBtnFun);
     tapHand(tick, "burger/say_burger_ready");
     scene.tickBtn = tick;
@@ -255,8 +226,7 @@ void buildBurgerDecorationScene(Stage& stage) {
     auto& scene = root.add<Scene22>();
     scene.wire(frame);
     root.add<BurgerScene22>().Next = frame.next;
-    scene.mainCanvas = frame.ui.layer(Layer::Layer3);
-    scene.kidsSound = cheers(root);
+    frame.ui.layer(Layer::Layer3);
 
     // She comes up from behind the table when the burger is served.
     const Girl girl = girlAtTable(stage.canvas("guest").order(-1), {590, -400}, 1.1f);

@@ -4,9 +4,8 @@
 
 namespace pipkin {
 
-Girl girlAtTable(Node canvas, Vec2 feet, float scale) {
-    constexpr float kTableEdgeY = -196;
-    const Vec2 centre{0, kTableEdgeY + kViewSize.y / 2};
+Girl girlAtTable(Node canvas, Vec2 feet, float scale, float tableEdgeY) {
+    const Vec2 centre{0, tableEdgeY + kViewSize.y / 2};
     const Node aboveTable = canvas.child("above the table").size(kViewSize).at(centre).clipped();
     const Girl girl = addGirl(aboveTable.unitSpace("seat").at(feet - centre));
     girl.root.scale(scale);

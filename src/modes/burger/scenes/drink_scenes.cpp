@@ -4,6 +4,7 @@
 #include "modes/burger/burger_mode.h"
 #include "modes/burger/drink.h"
 #include "modes/burger/kit/event_fun.h"
+#include "modes/burger/kit/paint.h"
 #include "modes/burger/scenes/diner.h"
 
 namespace pipkin {
@@ -16,17 +17,16 @@ using Grelvane::Scene31;
 struct Flavour {
     std::string_view fruit;
     std::uint32_t juice;
-    /// Of its machine.
-    std::uint32_t fill, shade, outline;
+    Paint machine;
     bool locked = false;
 };
 
 /// In slot order.
-constexpr Flavour kFlavours[] = {{"grape", 0xB98BFF, 0xB79BFF, 0x9F7FF2, 0x7554CF, true},
-                                 {"strawberry", 0xFF7096, 0xFF8FB5, 0xF573A1, 0xD14A7E},
-                                 {"orange", 0xFFB02E, 0xFF9A4D, 0xF07F2A, 0xC25E14},
-                                 {"lime", 0x9BE352, 0x7ED957, 0x66C645, 0x3E8F3A},
-                                 {"blueberry", 0x55B4FF, 0x5BB8FF, 0x3FA0EE, 0x2F7FC1, true}};
+constexpr Flavour kFlavours[] = {{"grape", 0xB98BFF, {0xB79BFF, 0x9F7FF2, 0x7554CF}, true},
+                                 {"strawberry", 0xFF7096, {0xFF8FB5, 0xF573A1, 0xD14A7E}},
+                                 {"orange", 0xFFB02E, {0xFF9A4D, 0xF07F2A, 0xC25E14}},
+                                 {"lime", 0x9BE352, {0x7ED957, 0x66C645, 0x3E8F3A}},
+                                 {"blueberry", 0x55B4FF, {0x5BB8FF, 0x3FA0EE, 0x2F7FC1}, true}};
 constexpr std::string_view kStraws[] = {"stripes", "star", "heart", "flower", "umbrella"};
 constexpr int kFreeStraws = 3;
 constexpr std::string_view kGameName = "_drink_burger";
@@ -37,8 +37,9 @@ constexpr int kGlassOrder = 20;
 
 Art inFlavour(std::string_view drawing, const Flavour& to) {
     const Flavour& drawn = kFlavours[Scene3::kCentre];
-    return {drawing,
-            {{drawn.juice, to.juice}, {drawn.fill, to.fill}, {drawn.shade, to.shade}, {drawn.outline, to.outline}}};
+    auto swaps = repaint(drawn.machine, to.machine);
+    swaps.push_back({drawn.juice, to.juice});
+    return {drawing, swaps};
 }
 
 Art juiceOf(const Flavour& flavour) {

@@ -1,22 +1,15 @@
-#include "core/props/girl.h"
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "modes/burger/burger_mode.h"
 #include "modes/burger/kit/event_fun.h"
+#include "modes/burger/scenes/category_tabs.h"
+#include "modes/burger/scenes/diner.h"
 #include "modes/burger/scenes/fries_serving.h"
 
 namespace pipkin {
 namespace {
 
 using Grelvane::EventFun;
-
-// From the middle of the screen's left edge.
-constexpr Vec2 kFirstCategoryAt{115, 215};
-constexpr float kCategoryPitch = 205;
-constexpr Vec2 kBarAt{500, -90};
-
-constexpr float kTile = 200, kTilePitch = 222;
-constexpr Vec2 kBarSize{502, 724};
 
 constexpr Vec2 kTickAt{790, 110};
 constexpr Vec2 kEatAt{660, -40};
@@ -40,68 +33,35 @@ public:
     Ref<Object> bar, onCategory, onOption;
 
 private:
-    void onLateUpdate() override {
-        onCategory->setActive(!bar->activeSelf());
-        onOption->setActive(bar->activeSelf());
+    void onLateUpdate() override { onCategory->setActive(!bar->activeSelf()); }
+    void onEnabled() override { onOption->setActive(true); }
+    void onDisabled() override {
+        if (onOption) onOption->setActive(false);
     }
 };
 
-/// Shows a category's picture so that it fills a tile.
-void addIcon(Node tile, int category, Art art) {
-    if (category == Scene13::kBox) {
-        tile.sprite("fries", "burger/fries/boxes/bunch").at(0, 30).scale(0.3f);
-        tile.sprite("icon", art).at(0, -14).scale(0.32f);
-    } else if (category == Scene13::kPlate) {
-        tile.sprite("icon", art).size({172, 140});
-    } else {
-        tile.sprite("icon", art).at(0, 4).fit(Vec2(156));
+/// A plate is tipped up to fill its tile, and a box is shown with its fries.
+void dressIcon(Node button, int category) {
+    if (category == Scene13::Plate) button.size({156, 128}).get<Image>().preserveAspect = false;
+    if (category == Scene13::Box) {
+        button.fit(Vec2(126)).sprite("fries", "burger/fries/boxes/bunch").at(0, 38).scale(0.28f).depth(0.002f);
     }
-}
-
-/// From the middle of a bar, in two columns.
-Vec2 optionPlace(int index) {
-    return Vec2{float(index % 2) - 0.5f, 1 - index / 2} * kTilePitch;
-}
-
-Node optionBar(Scene13& scene, Node content, int category, const std::vector<Choice>& options) {
-    const Node bar = content.panel("bar", "common/grid/panel", kBarSize, 70).at(kBarAt).inactive();
-    const auto handler = category == Scene13::kPlate ? &Scene13::plateBtnFun : &Scene13::scrol_fun;
-    for (int i = 0; const Choice& option : options) {
-        const Node frame = bar.panel("frame", scene.sp1, Vec2(kTile), 48).at(optionPlace(i++));
-        const Node button = frame.colorRect(option.name, Vec2(kTile), Color{}.withAlpha(0)).with<Button>();
-        addIcon(button.onClick(scene, handler, button), category, option.art);
-        if (option.locked) lockBehindVideo(button, "fries", Vec2(kTile / 2 - 30));
-    }
-    return bar.animate(Clip{0.3f}.scale({{0, 0.6f}, {0.3f, 1, Ease::OutBack}}).sound(0, "common/swipe"));
 }
 
 void addCategory(Scene13& scene, Node content, int category, const std::vector<Choice>& options) {
     const auto& [name, prompt] = kCategories[category];
-    const Vec2 place = kFirstCategoryAt - Vec2{0, kCategoryPitch * float(category)};
-    const Node button = content.panel(name, scene.sp1, Vec2(kTile), 48).at(place).scale(Scene13::kRestingScale);
-    button.with<Button>().onClick(scene, &Scene13::btn_click, category);
-    button.get<Button>().interactable = category == Scene13::kPlate;
-    scene.listofbtn.push_back(button);
-    scene.listofimg.push_back(button.panel("highlight", scene.sp2, Vec2(kTile), 48).inactive());
-    addIcon(button, category, options.front().art);
-    scene.listofscrol.push_back(optionBar(scene, content, category, options));
+    const auto [tab, grid] = addCategoryTab(scene, content, {name, options.front().art}, options,
+                                            {.gameName = "fries", .prompt = prompt, .columns = 2, .tile = 200});
+    dressIcon(tab, category);
+    const auto choose = category == Scene13::Plate ? &Scene13::plateBtnFun : &Scene13::scrol_fun;
+    for (const Node button : grid.buttons) dressIcon(button.onClick(scene, choose, button), category);
 
     const Node hands = content.child("hands").inactive();
     auto& hint = hands.add<CategoryHint>();
-    hint.bar = scene.listofscrol.back();
-    hint.onCategory = tapHand(hands, prompt).at(place + Vec2{20, 10}).angle(40);
-    hint.onOption = tapHand(hands, prompt).at(kBarAt + optionPlace(0)).inactive();
+    hint.bar = grid.panel;
+    hint.onCategory = handOnTab(hands, category, prompt);
+    hint.onOption = grid.hand;
     scene.handIndicators.push_back(hands);
-}
-
-/// The girl waits out of sight, below the far edge of the table.
-Girl hiddenGirl(Node table) {
-    const Vec2 above{kViewSize.x, kViewSize.y / 2 - kTableEdgeY};
-    const Vec2 middle{0, kTableEdgeY + above.y / 2};
-    const Girl girl =
-        addGirl(table.child("behind the table").at(middle).size(above).clipped().child("floor").at(-middle));
-    girl.root.at(kGirlAt.x, kTableEdgeY - 760);
-    return girl;
 }
 
 /// One after another, the fries hop out of the box and into the girl's mouth.
@@ -144,7 +104,9 @@ Node finishingButtons(Scene13& scene, Node ui, Node table, const std::vector<Nod
     const Node eat = group.button("eatBtn", "common/eat").at(kEatAt).inactive();
     tapHand(tick, "burger/say_fries_done").at(15, -45);
     tapHand(eat, "burger/say_eat_fries").at(20, -50);
-    const Girl girl = hiddenGirl(table);
+    // She waits out of sight, below the far edge of the table.
+    const Girl girl = girlAtTable(table, kGirlAt, 1, kTableEdgeY);
+    girl.root.at(0, -6);
 
     // The fries fly in their box's lengths, and by then the box has been served.
     const Vec2 decorating = scene.plateObject->localPosition();
@@ -169,7 +131,7 @@ Node finishingButtons(Scene13& scene, Node ui, Node table, const std::vector<Nod
                               .on(scene.mask_2)
                               .active({{0, false}})
                               .on(girl.root)
-                              .moveY({{0.3f, girl.root->localPosition().y}, {0.9f, kGirlAt.y, Ease::OutBack}})
+                              .moveY({{0.3f, girl.root->localPosition().y}, {0.9f, 0, Ease::OutBack}})
                               .event(1, [eat] { popIn(eat, 0.3f, Ease::OutBack); }))
         .animate("eat", eating);
 
@@ -184,17 +146,13 @@ void buildFriesDecorationScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage, "burger/fries/diner");
     auto& scene = stage.root("Scene13").add<Scene13>();
     scene.wire(frame);
-    scene.mainCanvas = frame.ui;
-    scene.sp1 = "common/grid/tile";
-    scene.sp2 = "common/grid/tile_chosen";
-    scene.kidSound = cheers(frame.world);
 
     const Node table = stage.canvas("diner");
     const FriesServing serving = friesServing(scene, table);
-    const Node content = frame.ui.child("content_scrollers").anchor(Anchor::Left).at(0, 0);
+    const Node content = addTabColumn(scene, frame.ui, "content_scrollers");
     scene.content_scrollers = content;
     for (int category = 0; const auto& options : serving.options) addCategory(scene, content, category++, options);
-    scene.listofthings[Scene13::kAfterPowder] = finishingButtons(scene, frame.ui, table, serving.fries);
+    scene.listofthings.finishingButtons = finishingButtons(scene, frame.ui, table, serving.fries);
 }
 
 }  // namespace pipkin

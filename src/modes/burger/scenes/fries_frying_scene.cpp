@@ -135,6 +135,7 @@ void buildFriesFryingScene(Stage& stage) {
     const Node world = frame.world;
     auto& scene = stage.root("Scene12").add<Scene12>();
     scene.wire(frame);
+    scene.nxtbtn = frame.next;
     addStove(scene, world);
     scene.clock = oilClock(frame.ui, boiling(world, "heating", 12, "common/bubbles"));
     scene.smallParticles = sparkles(world, 1.4f).at(kOilAt + Vec2{0, 0.8f});

@@ -145,9 +145,7 @@ Node addPotato(Scene11& scene, Node world) {
     step.drop.listofpart = {sparkles(chamber)};
     step.events.listofbtn_true = {scene.machinebtn};
     step.events.listofsp_true = {scene.listofthings[Scene11::kButtonGlow]->get<SpriteRenderer>()};
-    step.plays(Clip{0.5f}
-                   .stretchBy({{0, {1, 1}}, {0.12f, {1.1f, 0.86f}}, {0.4f, {1, 1}, Ease::OutBack}})
-                   .sound(0, "common/drop")
+    step.plays(landing(0.5f, "common/drop")
                    .event(0.5f, step.events, &EventFun::sptrue_fun)
                    .event(0.5f, step.events, &EventFun::btnsptrue_fun)
                    .event(0.5f, step.events, &EventFun::showTheHintNowFun));

@@ -2,6 +2,7 @@
 
 #include "core/props/pouring.h"
 #include "core/props/props.h"
+#include "modes/burger/kit/paint.h"
 #include "platform/platform.h"
 
 namespace pipkin {
@@ -23,24 +24,14 @@ constexpr std::size_t kFreeOptions = 4;
 
 enum Order { kPlate = 1, kGlow, kFries, kSauce, kPowder, kCarton, kPourer = 20 };
 
-struct Colours {
-    std::uint32_t fill, shade, outline;
-};
-
 constexpr const char* kPlates[] = {"dotted", "hearts", "flower", "starry", "melon", "bear"};
 constexpr const char* kBoxes[] = {"star", "stripes", "dots", "frog", "kitten", "panda"};
-// The drawings come in the first colours of each list.
-constexpr Colours kSauces[] = {{0xFF5468, 0xE63E55, 0xB8253C}, {0xFFF8EE, 0xF1E2CC, 0xC99A66},
-                               {0xFFA726, 0xF08C12, 0xB8650A}, {0x7ED957, 0x62BE40, 0x3E8F3A},
-                               {0x9A5230, 0x7E3F21, 0x582C14}, {0xFF8FD0, 0xF06FB8, 0xC23E8C}};
-constexpr Colours kPowders[] = {{0xFF7A3D, 0, 0xC4491A}, {0xFFFFFF, 0, 0xB4BED2}, {0x5FBF45, 0, 0x2F7A2C},
-                                {0x6B5550, 0, 0x3C2A26}, {0xFF8FD0, 0, 0xC23E8C}, {0x7CC4F5, 0, 0x2F7FC1}};
-
-Art recoloured(std::string_view drawing, const Colours& drawn, const Colours& wanted) {
-    std::vector<ColorSwap> swaps{{drawn.fill, wanted.fill}, {drawn.outline, wanted.outline}};
-    if (drawn.shade != 0) swaps.push_back({drawn.shade, wanted.shade});
-    return {drawing, swaps};
-}
+// The drawings come in the first paint of each list. Powders have no shade.
+constexpr Paint kSauces[] = {{0xFF5468, 0xE63E55, 0xB8253C}, {0xFFF8EE, 0xF1E2CC, 0xC99A66},
+                             {0xFFA726, 0xF08C12, 0xB8650A}, {0x7ED957, 0x62BE40, 0x3E8F3A},
+                             {0x9A5230, 0x7E3F21, 0x582C14}, {0xFF8FD0, 0xF06FB8, 0xC23E8C}};
+constexpr Paint kPowders[] = {{0xFF7A3D, 0, 0xC4491A}, {0xFFFFFF, 0, 0xB4BED2}, {0x5FBF45, 0, 0x2F7A2C},
+                              {0x6B5550, 0, 0x3C2A26}, {0xFF8FD0, 0, 0xC23E8C}, {0x7CC4F5, 0, 0x2F7FC1}};
 
 void offer(std::vector<Choice>& options, std::string_view word, Art icon) {
     options.push_back({fmt::format("{}_{}", word, options.size()), icon, options.size() >= kFreeOptions});
@@ -86,9 +77,9 @@ Clip& sweep(Clip& clip, Node pourer, float start, float end) {
 }
 
 void addSauces(Scene13& scene, Node box, std::vector<Choice>& options) {
-    for (const Colours& colours : kSauces) {
+    for (const Paint& paint : kSauces) {
         const auto art = [&](const char* part) {
-            return recoloured(fmt::format("burger/fries/sauce/{}", part), kSauces[0], colours);
+            return Art{fmt::format("burger/fries/sauce/{}", part), repaint(kSauces[0], paint)};
         };
         const Node sauce = box.child("sauce").order(kSauce).inactive();
         sauce.sprite("dip", art("cup")).at(kDipAt).order(kCarton);
@@ -106,14 +97,14 @@ void addSauces(Scene13& scene, Node box, std::vector<Choice>& options) {
     }
 }
 
-/// Returns the shaker, which puts itself away so that every choice brings it out again.
+/// Returns the shaker, which shakes out the chosen powder whenever it is shown.
 Node addPowders(Scene13& scene, Node box, std::vector<Choice>& options) {
-    for (const Colours& colours : kPowders) {
-        scene.listofpowder.push_back(recoloured("burger/fries/powder/specks", kPowders[0], colours));
-        offer(options, "powder", recoloured("burger/fries/powder/shaker", kPowders[0], colours));
+    for (const Paint& paint : kPowders) {
+        scene.listofpowder.emplace_back("burger/fries/powder/specks", repaint(kPowders[0], paint));
+        offer(options, "powder", {"burger/fries/powder/shaker", repaint(kPowders[0], paint)});
     }
     const Node layer = box.sprite("powder", {}).at(kToppingAt).order(kPowder).masked(Masking::Inside, kFriesMask);
-    scene.listofthings[Scene13::kPowderLayer] = layer;
+    scene.listofthings.powder = layer;
 
     const Node shaking = box.child("shaking").inactive();
     const Node shaker = shaking.sprite("shaker", options[0].art).pivotAt(95, 20);
@@ -151,17 +142,16 @@ FriesServing friesServing(Scene13& scene, Node canvas) {
     const Node heap = group.sprite("heap", "burger/fries/heap").at(kPlateAt + Vec2{0, 85}).scale(1.35f).order(kFries);
     const Node box = group.child("box").at(kBoxAt).scale(1.1f);
     const Node inside = box.sprite("fries", "burger/fries/boxes/inside").order(kFries).inactive();
-    scene.listofthings.resize(Scene13::kThingCount);
-    scene.listofthings[Scene13::kSaucedFries] = inside;
+    scene.listofthings.saucedFries = inside;
     scene.mask_1 = sauceGlow(box, kToppingAt, 1.9f);
     scene.mask_2 = sauceGlow(box, kDipAt, 1);
     scene.smallParticles = sparkles(box, 1.4f).at(0, 40);
 
     std::array<std::vector<Choice>, 4> options;
-    addPlates(scene, group, options[Scene13::kPlate]);
-    addBoxes(scene, box, heap, inside, options[Scene13::kBox]);
-    addSauces(scene, box, options[Scene13::kSauce]);
-    scene.listofthings[Scene13::kWithPowder] = addPowders(scene, box, options[Scene13::kPowder]);
+    addPlates(scene, group, options[Scene13::Plate]);
+    addBoxes(scene, box, heap, inside, options[Scene13::Box]);
+    addSauces(scene, box, options[Scene13::Sauce]);
+    scene.listofthings.shaker = addPowders(scene, box, options[Scene13::Powder]);
     return {options, standingFries(inside)};
 }
 

@@ -2,6 +2,7 @@
 #include "core/props/ticklish.h"
 #include "modes/burger/burger_mode.h"
 #include "modes/burger/grinding.h"
+#include "modes/burger/kit/paint.h"
 #include "modes/burger/kit/steps.h"
 #include "modes/burger/scenes/kitchen.h"
 
@@ -19,14 +20,12 @@ constexpr float kTipSeconds = 2;
 
 enum Order { kGrinderOrder = 1, kFoodOrder, kGlassOrder, kDishOrder };
 
-/// Fill, shade and outline.
-using Paint = std::array<std::uint32_t, 3>;
 constexpr Paint kPink{0xFF8FB5, 0xF272A0, 0xD14A7E}, kGreen{0x7ED957, 0x62C244, 0x3E8F3A};
 constexpr Paint kBlue{0x5BB8FF, 0x43A3EE, 0x2F7FC1}, kYellow{0xFFD24A, 0xF2B62B, 0xC98A12};
 constexpr Paint kOrange{0xFF9B4D, 0xF0843A, 0xC4581C};
 
 Art repainted(const std::string& name, const Paint& from, const Paint& to) {
-    return {"burger/grinding/" + name, {{from[0], to[0]}, {from[1], to[1]}, {from[2], to[2]}}};
+    return {"burger/grinding/" + name, repaint(from, to)};
 }
 
 struct Ingredient {

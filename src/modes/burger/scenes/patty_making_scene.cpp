@@ -76,9 +76,7 @@ Step addPatty(const Counter& counter, int index) {
     const Vec2 place = kTrayAt + kPattiesOnTray[index];
     const Step step = dragStep(patty, counter.traySpot).ready().settlesAt(place, 0.64f);
     step.drop.IS_SHOW_NEXT_INDI_SUDDEN = true;
-    return step.plays(Clip{0.4f}
-                          .stretchBy({{0, {1, 1}}, {0.1f, {1.12f, 0.85f}}, {0.4f, {1, 1}, Ease::OutBack}})
-                          .sound(0, "common/plop")
+    return step.plays(landing(0.4f, "common/plop")
                           .event(0, [twinkle = counter.twinkle, place] { burstAt(twinkle, place); })
                           .event(0, counter.cheer)
                           .event(0, changePrompt(counter.scene.hints->voice, "burger/say_ball_on_board")));
@@ -92,9 +90,7 @@ Step addBall(const Counter& counter, int index, Node patty) {
         dragStep(ticklish(ball.order(8 - index), {180, 180}), counter.boardSpot).settlesAt(kPortionAt, kBoardScale);
     step.events.listofobj_true = {addPortion(counter, number, patty), counter.scene.tapOnItIndicator};
     step.events.listofobj_false = {ball};
-    return step.plays(Clip{0.3f}
-                          .stretchBy({{0, {1, 1}}, {0.1f, {1.12f, 0.88f}}, {0.3f, {1, 1}}})
-                          .sound(0, "common/plop")
+    return step.plays(landing(0.3f, "common/plop")
                           .event(0, changePrompt(counter.scene.hints->voice, "burger/say_patty_on_tray"))
                           .event(0.3f, step.events, &EventFun::objtrue_fun)
                           .event(0.3f, step.events, &EventFun::obj_false));

@@ -109,9 +109,7 @@ Node addPotato(Scene1& scene, Node table, Node board) {
     const Step step = dragStep(potato.scale(0.8f).order(kPotato), board).settlesAt(kPotatoOnBoard, kPotatoScale);
     step.drop.listofpart = {sparkles(board)};
     step.drop.obj_true = {table.child("knife selection").with<enableKnifeSelectionForPotato>().inactive()};
-    step.plays(Clip{0.4f}
-                   .stretchBy({{0, {1, 1}}, {0.12f, {1.1f, 0.86f}}, {0.4f, {1, 1}, Ease::OutBack}})
-                   .sound(0, "common/drop"));
+    step.plays(landing(0.4f, "common/drop"));
     scene.potatoCollider = potato;
     return potato;
 }
@@ -160,6 +158,7 @@ void buildPotatoCuttingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
     auto& scene = stage.root("Scene1").add<Scene1>();
     scene.wire(frame);
+    scene.nxtbtn = frame.next;
     addKnifeGrid(scene, frame.ui);
 
     const Node kitchen = stage.canvas("kitchen").child("BG_Object");
