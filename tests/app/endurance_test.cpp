@@ -1,0 +1,105 @@
+// Whole modes, under conditions that a play-test with the default settings never meets.
+
+#include "core/scene_switch.h"
+#include "host/services/stand_ins.h"
+#include "host/snapshotter.h"
+#include "monetization/ads_manager.h"
+#include "platform/internal/systems.h"
+#include "playtest/play_test.h"
+#include "support/engine_test.h"
+
+namespace pipkin::playtest {
+namespace {
+
+using Settings = ServiceSettings;
+
+/// Plays a mode to its end, and returns each scene with the number of gestures it took.
+std::vector<std::pair<std::string, int>> finish(PlayTest& test, std::string_view mode) {
+    std::vector<std::pair<std::string, int>> road;
+    for (const Report& report : test.playMode(findMode(mode))) {
+        EXPECT_TRUE(report.passed()) << mode << ": " << report.line();
+        if (report.scene != "Splash") road.emplace_back(report.scene, report.tally.gestures);
+    }
+    EXPECT_EQ(activeScene().name, kHubScene);
+    return road;
+}
+
+struct Hardship : testing::TestWithParam<std::string> {
+    Hardship() { setAssetFolder(builtAssetFolder()); }
+};
+
+TEST_P(Hardship, NoAdEverFills) {
+    PlayTest test({.prepareServices = [](StandIns& services) {
+        services.settings.directFill = services.settings.mediatedFill = {false, false, false, false, false};
+    }});
+    finish(test, GetParam());
+}
+
+TEST_P(Hardship, ConsentIsDeclined) {
+    PlayTest test({.prepareServices = [](StandIns& services) {
+        services.settings.region = Settings::Region::Eea;
+        services.settings.consent = Settings::Consent::Decline;
+    }});
+    finish(test, GetParam());
+    EXPECT_EQ(prefs().getInt("UMP_isPersonalized", -1), 0);
+}
+
+TEST_P(Hardship, TheDeviceGoesOfflineMidwayAndComesBack) {
+    struct Outage : Observer {
+        Settings* settings = nullptr;
+        bool heldTheGame = false;
+
+        void tick(Engine& engine) override {
+            heldTheGame |= gameClock().timeScale == 0;
+            settings->online = gameClock().realTime < 100 || gameClock().realTime > 130;
+            engine.tick();
+        }
+    } outage;
+    PlayTest test({.prepareServices = [&](StandIns& services) { outage.settings = &services.settings; }}, &outage);
+    // The no-internet panel has no hand, since no tap of a child's can help.
+    for (const Report& report : test.playMode(findMode(GetParam()))) {
+        EXPECT_TRUE(report.failure.empty() && report.errors.empty()) << report.line();
+    }
+    EXPECT_TRUE(outage.heldTheGame);
+    EXPECT_EQ(activeScene().name, kHubScene);
+}
+
+TEST_P(Hardship, ThereIsNoAdFacade) {
+    PlayTest test({.adFacade = false});
+    for (const auto& [scene, gestures] : finish(test, GetParam())) EXPECT_NE(scene, kLoadingScene);
+    EXPECT_FALSE(AdsManager::Instance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Hardship, testing::ValuesIn(builtModes()));
+
+int countParts(const Object& object) {
+    int parts = 1 + int(object.components().size());
+    for (int i = 0; i < object.childCount(); ++i) parts += countParts(object.child(i));
+    return parts;
+}
+
+TEST(TenModesInARow, EachPlaysAsItDidTheFirstTimeAndLeavesNothingAtTheHub) {
+    setAssetFolder(builtAssetFolder());
+    Snapshotter renderer({320, 180}, Snapshotter::Backend::Software);
+    PlayTest test;
+    const std::vector<std::string> modes = builtModes();
+    std::map<std::string, std::vector<std::pair<std::string, int>>> firstRoads;
+    std::optional<std::pair<int, int>> firstHub;
+
+    for (std::size_t round = 0; round < 10; ++round) {
+        const std::string& mode = modes[round % modes.size()];
+        const auto road = finish(test, mode);
+        EXPECT_EQ(road, firstRoads.try_emplace(mode, road).first->second) << mode << " in round " << round;
+
+        Engine& engine = test.game().engine();
+        for (int tick = 0; tick < 10 * 60; ++tick) engine.tick();
+        renderer.render(engine);
+        std::pair objectsAndTextures{0, renderer.stats().liveTextures};
+        for (const auto& root : detail::systems().world.roots()) objectsAndTextures.first += countParts(*root);
+        if (!firstHub) firstHub = objectsAndTextures;
+        EXPECT_EQ(objectsAndTextures, firstHub) << "after " << mode << " in round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace pipkin::playtest
