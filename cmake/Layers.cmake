@@ -28,3 +28,9 @@ function(pipkin_layer name)
     endif()
     add_library(pipkin::${name} ALIAS pipkin_${name})
 endfunction()
+
+# The target `include_rules` stops the build at the wrong includes that an include path cannot keep out.
+add_custom_target(include_rules
+    COMMAND "${CMAKE_COMMAND}" -P "${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake"
+    COMMENT "Checking the includes"
+    VERBATIM)

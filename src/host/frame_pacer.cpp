@@ -17,10 +17,12 @@ double FramePacer::waitForFrame(int framesPerSecond) {
     const Seconds period{1.0 / (framesPerSecond > 0 ? framesPerSecond : kUsualRate)};
     const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(period);
     const auto now = Clock::now();
-    std::this_thread::sleep_until(due);
+    if (now - due > period * kTolerance) return Seconds(now - std::exchange(lastFrame_, now)).count();
 
-    const Seconds elapsed = now - std::exchange(lastFrame_, std::max(now, due));
-    return elapsed < period * (1 + kTolerance) ? period.count() : elapsed.count();
+    // The lateness is carried over, or a screen a little slower than the game would slow the game down.
+    std::this_thread::sleep_until(due);
+    lastFrame_ = due;
+    return period.count();
 }
 
 }  // namespace pipkin::host

@@ -1,5 +1,7 @@
 #include "platform/tween.h"
 
+#include <stdexcept>
+
 #include "platform/internal/systems.h"
 
 namespace pipkin {
@@ -98,7 +100,10 @@ void Tween::kill() const {
 void Tween::await_suspend(Routine::Handle routine) const {
     detail::Task& task = *routine.promise().task;
     task.resumePoint = routine;
-    edit(id_, [&](TweenState& state) { state.awaitingTask = task.id; });
+    edit(id_, [&](TweenState& state) {
+        if (TaskHandle(state.awaitingTask).running()) throw std::logic_error("two routines await one tween");
+        state.awaitingTask = task.id;
+    });
 }
 
 TweenState& Tweener::add(Property property, Channels to, Axes axes, float time) const {

@@ -75,6 +75,21 @@ TEST_F(Touching, TheTopmostColliderGetsThePressEvenUnderUi) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Touching, AFlickWithinOneFrameReachesItsTargetBeforeItIsReleased) {
+    struct Carried : Feeler {
+        void onDrag() override { object().setPosition(input().pointerWorld()); }
+    };
+    build([](Stage& stage) {
+        stage.root("spoon").at(-5, 0).box3D({200, 200}).with<Carried>();
+        stage.root("bowl").dropZone({200, 200});
+    });
+    press({-5, 0});
+    engine().post({Kind::PointerMove, 0, worldToView({0, 0})});
+    engine().post({Kind::PointerUp, 0, worldToView({0, 0})});
+    tick(3);
+    EXPECT_EQ(felt("spoon"), "press bowl release ");
+}
+
 TEST_F(Touching, APressThatIsCutOffIsReleasedButNeverClicks) {
     struct Advert : Overlay {
         bool shown = false;

@@ -48,8 +48,9 @@ PlayTest::PlayTest(GameOptions options, Observer* observer)
 }
 
 PlayTest::~PlayTest() {
-    game_.reset();
+    // No report is left to take an error of the shutdown, so it goes to the console.
     log::setSink({});
+    game_.reset();
 }
 
 void PlayTest::launch(std::string_view scene) {

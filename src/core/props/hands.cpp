@@ -19,10 +19,15 @@ public:
     Ref<AudioSource> voice;
 
 private:
-    void onEnabled() override { invokeRepeating(&PointingHand::speak, kFirstPromptDelay, kPromptPeriod); }
+    void onEnabled() override {
+        invokeRepeating(&PointingHand::speak, kFirstPromptDelay, kPromptPeriod);
+        // Shown late in a frame, it is drawn once before its first update.
+        keepSize();
+    }
     void onDisabled() override { cancelInvoke(); }
+    void onLateUpdate() override { keepSize(); }
 
-    void onLateUpdate() override {
+    void keepSize() {
         const Vec2 shown = object().worldScale() * object().pixel * kPixelsPerUnit;
         const bool flat = shown.x == 0 || shown.y == 0;
         // A dialog over the curtain keeps its hand.

@@ -49,6 +49,8 @@ bool Pointers::apply(const InputEvent& event) {
     // However quick a tap is, behaviours see it begin in one frame and end in a later one.
     Touch& touch = finger->touch;
     if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended) return false;
+    // Nor may the end of a quick drag be lost in the frame of its release.
+    if (touch.phase == TouchPhase::Moved && event.kind == Kind::PointerUp) return false;
     touch.screen = viewToScreen(event.position);
     touch.phase = event.kind == Kind::PointerUp ? TouchPhase::Ended : TouchPhase::Moved;
     return true;

@@ -14,7 +14,8 @@ Voices::Voices() {
 }
 
 std::uint32_t Voices::play(Sound sound, float volume, bool loop) {
-    if (sound.seconds() <= 0) return 0;
+    // Held back, short sounds would all burst out together afterwards.
+    if (sound.seconds() <= 0 || (isSilenced() && !loop)) return 0;
     const std::uint32_t voice = ++lastVoice_;
     // A line that cannot be heard has no reason to interrupt one that can.
     if (sound.isSpeech() && volume > 0) {
@@ -23,6 +24,7 @@ std::uint32_t Voices::play(Sound sound, float volume, bool loop) {
     }
     playing_.push_back({voice, loop ? std::numeric_limits<float>::infinity() : sound.seconds()});
     commands_.push_back({Kind::Play, voice, sound, volume, loop});
+    if (isSilenced()) commands_.push_back({Kind::PauseAll});
     return voice;
 }
 
@@ -45,12 +47,13 @@ void Voices::setMasterVolume(float volume) {
 }
 
 void Voices::setPaused(bool paused) {
-    commands_.push_back({paused || held_ ? Kind::PauseAll : Kind::ResumeAll});
+    paused_ = paused;
+    commands_.push_back({isSilenced() ? Kind::PauseAll : Kind::ResumeAll});
 }
 
 void Voices::setHeld(bool held) {
     held_ = held;
-    setPaused(false);
+    setPaused(paused_);
 }
 
 void Voices::advance(float seconds) {

@@ -33,12 +33,15 @@ private:
         float secondsLeft;
     };
 
+    bool isSilenced() const { return paused_ || held_; }
+
     std::vector<Voice> playing_;
     std::vector<SoundCommand> commands_;
     std::vector<SoundCommand> published_;
     std::uint32_t lastVoice_ = 0;
     std::uint32_t speaker_ = 0;
     float masterVolume_ = 1;
+    bool paused_ = false;
     bool held_ = false;
 };
 
