@@ -37,7 +37,7 @@ void Scene3::getmachinePositions() {
 
 Routine Scene3::bringInTheMachines() {
     // Two machines that traded places in mid-flight would come to rest on top of each other.
-    setMachinesEnabled(false);
+    disableAllDrinkBtns();
     for (std::size_t slot = 0; slot < machine_objects.size(); ++slot) {
         tween(machine_objects[slot].button).anchorMove(drinkingMachinesPos[slot], kSlideSeconds);
         machine_objects[slot].button->object().get<AudioSource>()->play();
@@ -48,7 +48,7 @@ Routine Scene3::bringInTheMachines() {
 }
 
 void Scene3::onUpdate() {
-    if (isDrinkClicked) firstIndicator->setActive(false);
+    if (isDrinkClicked) disableIndicator();
     const bool drinkReady = hasChosenDrink_ && !pouring_;
     const bool hasStraw = listofthings.doneBtn->activeSelf();
     machineHand->setActive(isDrinkClicked && !hasChosenDrink_);
@@ -62,12 +62,15 @@ void Scene3::setMachinesEnabled(bool on) {
 
 void Scene3::btn_fun(Ref<Object> button) {
     isDrinkClicked = true;
-    // A reward can arrive while another machine is at work.
-    if (pouring_ || askedForVideo(button, "drinkFor_burger", placementOf(*button))) return;
+    if (askedForVideo(button, "drinkFor_burger", placementOf(*button))) return;
+    if (pouring_) {
+        waitingMachine_ = button;
+        return;
+    }
     report(button->name + "_clicked");
     val = choiceIndex(button->name).value_or(val);
     if (val >= std::ssize(machine_objects)) return;
-    setMachinesEnabled(false);
+    disableAllDrinkBtns();
     pouring_ = true;
     if (!std::exchange(hasChosenDrink_, true) && val == kCentre) return toggleGlass();
     slideToTheCentre(val);
@@ -118,6 +121,7 @@ void Scene3::enableAllBtns() {
     setMachinesEnabled(true);
     machine_objects[kCentre].button->setEnabled(false);
     celebrate();
+    if (waitingMachine_) btn_fun(std::exchange(waitingMachine_, nullptr));
 }
 
 void Scene3::celebrate() {
@@ -130,7 +134,7 @@ void Scene3::straw_fun(Ref<Object> button) {
     if (askedForVideo(button, "strawForDrink_burger", placementOf(*button))) return;
     report(button->name + "_clicked");
     if (strawValor >= std::ssize(straws)) return;
-    each::setActive(straws, false);
+    disableAllStraws();
     celebrate();
     strawIndex = strawValor;
     straws[strawValor]->setActive(true);
@@ -150,7 +154,7 @@ void Scene31::onCreated() {
 
 void Scene31::onStarted() {
     BurgerController::onStarted();
-    if (prefs().getInt("nxtbtn31") == 1) listofthings.secondNext->setActive(true);
+    showIfStored("nxtbtn31", listofthings.secondNext);
 }
 
 void Scene31::animetrue_fun() {

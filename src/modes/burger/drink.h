@@ -65,7 +65,10 @@ private:
     void getmachinePositions();
     Routine bringInTheMachines();
     void showFirstIndicator() { firstIndicator->setActive(!isDrinkClicked); }
+    void disableIndicator() { firstIndicator->setActive(false); }
     void setMachinesEnabled(bool on);
+    void disableAllDrinkBtns() { setMachinesEnabled(false); }
+    void disableAllStraws() { each::setActive(straws, false); }
     void slideToTheCentre(int slot);
     void toggleGlass();
     void wait_btn();
@@ -78,6 +81,8 @@ private:
     bool isDrinkClicked = false;
     bool hasChosenDrink_ = false;
     bool pouring_ = false;
+    /// Bought with a video while another machine was at work, and next to pour.
+    Ref<Object> waitingMachine_;
     /// The indices last read from a machine's and a straw's name.
     int val = 0, strawValor = 0;
 };

@@ -21,10 +21,8 @@ void Scene12::onStarted() {
 
     const int played = prefs().getInt("nxtbtn12");
     log::info("scene12 = {}", played);
-    if (played == 1) {
-        log::info("Scene122 = {}", played);
-        if (nxtbtn) nxtbtn->setActive(true);
-    }
+    if (played == 1) log::info("Scene122 = {}", played);
+    showIfStored("nxtbtn12", nxtbtn);
     invoke(&Scene12::showTheStoveButton, 1.3f);
 }
 

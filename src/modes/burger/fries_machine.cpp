@@ -22,8 +22,8 @@ void PotatoSceneController::onCue(Cue cue) {
 void Scene11::machine_fun() {
     report("Machine_Btn_Clicked");
     machinebtn->setEnabled(false);
-    listofthings.at(kMachine)->get<Animator>()->setEnabled(true);
-    listofthings.at(kButtonGlow)->get<SpriteRenderer>()->setEnabled(false);
+    listofthings.machine->setEnabled(true);
+    listofthings.buttonGlow->setEnabled(false);
     tapIndicator->setActive(false);
 }
 

@@ -24,11 +24,12 @@ protected:
 /// Runs the machine scene: the potato goes in, the button is pressed, and fries drop out.
 class Scene11 : public PotatoSceneController {
 public:
-    /// The places in `listofthings`.
-    enum Thing { kMachine, kButtonGlow };
-
     Ref<Button> machinebtn;
-    Refs<Object> listofthings;
+    struct {
+        /// Runs the cutting.
+        Ref<Animator> machine;
+        Ref<SpriteRenderer> buttonGlow;
+    } listofthings;
     Ref<Object> tapIndicator;
 
     Scene11() : PotatoSceneController(burgerChain::kFriesMachine) {}

@@ -34,7 +34,7 @@ void Scene21::onStarted() {
     invoke(&Scene21::offerTheStoveButton, 1.7f);
     each::of(items, hideForPopIn);
     each::of(other_items, hideForPopIn);
-    if (prefs().getInt("nxtbtn21") == 1 && listofthings.size() > 2) listofthings[2]->setActive(true);
+    showIfStored("nxtbtn21", secondNext);
     tween(onOffBtn).scale(kKnobPulseScale, kKnobSeconds).pingPong();
 }
 

@@ -32,8 +32,8 @@ public:
     Ref<SpriteRenderer> spoon_meat;
     Ref<Object> plateIndicator;
     Ref<AudioSource> dragPanToStove, putOilIntoPan, putThePattyIntoOil, letsPutThePattyIntoPlate;
-    /// The third is shown from the start when "nxtbtn21" is stored.
-    Refs<Object> listofthings;
+    /// Shown from the start when "nxtbtn21" is stored.
+    Ref<Object> secondNext;
 
     explicit Scene21(bool isDonutFryingScene)
         : DragSceneController(isDonutFryingScene ? burgerChain::kDonutFrying : burgerChain::kPattyFrying) {}

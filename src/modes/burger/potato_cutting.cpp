@@ -14,13 +14,13 @@ constexpr Vec2 kKitchenRaised{0, 256};
 }  // namespace
 
 void Scene1::onCreated() {
-    if (!instance) instance = this;
+    instance = this;
     PotatoSceneController::onCreated();
 }
 
 void Scene1::onStarted() {
     PotatoSceneController::onStarted();
-    if (nxtbtn && prefs().getInt("nxtbtn1") == 1) nxtbtn->setActive(true);
+    showIfStored("nxtbtn1", nxtbtn);
 }
 
 void Scene1::knifeOptionFun_1(Ref<Object> button) {

@@ -3,6 +3,7 @@
 #include "core/scene_kit.h"
 #include "modes/burger/kit/chain.h"
 #include "modes/burger/kit/drop_target.h"
+#include "modes/burger/kit/event_fun.h"
 #include "modes/burger/kit/idle_pulse.h"
 #include "modes/burger/selection.h"
 #include "monetization/funnel.h"
@@ -96,7 +97,7 @@ void nxt_btn::nxt_fun() {
     nxtbtn->get<Button>()->setEnabled(false);
     if (preflag) {
         invoke(&nxt_btn::ShowAd, 0.1f);
-        if (!playrpref.empty() && playrpref != "Scene3" && playrpref != "Scene4") prefs().setInt(playrpref, 1);
+        if (!playrpref.empty()) storeButtonKey(playrpref);
     }
     if (const FunnelRow* row = activeRow()) reportFunnel(row->dish, Events::Select, row->level);
     TriggerScript::val = 0;

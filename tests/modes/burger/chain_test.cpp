@@ -35,7 +35,7 @@ TEST_P(BurgerChain, OnALaterVisitNextCompletesOnceAndLeavesBehindTheCurtain) {
     launch(row.scene);
     tick();
     tap(object("nextBtn"));
-    object("nextBtn").get<Button>()->click();
+    object("nextBtn").get<Button>()->onClick();
     run(2.2f);
     EXPECT_EQ(activeScene().name, row.scene);
     EXPECT_TRUE(runUntilScene(row.next, 0.5f));
@@ -72,6 +72,19 @@ const Row kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Scenes, BurgerChain, testing::ValuesIn(kRows));
 
 using BurgerMode = GameTest;
+
+TEST_F(BurgerMode, FourScenesOfferNextByASecondKey) {
+    for (const auto& [scene, key] : {std::pair{"PotatoCuttingForFriesScene", "nxtbtn1"},
+                                     {"PotatoFryingScene", "nxtbtn12"},
+                                     {"BurgerPattyFryingScene", "nxtbtn21"},
+                                     {"DrinkDrinkingForBurgerScene", "nxtbtn31"}}) {
+        saved.setInt(key, 1);
+        launch(scene);
+        run(1.5f);
+        tap(object("nextBtn"));
+        EXPECT_TRUE(runUntilScene("LoadingScene", 3)) << scene;
+    }
+}
 
 TEST_F(BurgerMode, PlayedThroughItReportsEachSceneOnceAndStoresEachKeyInTurn) {
     launch(kRows[0].scene);

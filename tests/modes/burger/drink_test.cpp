@@ -67,6 +67,18 @@ TEST_F(DrinkTest, TheDrinkAndStrawThatVideosBoughtAreTheOnesServed) {
     EXPECT_FALSE(making().linesInDrink->activeSelf());
 }
 
+TEST_F(DrinkTest, ADrinkBoughtWhileAnotherPoursIsPouredNext) {
+    openTheBar();
+    const Art grape = making().machine_objects[0].drink;
+    waitForVideo();
+    tap(object("btn_0"));
+    making().btn_fun(object("btn_3"));
+    earnVideo();
+    run(8);
+    EXPECT_EQ(*Scene3::juice_sp, grape);
+    EXPECT_TRUE(making().strawHand->activeSelf());
+}
+
 TEST_F(DrinkTest, AHandComesBackAfterALockedMachineGaveNothing) {
     options.adFacade = false;
     openTheBar();

@@ -94,6 +94,27 @@ TEST_F(BurgerKit, AnItemLetGoUnderTheExitDialogGoesBackAndCanBeUsedAgain) {
     EXPECT_EQ(bun->position(), kSpot);
 }
 
+TEST_F(BurgerKit, AnItemLetGoUnderAGridThatOpenedMeanwhileGoesBack) {
+    open([](const Step& step, Node world) { step.drag.gridObject = world.child("grid").inactive(); });
+    press(kHome);
+    moveTo(kNowhere);
+    run(0.5f);
+    object("grid").setActive(true);
+    release();
+    run(0.1f);
+    EXPECT_TRUE(isHome());
+}
+
+TEST_F(BurgerKit, OnlyTheFirstFingerDrags) {
+    open();
+    press(kNowhere, 0);
+    press(kHome, 1);
+    moveTo(kSpot, 1);
+    release(1);
+    run(0.7f);
+    EXPECT_TRUE(isHome());
+}
+
 TEST_F(BurgerKit, NothingIsDraggedUnderAGridOrAfterTheEnd) {
     open([](const Step& step, Node world) { step.drag.gridObject = world.child("grid"); });
     dropBun();
@@ -158,6 +179,49 @@ TEST_F(BurgerKit, ListsThatRunOutAreSkipped) {
     bun->get<EventFun>()->count_fun();
     EXPECT_TRUE(object("piece").get<Animator>()->enabled());
     EXPECT_TRUE(object("piece").get<SpriteRenderer>()->enabled());
+}
+
+TEST_F(BurgerKit, ADropPaysAndGlidesThingsInAndOut) {
+    open([](const Step& step, Node world) {
+        step.drop.machine_txt = world.text("till", "40", 30);
+        step.drop.money_val = 2;
+        step.drop.obj_true = {world.child("comer").at(0, 3).inactive()};
+        step.drop.isSmoothSetActiveTrue = true;
+        step.drop.obj_false = {world.child("leaver")};
+        step.drop.isSmoothMoveBeforeSetActiveFalse = true;
+        step.drop.objToSetPos_pos = {5, 1};
+    });
+    bun->get<TriggerScript>()->trigger_fun({}, {});
+    EXPECT_EQ(object("till").get<Text>()->text, "42");
+    EXPECT_EQ(object("comer").position(), kHome);
+    EXPECT_TRUE(object("leaver").activeSelf());
+    run(0.35f);
+    EXPECT_EQ(object("comer").position(), Vec2(0, 3));
+    EXPECT_EQ(object("leaver").position(), Vec2(5, 1));
+    EXPECT_FALSE(object("leaver").activeSelf());
+}
+
+TEST_F(BurgerKit, TimedEventsMoveLateAndFadeOnePictureAfterAnother) {
+    open([](const Step& step, Node world) {
+        step.events.listofmove_obj = world.child("mover");
+        step.events.move_time = 1;
+        step.events.move_distance = {2, 2};
+        for (const char* name : {"first", "second"}) {
+            step.events.listofalpha_inc.push_back(world.sprite(name, "burger/food/ball").alpha(0));
+        }
+    });
+    const auto alphaOf = [&](const char* name) { return object(name).get<SpriteRenderer>()->color.a; };
+    bun->get<EventFun>()->move_fun();
+    bun->get<EventFun>()->fade_fun();
+    run(0.9f);
+    EXPECT_EQ(object("mover").position(), Vec2(0));
+    run(1.1f);
+    EXPECT_EQ(object("mover").position(), Vec2(2, 2));
+    EXPECT_EQ(alphaOf("first"), 1);
+    run(13);
+    EXPECT_EQ(alphaOf("second"), 0);
+    run(4);
+    EXPECT_EQ(alphaOf("second"), 1);
 }
 
 TEST_F(BurgerKit, DirectLoadsWaitTheirTime) {

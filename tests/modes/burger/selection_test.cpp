@@ -143,7 +143,7 @@ TEST_F(BurgerSelection, NextAndBackButtonsReportByScene) {
         nxt_btn& button = addButton();
         button.scene_name = "GameSelection";
         const Names reported = funnelOf([&] {
-            button.nxt_fun();
+            object("nextBtn").get<Button>()->onClick();
             button.back_fun();
         });
         EXPECT_EQ(reported, words);

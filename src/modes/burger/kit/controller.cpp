@@ -3,7 +3,7 @@
 #include "core/scene_kit.h"
 #include "modes/burger/kit/drag.h"
 #include "modes/burger/kit/drop_target.h"
-#include "monetization/analytics_manager.h"
+#include "modes/burger/scene_buttons.h"
 
 namespace pipkin {
 
@@ -13,9 +13,15 @@ BurgerController::BurgerController(const ChainLink& link) : link_(link) {
 }
 
 void BurgerController::wire(const SceneFrame& frame) {
-    useFrame(frame);
-    frame.next.onClick(this, &BurgerController::nextBtnFun);
+    wireNext(frame);
     frame.back.onClick(this, &BurgerController::goToBackScene);
+}
+
+void BurgerController::wireNext(const SceneFrame& frame) {
+    useFrame(frame);
+    auto& funnel = frame.next.add<Grelvane::nxt_btn>();
+    funnel.nxtbtn = frame.next;
+    frame.next.onClick(this, &BurgerController::nextBtnFun).onClick(funnel, &Grelvane::nxt_btn::nxt_fun);
 }
 
 void BurgerController::onCreated() {
@@ -27,6 +33,10 @@ void BurgerController::onCreated() {
 
 void BurgerController::onStarted() {
     report("Start");
+}
+
+void BurgerController::showIfStored(std::string_view key, Ref<Object> next) {
+    if (next && prefs().getInt(key) == 1) next->setActive(true);
 }
 
 void BurgerController::parkNextBtn(float seconds) const {
@@ -56,9 +66,7 @@ void BurgerController::switchTheScene() {
 }
 
 void BurgerController::goToBackScene() {
-    AnalyticsManager::ReportDesignEvent("back_btn_click_" + std::string(link_.doneKey));
-    playClick();
-    switchScene(link_.back);
+    goBack("back_btn_click_" + std::string(link_.doneKey), link_.back);
 }
 
 void DragSceneController::onCreated() {

@@ -36,6 +36,8 @@ public:
     const ChainLink& link() const { return link_; }
     /// Takes the closing effect from the scene's frame, and wires its Next and Back.
     void wire(const SceneFrame& frame);
+    /// The same, but leaves Back alone.
+    void wireNext(const SceneFrame& frame);
 
     /// Completes the scene, with a click.
     virtual void nextBtnFun();
@@ -58,6 +60,8 @@ protected:
     void recordCompletion() const;
     /// Runs when the closing effect is over.
     virtual void switchTheScene();
+    /// Shows a second way on, if there is one and that key is stored.
+    static void showIfStored(std::string_view key, Ref<Object> next);
     /// Unless it is shown, puts Next below the screen, from where `enableNextBtn` raises it.
     void parkNextBtn(float seconds) const;
 

@@ -71,9 +71,7 @@ void playFinalParticles(Ref<ParticleSystem> fallback) {
 }
 
 bool TriggerScript::matches(const Object& other) const {
-    const std::string& own = triggermode == TriggerMode::ttt ? object().tag : name();
-    const std::string& theirs = triggermode == TriggerMode::ptp ? other.name : other.tag;
-    return own == parent_name && theirs == child_name;
+    return isMatch(triggermode, object(), parent_name, other, child_name);
 }
 
 void TriggerScript::onContact(Collider& other) {

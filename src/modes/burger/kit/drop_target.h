@@ -1,15 +1,13 @@
 #pragma once
 
 #include "core/props/lists.h"
+#include "core/props/trigger_mode.h"
 #include "platform/behaviour.h"
 #include "platform/per_run.h"
 
 namespace pipkin::Grelvane {
 
 class Drag;
-
-/// How the two sides of a contact are recognised: name and name, name and tag, or tag and tag.
-enum class TriggerMode { ptp, ptt, ttt };
 
 /// Turns a 3D contact into one step of a scene: the object that carries it (as a rule the dragged item) settles
 /// into place and the lists below act, in the order in which they stand.

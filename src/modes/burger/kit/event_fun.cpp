@@ -8,6 +8,10 @@
 
 namespace pipkin::Grelvane {
 
+void storeButtonKey(std::string_view key) {
+    if (key != "Scene3" && key != "Scene4") prefs().setInt(key, 1);
+}
+
 void EventFun::cue(Cue cue) {
     if (const auto scene = BurgerController::live()) scene->onCue(cue);
 }
@@ -83,8 +87,7 @@ void EventFun::char_fun(const std::string& state) {
 }
 
 void EventFun::pref_storefun() {
-    // These two keys belong to the ice-cream mode.
-    if (pref_name != "Scene3" && pref_name != "Scene4") prefs().setInt(pref_name, 1);
+    storeButtonKey(pref_name);
 }
 
 void EventFun::prefer_fun() {

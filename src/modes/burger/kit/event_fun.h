@@ -7,6 +7,9 @@
 
 namespace pipkin::Grelvane {
 
+/// Stores a key as 1, unless it is one of the two that belong to the ice-cream mode.
+void storeButtonKey(std::string_view key);
+
 /// The actions that a step's animation calls at its key frames, or a button when it is pressed. Each stands beside
 /// the fields it acts on.
 class EventFun : public Behaviour {

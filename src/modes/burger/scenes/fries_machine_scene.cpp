@@ -132,7 +132,7 @@ void addStartButton(Scene11& scene, Node body) {
     const Node button = body.button("machineBtn", "burger/fries/start").at(kButtonAt).off<Button>();
     scene.machinebtn = button.onClick(scene, &Scene11::machine_fun);
     scene.tapIndicator = tapHand(button, "burger/say_fries_machine_on").inactive();
-    scene.listofthings = {body, glow};
+    scene.listofthings.buttonGlow = glow;
 }
 
 Node addPotato(Scene11& scene, Node world) {
@@ -144,7 +144,7 @@ Node addPotato(Scene11& scene, Node world) {
     const Step step = dragStep(potato.filled(Fill::FromTop, 1), chamber).settlesAt(chamber->position(), kPotatoScale);
     step.drop.listofpart = {sparkles(chamber)};
     step.events.listofbtn_true = {scene.machinebtn};
-    step.events.listofsp_true = {scene.listofthings[Scene11::kButtonGlow]->get<SpriteRenderer>()};
+    step.events.listofsp_true = {scene.listofthings.buttonGlow};
     step.plays(landing(0.5f, "common/drop")
                    .event(0.5f, step.events, &EventFun::sptrue_fun)
                    .event(0.5f, step.events, &EventFun::btnsptrue_fun)
@@ -161,14 +161,13 @@ void buildFriesMachineScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
     const Action cheer = addBurgerKitchen(frame.world, Wallpaper::Mint);
     auto& scene = stage.root("Scene11").add<Scene11>();
-    scene.useFrame(frame);
-    frame.next.onClick(scene, &Scene11::nextBtnFun);
+    scene.wireNext(frame);
     frame.back.onClick(scene, &Scene11::goToBackScene_new);
 
     const Machine machine = cuttingMachine(frame.world);
     addStartButton(scene, machine.body);
     const Node potato = addPotato(scene, frame.world);
-    machine.body.animate(cuttingClip(machine, potato, frame.world, cheer)).off<Animator>();
+    scene.listofthings.machine = machine.body.animate(cuttingClip(machine, potato, frame.world, cheer)).off<Animator>();
 }
 
 }  // namespace pipkin

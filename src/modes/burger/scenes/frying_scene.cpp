@@ -261,7 +261,7 @@ void buildFrying(Stage& stage, const Dish& dish) {
     const Node sizzle = boiling(world, "sizzle", 26, "common/sizzle");
     sizzle.particles("steam", steam()).at(0, 0.8f);
     const Node nextRaiser = nextButtonRaiser(frame);
-    scene.listofthings = {pan, bottle, nextRaiser};
+    scene.secondNext = nextRaiser;
     addPieces({.scene = scene,
                .dish = dish,
                .world = world,

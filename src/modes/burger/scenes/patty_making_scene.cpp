@@ -98,7 +98,7 @@ Step addBall(const Counter& counter, int index, Node patty) {
 
 /// The hint's target, under a parent that puts its two fixed positions on the board and on the tray.
 Node hintTarget(Node world) {
-    return world.child("hint space").at(kPortionAt + Vec2{0, -0.3f}).scale(1.32f).child("target").at(-0.035f, 0.177f);
+    return world.child("hint space").at(kPortionAt + Vec2{0, -0.3f}).scale(1.32f).child("target");
 }
 
 }  // namespace
@@ -115,6 +115,7 @@ void buildBurgerPattyMakingScene(Stage& stage) {
     world.sprite("tray", "burger/patty/tray").at(kTrayAt);
 
     scene.hints = addHintLoop(world, {}, hintTarget(world), "burger/say_ball_on_board");
+    scene.resetTargetPosition();
     scene.tapOnItIndicator = tapHand(world, "burger/say_flatten_ball").at(kPortionAt + Vec2{0, -0.3f}).inactive();
     const Counter counter{world,
                           dropSpot(world, "board spot").at(kPortionAt + Vec2{0, 0.8f}),

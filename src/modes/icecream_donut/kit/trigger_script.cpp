@@ -26,12 +26,7 @@ void TriggerScript::onStarted() {
 }
 
 bool TriggerScript::matches(const Object& other) const {
-    switch (triggermode) {
-        case TriggerMode::ptp: return name() == parent_name && other.name == child_name;
-        case TriggerMode::ptt: return name() == parent_name && other.tag == child_name;
-        case TriggerMode::ttt: return object().tag == parent_name && other.tag == child_name;
-    }
-    return false;
+    return isMatch(triggermode, object(), parent_name, other, child_name);
 }
 
 void TriggerScript::onContact(Collider& other) {

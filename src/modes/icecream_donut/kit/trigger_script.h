@@ -1,15 +1,13 @@
 #pragma once
 
 #include "core/props/lists.h"
+#include "core/props/trigger_mode.h"
 #include "platform/behaviour.h"
 #include "platform/per_run.h"
 
 namespace pipkin {
 
 class Drag;
-
-/// How a contact is matched: own name and other's name, own name and other's tag, or both tags.
-enum class TriggerMode { ptp, ptt, ttt };
 
 /// An item's drop rule: which target it is for, and everything that happens when it touches that target.
 class TriggerScript : public Behaviour {
