@@ -70,8 +70,11 @@ Bitmap cutOut(const SDL_Surface& surface, const SDL_Rect& ink) {
 
 }  // namespace
 
+TextPainter::TextPainter(QuadBatch& batch)
+    : batch_(batch), font_(kMeasuringSize), sheet_(batch.createTexture({kSheetSide, kSheetSide})) {}
+
 void TextPainter::paint(const TextRun& run, Color color, const Letterbox& view, const Rect& clip) {
-    if (!run.transform.invertible() || !ready()) return;
+    if (!run.transform.invertible() || !font_) return;
     const float stretch = std::max(length(run.transform.x), length(run.transform.y));
     const int pixels = glyphSizeFor(run.size * stretch * view.scale().y);
 
@@ -94,20 +97,12 @@ void TextPainter::paint(const TextRun& run, Color color, const Letterbox& view, 
     }
 }
 
-bool TextPainter::ready() {
-    if (!font_) {
-        font_.emplace(kMeasuringSize);
-        sheet_ = batch_.createTexture({kSheetSide, kSheetSide});
-    }
-    return bool(*font_);
-}
-
 float TextPainter::advanceOf(char32_t letter) {
     const auto [place, isNew] = advances_.try_emplace(letter);
     if (isNew) {
         int advance = 0;
-        TTF_SetFontSize(font_->get(), kMeasuringSize);
-        TTF_GlyphMetrics32(font_->get(), letter, nullptr, nullptr, nullptr, nullptr, &advance);
+        TTF_SetFontSize(font_.get(), kMeasuringSize);
+        TTF_GlyphMetrics32(font_.get(), letter, nullptr, nullptr, nullptr, nullptr, &advance);
         place->second = float(advance) / kMeasuringSize;
     }
     return place->second;
@@ -127,7 +122,7 @@ const TextPainter::Glyph& TextPainter::glyphOf(char32_t letter, int pixels) {
 }
 
 TextPainter::Glyph TextPainter::addToSheet(char32_t letter, int pixels) {
-    TTF_Font* font = font_->get();
+    TTF_Font* font = font_.get();
     TTF_SetFontSize(font, pixels);
     const sdl::Surface surface{TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255})};
     const SDL_Rect ink = surface ? inkOf(*surface) : SDL_Rect{};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "host/font.h"
 #include "host/letterbox.h"
@@ -13,7 +12,8 @@ namespace pipkin::host {
 /// Paints text from one sheet of glyphs, which fills as new letters and sizes turn up.
 class TextPainter {
 public:
-    explicit TextPainter(QuadBatch& batch) : batch_(batch) {}
+    /// Opens the font now: that takes most of a frame, which the first dialog should not have to pay for.
+    explicit TextPainter(QuadBatch& batch);
 
     /// `clip` is in window pixels.
     void paint(const TextRun& run, Color color, const Letterbox& view, const Rect& clip);
@@ -27,8 +27,6 @@ private:
         Rect uvs;
     };
 
-    /// Opens the font when the first text is shown.
-    bool ready();
     /// In ems.
     float advanceOf(char32_t letter);
     float widthOf(std::string_view line);
@@ -37,7 +35,7 @@ private:
     SDL_Rect findRoom(PixelSize size);
 
     QuadBatch& batch_;
-    std::optional<Font> font_;
+    Font font_;
     sdl::Texture sheet_;
     /// The free end of the sheet's last row, and that row's height.
     SDL_Point cursor_{};
