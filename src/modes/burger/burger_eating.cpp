@@ -8,20 +8,24 @@
 namespace pipkin {
 
 void BurgerEating::spreadBites() {
-    const float top = topBun->localPosition().y + 0.9f;
-    const float bottom = bottomBun->localPosition().y + 0.5f;
-    const float pitch = (top - bottom) / (kRows - 1);
+    // Each reaches a little past the middle, and into the row below.
+    constexpr float kFromMiddle = 1.2f, kHalfWidth = 1.5f, kHalfRow = 0.58f;
+    const float top = topBun->localPosition().y + 1.05f;
+    const float bottom = bottomBun->localPosition().y - 0.7f;
+    const float pitch = (top - bottom) / kRows;
     for (int i = 0; i < std::ssize(bites); ++i) {
         const float side = i % 2 == 0 ? 1 : -1;
-        bites[i]->setLocalPosition({side * 1.25f, top - float(i / 2) * pitch});
-        // Rows that lie further apart need bigger bites to meet.
-        bites[i]->setScale(bites[i]->scale() * (0.72f + pitch * 0.24f));
+        bites[i]->setLocalPosition({side * kFromMiddle, top - (float(i / 2) + 0.45f) * pitch});
+        bites[i]->setScale(bites[i]->scale() * Vec2{side * kHalfWidth, pitch * kHalfRow});
     }
 }
 
-void BurgerEating::bite(Object& area) {
+void BurgerEating::bite() {
+    if (taken_ == std::ssize(bites)) return;
+    Object& area = *bites[taken_];
     takeBite(area);
     munch->play();
+    chewing->restart();
     if (++taken_ < std::ssize(bites)) return;
     finishBites(area);
     afterwards->setActive(true);
@@ -29,7 +33,7 @@ void BurgerEating::bite(Object& area) {
 
 void BurgerBite::onPress() {
     if (StaticRef::isExitPanelOpen() || ClosingEffect::isShown()) return;
-    object().getInParents<BurgerEating>()->bite(object());
+    object().getInParents<BurgerEating>()->bite();
 }
 
 }  // namespace pipkin

@@ -8,9 +8,9 @@ namespace pipkin {
 /// Lets a burger of any height be eaten, bite by bite.
 class BurgerEating : public Behaviour {
 public:
-    /// Bites are built with this radius, in pixels.
-    static constexpr float kBiteRadius = 150;
-    static constexpr int kRows = 4;
+    /// Bites are built with this radius, in pixels: a unit, so that their scale is their reach.
+    static constexpr float kBiteRadius = 100;
+    static constexpr int kRows = 3;
 
     /// Two to a row, from the top down.
     Refs<Object> bites;
@@ -19,8 +19,10 @@ public:
     /// Activated after the last bite.
     Ref<Object> afterwards;
     Ref<AudioSource> munch;
+    Ref<Animator> chewing;
 
-    void bite(Object& area);
+    /// Takes the topmost bite that is left, so that no piece ever hangs in the air.
+    void bite();
     /// Moves the bites to where the burger is.
     void spreadBites();
 

@@ -14,12 +14,14 @@ namespace {
 using Swaps = std::vector<ColorSwap>;
 
 // In units. The plate is served in the middle, and stands to the right of the panels until then.
-constexpr Vec2 kPlateOnScreen{0, -3.6f};
-constexpr float kBuildingShift = 4.1f;
+constexpr Vec2 kPlateOnScreen{0, -3.65f};
+constexpr float kBuildingShift = 4.5f;
+/// As large as lets the tallest burger stay under the banner.
+constexpr float kDishScale = 1.2f;
 constexpr float kBottomBunY = 0.5f, kFirstLayerY = 0.98f, kLayerHeight = 0.4f, kTopBunLift = 1;
 
 Art drawing(std::string_view name, const Swaps& swaps = {}) {
-    return {fmt::format("burger/decoration/{}", name), swaps};
+    return Art{fmt::format("burger/decoration/{}", name), swaps}.sharpAt(kDishScale);
 }
 
 /// Each list's choices from this one on are locked.
@@ -91,8 +93,8 @@ std::vector<Art> offerSauces(Scene22& scene) {
 /// Returns what can be eaten.
 Node addBurger(Scene22& scene, Node world) {
     const Node table = world.child("table").at(kPlateOnScreen - Scene22::kServedAt);
-    const Node dish = table.child("plateObject").at(Scene22::kServedAt + Vec2{kBuildingShift, 0});
-    dish.sprite("mat", drawing("mat")).at(0, -0.12f);
+    const Node dish = table.child("plateObject").at(Scene22::kServedAt + Vec2{kBuildingShift, 0}).scale(kDishScale);
+    dish.sprite("mat", drawing("mat")).at(0, -0.08f).scale(0.9f);
     scene.plateObject = dish;
     scene.listofthings.plate = dish.sprite("plate", {});
     scene.smallParticles = sparkles(dish).at(0, 1.4f);
@@ -118,7 +120,7 @@ ChoiceGrid addCategory(Scene22& scene, Node tools, int category, const std::vect
     }
     const auto [tab, grid] =
         addCategoryTab(scene, tools, {fmt::format("{}Tab", kItemNames[category]), tabIcon}, choices,
-                       {.gameName = "_decoration_burger", .prompt = prompt, .columns = 3, .tile = 180});
+                       {.gameName = "_decoration_burger", .prompt = prompt, .columns = 3, .tile = 170});
     const auto choose = category == Scene22::Sauce ? &Scene22::sauceSelectionBtn : &Scene22::scrol_btn;
     for (const Node button : grid.buttons) button.onClick(scene, choose, button);
     tab.onClick(scene, &Scene22::decoBtnsEvent, tab);
@@ -159,7 +161,7 @@ void addTabHints(Scene22& scene, Node tools, const ChoiceGrid& fillings) {
 void addTools(Scene22& scene, Node ui) {
     const Node tools = addTabColumn(scene, ui, "Game_Scrollers");
     scene.Game_Scrollers = tools;
-    const Node tick = popUpButton(ui, "tickBtn", "common/tick").at(825, -90).onClick(scene, &Scene22::tickBtnFun);
+    const Node tick = popUpButton(ui, "tickBtn", "common/tick").at(825, 60).onClick(scene, &Scene22::tickBtnFun);
     tapHand(tick, "burger/say_burger_ready");
     scene.tickBtn = tick;
 
@@ -197,10 +199,16 @@ void addEating(Scene22& scene, Node ui, Node burger, const Girl& girl) {
                                        .prompt = "burger/say_bite_burger"});
     scene.SpriteMaskOBJ = holes.group.inactive();
     auto& eating = burger.add<BurgerEating>();
-    for (const Node area : holes.areas) eating.bites.push_back(area.with<BurgerBite>());
+    for (const Node area : holes.areas) {
+        area.get<SpriteMask>().sprite = drawing("bite");
+        eating.bites.push_back(area.with<BurgerBite>());
+    }
     eating.bottomBun = scene.listofthings.bottomBun->object();
     eating.topBun = scene.listofthings.topBun->object();
     eating.munch = burger.sound("common/munch");
+    const Clip chew =
+        Clip{0.8f}.stretch({{0, {1.15f, 1.5f}}, {0.15f, {1.1f, 0.4f}}, {0.35f, {1, 1.1f}}, {0.55f, {1.1f, 0.4f}}, {0.8f, {1, 1}}});
+    eating.chewing = Node(girl.root->findChild("mouth")).animate(chew).off<Animator>();
     eating.afterwards = addLastMouthful(scene, burger, girl);
 
     const Node eat = popUpButton(ui, "eatBtn", "common/eat").at(-600, -120);
@@ -221,7 +229,7 @@ void addEating(Scene22& scene, Node ui, Node burger, const Girl& girl) {
 }  // namespace
 
 void buildBurgerDecorationScene(Stage& stage) {
-    const SceneFrame frame = sceneFrame(stage, "burger/diner");
+    const SceneFrame frame = sceneFrame(stage, "burger/places/diner");
     const Node root = stage.root("Scene22");
     auto& scene = root.add<Scene22>();
     scene.wire(frame);
@@ -229,7 +237,7 @@ void buildBurgerDecorationScene(Stage& stage) {
     frame.ui.layer(Layer::Layer3);
 
     // She comes up from behind the table when the burger is served.
-    const Girl girl = girlAtTable(stage.canvas("guest").order(-1), {590, -400}, 1.1f);
+    const Girl girl = girlAtTable(stage.canvas("guest").order(-1), {620, -400}, 1.1f);
     girl.root.animate(Clip{0.6f}.moveY({{0, -6}, {0.6f, 0, Ease::OutBack}})).inactive();
     const Node burger = addBurger(scene, frame.world);
     addTools(scene, frame.ui);

@@ -1,8 +1,8 @@
-#include "core/props/onlooker.h"
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "modes/burger/burger_mode.h"
 #include "modes/burger/chopping.h"
+#include "modes/burger/scenes/kitchen.h"
 
 namespace pipkin {
 namespace {
@@ -159,24 +159,22 @@ void wireKnives(const KnifeGrid& grid, cuttingVegiesScene& part) {
     grid.picker.object().order = kUiOrder + 1;
 }
 
-/// The plate that is picked serves both parts.
+/// They stand in the room's dresser. The plate that is picked serves both parts.
 void addPlateButtons(Node ui, cuttingVegiesScene& onionPart, cuttingVegiesScene& meatPart) {
     const auto add = [&](const Choice& choice, float x, void (cuttingVegiesScene::*pick)()) {
-        const Node button = choiceButton(ui, choice, 140).at(x, 90);
+        const Node button = choiceButton(ui, choice, 150).at(x, 156);
         for (cuttingVegiesScene* part : {&onionPart, &meatPart}) {
             button.onClick(part, pick).onClick([plate = part->plateImage] { bounce(plate); });
         }
     };
     const Art plain{"burger/decoration/plate_dots_icon", {{0x8FD0FF, 0xFFFFFF}, {0x2F7FC1, 0x7FA6CC}}};
-    add({"plate_1", plain}, 300, &cuttingVegiesScene::plateOptionFun_1);
-    add({"plate_2", "burger/decoration/plate_flower_icon"}, 465, &cuttingVegiesScene::plateOptionFun_2);
+    add({"plate_1", plain}, 238, &cuttingVegiesScene::plateOptionFun_1);
+    add({"plate_2", "burger/decoration/plate_flower_icon"}, 402, &cuttingVegiesScene::plateOptionFun_2);
 }
 
 }  // namespace
 
 void buildChoppingScene(Stage& stage) {
-    // Raised, so that the board stays on the counter when it lifts.
-    stage.backdrop("burger/kitchen").at(0, -0.68f);
     const SceneFrame frame = sceneFrame(stage);
     auto& scene = stage.root("choppingGameplay").add<choppingGameplay>();
     scene.wire(frame);
@@ -189,9 +187,9 @@ void buildChoppingScene(Stage& stage) {
     meatPart.isCuttingMeat = true;
     wireKnives(grid, onionPart);
     addPlateButtons(frame.ui, onionPart, meatPart);
-    auto& onlooker = addOnlooker(frame.world, {-0.6f, -0.14f});
+    const Action cheer = addBurgerKitchen(frame.world, "burger/places/vegetable_corner", -0.75f);
     for (const cuttingVegiesScene* part : {&onionPart, &meatPart}) {
-        Node(part->cuts.back().maskImage).child("cue").animate(Clip{0.3f}.event(0.3f, onlooker, &Onlooker::cheer));
+        Node(part->cuts.back().maskImage).child("cue").animate(Clip{0.3f}.event(0.3f, cheer));
     }
     frame.world.child("greeting").animate(Clip{0.5f}.sound(0.5f, "burger/say_make_burger"));
     // Seen from further off, until the opening zooms in.

@@ -4,7 +4,7 @@
 
 namespace pipkin {
 
-// What the scenes in the diner share. All of it goes on a canvas.
+// What the scenes at a table share. All of it goes on a canvas.
 
 /// The girl, standing behind the table, which hides her below its far edge. Her root moves in units.
 Girl girlAtTable(Node canvas, Vec2 feet, float scale, float tableEdgeY = -196);

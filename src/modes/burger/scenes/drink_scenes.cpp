@@ -65,7 +65,7 @@ Glass addGlass(Node parent, float level) {
     Glass glass{root, juice, juice.sprite("lines", "burger/drink/lines").inactive(), {}};
     for (const std::string_view kind : kStraws) {
         const Node straw =
-            root.sprite("straw", fmt::format("burger/drink/straw_{}", kind)).pivotAt(70, 530).at(-20, -150);
+            root.sprite("straw", fmt::format("burger/drink/straw_{}", kind)).pivotAt(70, 496).at(-20, -150);
         glass.straws.push_back(straw.inactive());
     }
     root.sprite("front", "burger/drink/glass_front");
@@ -95,6 +95,7 @@ void addMachines(Scene3& scene, Node counter) {
     for (int slot = 0; const Flavour& flavour : kFlavours) {
         const Node machine = row.button(fmt::format("btn_{}", slot), inFlavour("burger/drink/machine", flavour));
         machine.at(Scene3::kCentreX + float(slot++ - Scene3::kCentre) * kMachinePitch, 0).audio("common/whoosh");
+        groundShadow(machine, 350).at(0, -306).depth(0.01f);
         machine.sprite("fruit", fruitOf(flavour)).at(0, 158).scale(0.9f);
         machine.onClick(scene, &Scene3::btn_fun, machine);
         if (flavour.locked) lockBehindVideo(machine, kGameName, {0, -150}).with<isRewardedDrink>();
@@ -155,9 +156,10 @@ void addStraws(Scene3& scene, Node ui, const Glass& glass) {
 // Drinking.
 
 constexpr float kSipSeconds = 4;
-constexpr Vec2 kServedAt{-90, -305};
+constexpr Vec2 kServedAt{-100, -300};
+constexpr float kServedScale = 0.88f;
 /// The end of every straw, in the glass's pixels.
-constexpr Vec2 kStrawTip{214, 342};
+constexpr Vec2 kStrawTip{124, 320};
 
 /// The girl's two faces: one for waiting, one for sipping.
 struct Sipper {
@@ -171,8 +173,9 @@ struct Sipper {
 };
 
 Sipper addSipper(Node canvas) {
-    constexpr float kScale = 1.35f, kMouthHeight = 382;
-    const Girl girl = girlAtTable(canvas, kServedAt + kStrawTip + Vec2{8, -kMouthHeight * kScale}, kScale);
+    constexpr float kScale = 1.18f, kMouthHeight = 382;
+    const Girl girl =
+        girlAtTable(canvas, kServedAt + kStrawTip * kServedScale + Vec2{2, -kMouthHeight * kScale}, kScale);
     // She keeps still, with her mouth at the straw.
     girl.body.off<Animator>();
     const Node head{girl.root->findChild("head joint")};
@@ -188,19 +191,20 @@ Sipper addSipper(Node canvas) {
 /// Inactive. She cheers, and the scene ends.
 Node addThanks(Node canvas, const Sipper& sipper) {
     const Node thanks = canvas.child("thanks").inactive();
-    const Node hearts = thanks.particles("hearts", heartPuff()).atWorld(sipper.smile->position()).layer(Layer::Layer2);
+    const Node hearts =
+        thanks.particles("hearts", heartPuff()).atWorld(sipper.smile->position() + Vec2{-1, 1}).layer(Layer::Layer2);
     Clip clip{1.8f};
     sipper.setSipping(clip, 0, false);
     clip.sound(0, "common/slurp")
         .sound(0.5f, "common/say_yummy")
         .event(0.3f, hearts.get<ParticleSystem>(), &ParticleSystem::play);
     clip.event(0, [arms = Ref<Animator>(sipper.girl.arms)] { arms->play("cheer"); });
-    clip.on(sipper.girl.root).moveBy({{0, {0, 0}}, {0.4f, {1.5f, 0}}});
+    clip.on(sipper.girl.root).moveBy({{0, {0, 0}}, {0.4f, {2.3f, 0}}});
     return thanks.animate(clip.event(1.8f, thanks.add<EventFun>(), &EventFun::switctTheScene));
 }
 
 void addSipping(Scene31& scene, Node canvas, const Glass& glass, const Sipper& sipper) {
-    const Node grip = glass.root.colorRect("grip", {420, 560}, Color{}.withAlpha(0)).at(20, 70).with<Button>();
+    const Node grip = glass.root.colorRect("grip", {480, 600}, Color{}.withAlpha(0)).at(0, 70).with<Button>();
     const Node hand = holdHand(grip, "burger/say_hold_glass").at(-10, -50).angle(30);
     scene.drinkingSound = canvas.loopingSound("burger/sipping");
     scene.drinkingSound->autoPlay = false;
@@ -238,7 +242,7 @@ void addFruit(Node canvas) {
 }  // namespace
 
 void buildDrinkMakingScene(Stage& stage) {
-    const SceneFrame frame = sceneFrame(stage, "burger/diner");
+    const SceneFrame frame = sceneFrame(stage, "burger/places/juice_bar");
     auto& scene = stage.root("Scene3").add<Scene3>();
     scene.wire(frame);
 
@@ -255,16 +259,16 @@ void buildDrinkMakingScene(Stage& stage) {
 }
 
 void buildDrinkingScene(Stage& stage) {
-    const SceneFrame frame = sceneFrame(stage, "burger/diner");
+    const SceneFrame frame = sceneFrame(stage, "burger/places/seaside");
     auto& scene = stage.root("Scene31").add<Scene31>();
     scene.wire(frame);
 
     const Node table = stage.canvas("table");
     const Sipper sipper = addSipper(table);
-    table.sprite("mat", "burger/decoration/mat").at(kServedAt + Vec2{0, -140}).scale(0.6f);
+    table.sprite("mat", "burger/decoration/mat").at(kServedAt + Vec2{0, -135}).scale(0.52f);
     addFruit(table);
     const Glass glass = addGlass(table, kFull);
-    glass.root.at(kServedAt);
+    glass.root.at(kServedAt).scale(kServedScale);
     addSipping(scene, table, glass, sipper);
     // Any of the drinks may be served, so all are made ready.
     for (const Flavour& flavour : kFlavours) juiceOf(flavour);

@@ -11,10 +11,10 @@ namespace {
 
 using Grelvane::EventFun;
 
-constexpr Vec2 kTickAt{790, 110};
+constexpr Vec2 kTickAt{810, 40};
 constexpr Vec2 kEatAt{660, -40};
 constexpr float kTableEdgeY = -114;
-constexpr Vec2 kGirlAt{-590, -300};
+constexpr Vec2 kGirlAt{-570, -300};
 constexpr Vec2 kMouthAt = kGirlAt + Vec2{0, 382};
 
 struct Category {
@@ -51,7 +51,7 @@ void dressIcon(Node button, int category) {
 void addCategory(Scene13& scene, Node content, int category, const std::vector<Choice>& options) {
     const auto& [name, prompt] = kCategories[category];
     const auto [tab, grid] = addCategoryTab(scene, content, {name, options.front().art}, options,
-                                            {.gameName = "fries", .prompt = prompt, .columns = 2, .tile = 200});
+                                            {.gameName = "fries", .prompt = prompt, .columns = 3, .tile = 190});
     dressIcon(tab, category);
     const auto choose = category == Scene13::Plate ? &Scene13::plateBtnFun : &Scene13::scrol_fun;
     for (const Node button : grid.buttons) dressIcon(button.onClick(scene, choose, button), category);
@@ -83,7 +83,7 @@ Clip eatingClip(const std::vector<Node>& fries, const Girl& girl, Node table, Ve
         const float out = start + 0.3f, bitten = start + kFlight;
         clip.on(*fry)
             .moveX({{start + 0.15f, from.x}, {bitten, mouth.x}})
-            .moveY({{start, from.y}, {out, 370, Ease::OutQuad}, {bitten, mouth.y}})
+            .moveY({{start, from.y}, {out, 290, Ease::OutQuad}, {bitten, mouth.y}})
             .rotate({{start + 0.15f, (*fry)->angle()}, {bitten, 100}})
             .stretch({{start + 0.15f, {1, 1}}, {bitten - 0.1f, {0.65f, 0.5f}}, {bitten, {0.6f, 0.1f}}})
             .active({{bitten, false}})
@@ -143,7 +143,7 @@ Node finishingButtons(Scene13& scene, Node ui, Node table, const std::vector<Nod
 }  // namespace
 
 void buildFriesDecorationScene(Stage& stage) {
-    const SceneFrame frame = sceneFrame(stage, "burger/fries/diner");
+    const SceneFrame frame = sceneFrame(stage, "burger/places/funfair");
     auto& scene = stage.root("Scene13").add<Scene13>();
     scene.wire(frame);
 

@@ -1,3 +1,4 @@
+#include "core/props/onlooker.h"
 #include "core/props/props.h"
 #include "core/props/ticklish.h"
 #include "core/scene_kit.h"
@@ -14,9 +15,10 @@ using namespace Grelvane;
 
 /// The controller's positions for the pan and the hints count from here.
 constexpr Vec2 kHobAt{0, -0.75f};
-constexpr Vec2 kBasketHome{-6.9f, -3.5f};
-constexpr Vec2 kDishHome{-6.6f, -0.2f};
-constexpr Vec2 kPlateAt{6.4f, -0.9f};
+constexpr Vec2 kBasketHome{-7.2f, -3.6f};
+constexpr Vec2 kDishHome{-6.9f, -0.7f};
+constexpr float kDishScale = 0.9f;
+constexpr Vec2 kPlateAt{6.6f, -1.6f};
 
 /// Turns a pale fry the colour of a fried one.
 constexpr Color kGolden = rgb(0xFFDC60);
@@ -80,19 +82,19 @@ void fryingFries(Clip& clip, Node world, Vec2 lip, float poured, float done) {
 
 /// The dish is tipped into the basket. When the fries are done, `fullBasket` takes the place of both.
 void fryTheFries(Node dish, Node pan, Node basket, Node fullBasket) {
-    constexpr Vec2 kTippedAt{-2.2f, 2.7f};
+    constexpr Vec2 kTippedAt{-2.6f, 2.2f};
     constexpr float kPoured = 0.3f, kDone = 5.5f;
     const Node world = *dish->parent();
     const Node sizzle = boiling(world, "sizzle", 30, "common/sizzle");
     sizzle.particles("steam", steam()).at(0, 0.8f);
 
-    const Step step = dragStep(dish, pan).settlesAt(kTippedAt).unlocks(fullBasket);
+    const Step step = dragStep(dish, pan).settlesAt(kTippedAt, kDishScale).shadowed(340, -1.3f).unlocks(fullBasket);
     Clip clip{kDone + 0.5f};
-    clip.rotate({{0, 0}, {0.4f, -70}, {1.1f, -85}, {1.6f, 0}})
+    clip.rotate({{0, 0}, {0.4f, -55}, {1.1f, -70}, {1.6f, 0}})
         .move({{1.1f, kTippedAt}, {1.7f, kDishHome}})
         .art({{kPoured, "burger/fries/dish"}})
         .sound(0.65f, "burger/hot_splash");
-    fryingFries(clip, world, kTippedAt + Vec2{0.9f, -0.2f}, kPoured, kDone);
+    fryingFries(clip, world, kTippedAt + Vec2{1, -0.2f}, kPoured, kDone);
     clip.on(sizzle).active({{0.7f, true}, {kDone, false}}).on(basket).active({{kDone, false}});
     step.plays(clip.on(fullBasket)
                    .active({{kDone, true}})
@@ -104,8 +106,8 @@ void fryTheFries(Node dish, Node pan, Node basket, Node fullBasket) {
 }
 
 /// The full basket is emptied onto the plate.
-void serve(Node fullBasket, Node plate) {
-    constexpr Vec2 kTippedAt = kPlateAt + Vec2{1.2f, 2.6f};
+void serve(Node fullBasket, Node plate, Onlooker& cook) {
+    constexpr Vec2 kTippedAt = kPlateAt + Vec2{0.9f, 2.4f};
     const Node world = *plate->parent();
     const Node heap = plate.sprite("fries", "burger/fries/heap").inactive();
     heap.particles("steam", steam()).at(0, 0.6f);
@@ -114,7 +116,7 @@ void serve(Node fullBasket, Node plate) {
     const Step step = dragStep(fullBasket, dropSpot(world, "plate spot").at(kTippedAt)).settlesAt(kTippedAt);
     step.plays(
         Clip{1.8f}
-            .rotate({{0, 0}, {0.35f, 65}, {0.9f, 75}, {1.4f, 0}})
+            .rotate({{0, 0}, {0.35f, 55}, {0.9f, 62}, {1.4f, 0}})
             .move({{0.9f, kTippedAt}, {1.3f, {-2, 2.6f}, Ease::InQuad}, {1.8f, kBasketHome, Ease::OutQuad}})
             .art({{0.3f, "burger/fries/fry_basket"}})
             .on(heap)
@@ -125,13 +127,14 @@ void serve(Node fullBasket, Node plate) {
                 {{0.3f, {0.86f, 1}}, {0.65f, {1, 1}}, {0.75f, {1.15f, 0.85f}}, {1.1f, {1.05f, 1.1f}, Ease::OutBack}})
             .sound(0.5f, "burger/fries_patter")
             .event(0.9f, [party] { burst(party); })
+            .event(0.9f, cook, &Onlooker::cheer)
             .sound(1.3f, "common/say_yummy"));
 }
 
 }  // namespace
 
 void buildFriesFryingScene(Stage& stage) {
-    const SceneFrame frame = sceneFrame(stage, "burger/fries/stove_kitchen");
+    const SceneFrame frame = sceneFrame(stage, "burger/places/stove_corner");
     const Node world = frame.world;
     auto& scene = stage.root("Scene12").add<Scene12>();
     scene.wire(frame);
@@ -143,12 +146,14 @@ void buildFriesFryingScene(Stage& stage) {
 
     const Node pan = dropSpot(world, "pan spot").at(0, 1.8f);
     const Node basket = fryBasket(world, "basket", "burger/fries/fry_basket").at(kBasketHome);
-    const Node dish = world.sprite("raw_fries", "burger/fries/dish_full").at(kDishHome).order(kCarried).inactive();
+    const Node dish = world.sprite("raw_fries", "burger/fries/dish_full").at(kDishHome).scale(kDishScale);
+    dish.order(kCarried).inactive();
     const Node plate = world.sprite("plate", "burger/fries/paper_plate").at(kPlateAt).inactive();
+    groundShadow(plate, 520).at(0, -1.2f).order(-1);
     const Node fullBasket = fryBasket(world, "fried_fries", "burger/fries/fry_basket_full").at(kOilAt).order(kCarried);
     lowerBasket(scene, basket, pan, dish);
     fryTheFries(dish, pan, basket, fullBasket);
-    serve(fullBasket, ticklish(plate, {520, 280}));
+    serve(fullBasket, ticklish(plate, {520, 280}), addOnlooker(world, {-5.3f, 1.04f}));
     scene.items = {basket, dish, plate};
 
     const Node target = world.child("hint targets").at(kHobAt).scale(1.25f).child("target");

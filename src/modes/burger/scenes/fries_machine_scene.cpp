@@ -12,13 +12,13 @@ namespace {
 
 using namespace Grelvane;
 
-constexpr Vec2 kMachineAt{1.9f, -0.45f};
-constexpr Vec2 kBoardAt{-5.9f, -3.1f};
+constexpr Vec2 kMachineAt{1.6f, -0.45f};
+constexpr Vec2 kBoardAt{-6.1f, -3.1f};
 
 // From the middle of the machine.
 constexpr float kChamberX = -0.8f;
 constexpr float kBladesY = -0.33f;
-constexpr Vec2 kPotatoInside{kChamberX, 0.78f};
+constexpr Vec2 kPotatoInside{kChamberX, 0.7f};
 constexpr Vec2 kDishAt{kChamberX, -2.5f};
 constexpr Vec2 kButtonAt{2.62f, 0.1f};
 constexpr float kPlungerRestY = 2.2f;
@@ -58,7 +58,9 @@ Machine cuttingMachine(Node world) {
     dish.sprite("front", "burger/fries/dish_front").order(kDishFront);
 
     const Node head = body.sprite("head", "burger/fries/machine_head").at(0, 3.55f).order(kCasing);
-    const Node plunger = body.sprite("plunger", "burger/fries/plunger").pivotAt(190, 322).order(kPlunger);
+    // The rod draws back into the head.
+    const Node shaft = body.child("shaft").size({820, 720}).clipped();
+    const Node plunger = shaft.sprite("plunger", "burger/fries/plunger").pivotAt(190, 322).order(kPlunger);
     return {body, ticklish(head, {760, 180}), plunger.at(kChamberX, kPlungerRestY), dish};
 }
 
@@ -159,7 +161,7 @@ Node addPotato(Scene11& scene, Node world) {
 
 void buildFriesMachineScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
-    const Action cheer = addBurgerKitchen(frame.world, Wallpaper::Mint);
+    const Action cheer = addBurgerKitchen(frame.world, "burger/places/workshop", 7.7f);
     auto& scene = stage.root("Scene11").add<Scene11>();
     scene.wireNext(frame);
     frame.back.onClick(scene, &Scene11::goToBackScene_new);

@@ -240,9 +240,7 @@ void addPrompts(Scene21& scene, Node world, const Dish& dish) {
 }
 
 void buildFrying(Stage& stage, const Dish& dish) {
-    const SceneFrame frame = sceneFrame(stage);
-    // Mirrored, which leaves a bare stretch of wall for the cook.
-    stage.backdrop(Art{"burger/fries/stove_kitchen", dish.walls}).flipX();
+    const SceneFrame frame = sceneFrame(stage, Art{"burger/places/stove_corner", dish.walls});
     const Node world = frame.world;
     auto& scene = stage.root("Scene21").add<Scene21>(dish.isDonut);
     scene.wire(frame);
@@ -269,7 +267,7 @@ void buildFrying(Stage& stage, const Dish& dish) {
                .sizzle = sizzle,
                .splash = world.particles("splash", oilSplash()).at(kOilAt).order(kStream),
                .spoon = addSpoon(scene, world, dish),
-               .cook = addOnlooker(world, {-5, 1})},
+               .cook = addOnlooker(world, {-5.3f, 1.04f})},
               nextRaiser);
 }
 
@@ -282,8 +280,8 @@ void buildBurgerPattyFryingScene(Stage& stage) {
                         .fried = "burger/frying/patty_fried",
                         .swell = {0.96f, 1.06f},
                         .tray = "burger/patty/tray",
-                        .onTray = {{0, -0.55f}, {1.18f, 0.85f}, {-1.18f, 0.85f}},
-                        .trayScale = 0.68f,
+                        .onTray = {{-0.55f, -0.7f}, {0.75f, 0.15f}, {-0.7f, 0.95f}},
+                        .trayScale = 0.92f,
                         .intoOil = "burger/say_patty_into_oil",
                         .ontoPlate = "burger/say_patty_to_plate",
                         .walls = {{0xD5F0FA, 0xFFF0C8}, {0xBBE3F5, 0xFFDFA0}},

@@ -83,7 +83,7 @@ Step addDish(Node world, Node hopper, Node heaps, const Ingredient& food) {
 
     const Node dish = world.sprite(food.name, "burger/grinding/" + food.name + "_dish").at(food.at).order(kDishOrder);
     const Step step = dragStep(ticklish(dish.inactive(), {280, 230}), hopper)
-                          .settlesAt(kHopperAt + Vec2{-2, 1.25f})
+                          .settlesAt(kHopperAt + Vec2{-2.1f, 1.05f})
                           .shadowed(270, -1.1f);
     step.events.listofparticle_true = {pieces};
     step.events.listofobj_true = {heap.inactive()};
@@ -172,7 +172,7 @@ void addPowerButton(Grinding& scene, Node machine, Node hands, EventFun& grindin
 void buildBurgerGrindingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
     const Node world = frame.world;
-    const Action cheer = addBurgerKitchen(world, Wallpaper::Yellow);
+    const Action cheer = addBurgerKitchen(world, "burger/places/pantry", -5.3f);
     auto& scene = stage.root("Grinding").add<Grinding>();
     scene.wire(frame);
 
@@ -189,7 +189,7 @@ void buildBurgerGrindingScene(Stage& stage) {
     const Step meat =
         addDish(world, hopper, heaps, {"meat", {-3.5f, -3.5f}, kBlue, "burger/food/meat_cube", "burger/tumble", 0.65f});
     const Step onion = addDish(world, hopper, heaps,
-                               {"onion", {-5.45f, -1.3f}, kYellow, "burger/food/onion_slice", "burger/tumble", 1.25f});
+                               {"onion", {-5.45f, -1.5f}, kYellow, "burger/food/onion_slice", "burger/tumble", 1.25f});
     const Step herbs =
         addDish(world, hopper, heaps, {"herbs", {-7.4f, -3.5f}, kOrange, "burger/food/herb", "burger/rustle", 1.8f});
     meat.ready().unlocks(onion.item);

@@ -10,12 +10,14 @@ namespace {
 
 using namespace Grelvane;
 
-constexpr Vec2 kPlateAt{-6.5f, -2.8f}, kBoardAt{-0.2f, -2.7f}, kTrayAt{6.3f, -2.9f};
+constexpr Vec2 kPlateAt{-6.5f, -2.7f}, kBoardAt{-0.2f, -2.5f}, kTrayAt{6.3f, -2.5f};
 constexpr Vec2 kBallsOnPlate[]{{0.98f, 0.42f}, {-0.98f, 0.42f}, {0, 1}};
-constexpr Vec2 kPattiesOnTray[]{{-1.15f, 0.8f}, {1.15f, 0.8f}, {0, -0.55f}};
+constexpr Vec2 kPattiesOnTray[]{{-0.75f, 0.95f}, {0.8f, 0.15f}, {-0.6f, -0.7f}};
 constexpr int kPortions = std::size(kBallsOnPlate);
+/// On the tray the patties overlap like roof tiles, which lets them keep nearly their size.
+constexpr float kTrayScale = 0.95f;
 /// Things are a little larger on the board, where they are worked on.
-constexpr float kBoardScale = 1.25f;
+constexpr float kBoardScale = 1.12f;
 /// From a ball's middle to where it rests.
 constexpr Vec2 kBallFoot{0, -0.85f};
 constexpr Vec2 kPortionAt = kBoardAt + Vec2{0, 0.55f};
@@ -74,7 +76,7 @@ Step addPatty(const Counter& counter, int index) {
     const Node patty = counter.world.sprite("patty" + std::to_string(index + 1), "burger/food/patty_raw");
     patty.at(kPortionAt + Vec2{0, -0.3f}).scale(kBoardScale).order(11).alpha(0).inactive();
     const Vec2 place = kTrayAt + kPattiesOnTray[index];
-    const Step step = dragStep(patty, counter.traySpot).ready().settlesAt(place, 0.64f);
+    const Step step = dragStep(patty, counter.traySpot).ready().settlesAt(place, kTrayScale);
     step.drop.IS_SHOW_NEXT_INDI_SUDDEN = true;
     return step.plays(landing(0.4f, "common/plop")
                           .event(0, [twinkle = counter.twinkle, place] { burstAt(twinkle, place); })
@@ -109,9 +111,12 @@ void buildBurgerPattyMakingScene(Stage& stage) {
     auto& scene = stage.root("Patty making").add<burgerTikkiMakingScene>();
     scene.wire(frame);
 
-    const Action cheer = addBurgerKitchen(world, Wallpaper::Mint);
+    const Action cheer = addBurgerKitchen(world, "burger/places/grill_counter", -5);
+    groundShadow(world, 520).at(kPlateAt + Vec2{0, -0.9f});
+    groundShadow(world, 680).at(kBoardAt + Vec2{0, -1.45f});
+    groundShadow(world, 620).at(kTrayAt + Vec2{0, -1.8f});
     world.sprite("plate", "burger/food/plate").at(kPlateAt).scale(0.95f);
-    world.sprite("board", "burger/patty/board").at(kBoardAt).scale(1.08f);
+    world.sprite("board", "burger/patty/board").at(kBoardAt);
     world.sprite("tray", "burger/patty/tray").at(kTrayAt);
 
     scene.hints = addHintLoop(world, {}, hintTarget(world), "burger/say_ball_on_board");

@@ -11,15 +11,15 @@ namespace {
 
 using namespace Grelvane;
 
-constexpr Vec2 kBasketAt{-7.15f, -2.9f};
-constexpr Vec2 kBoardAt{0, -3.05f};
-constexpr Vec2 kPotatoOnBoard{0, -2.3f};
-constexpr Vec2 kKnifeAt{7.2f, -3.05f};
+constexpr Vec2 kBasketAt{-7.1f, -2.7f};
+constexpr Vec2 kBoardAt{0, -2.75f};
+constexpr Vec2 kPotatoOnBoard{0, -2.45f};
+constexpr Vec2 kKnifeAt{7.1f, -2.75f};
 constexpr float kPotatoScale = 1.25f;
 
 // The knife's work, in the potato's own lengths.
 constexpr float kPotatoHalfWidth = 2.1f;
-constexpr float kTrimX = 1.58f;
+constexpr float kTrimX = 1.72f;
 constexpr float kStripPeriod = 1, kStripSeconds = 0.65f;
 constexpr float kPeeled = 0.3f + 3 * kStripPeriod;
 constexpr float kChopPeriod = 0.8f;
@@ -35,9 +35,9 @@ struct Strip {
     float peelAngle;
 };
 
-constexpr Strip kStrips[] = {{"burger/fries/skin_top", 0.85f, {2.85f, 0.3f}, 20},
-                             {"burger/fries/skin_middle", 0, {2.75f, -0.1f}, -195},
-                             {"burger/fries/skin_bottom", -0.85f, {2.9f, -0.45f}, -350}};
+constexpr Strip kStrips[] = {{"burger/fries/skin_top", 0.85f, {2.75f, 0.8f}, 20},
+                             {"burger/fries/skin_middle", 0, {2.7f, 0.3f}, -195},
+                             {"burger/fries/skin_bottom", -0.85f, {2.75f, -0.2f}, -350}};
 
 /// Lays the skin over the potato, and adds to the clip and to the blade's path the strokes that take it off.
 void peel(Clip& clip, Node potato, Node skin, std::vector<Key<Vec2>>& path) {
@@ -68,7 +68,7 @@ void trim(Clip& clip, Node potato, std::vector<Key<Vec2>>& path) {
             .on(potato.sprite("end", "burger/fries/potato_end").scale(side * 0.85f, 0.85f).inactive())
             .active({{down, true}})
             .moveX({{down, x}, {down + 0.5f, side * 2.6f, Ease::OutQuad}})
-            .moveY({{down, 0}, {down + 0.2f, 0.4f, Ease::OutQuad}, {down + 0.5f, -1.4f, Ease::InQuad}})
+            .moveY({{down, 0}, {down + 0.2f, 0.4f, Ease::OutQuad}, {down + 0.5f, -1.2f, Ease::InQuad}})
             .rotate({{down, 0}, {down + 0.5f, -side * 80}});
         raised += kChopPeriod;
     }
@@ -165,9 +165,8 @@ void buildPotatoCuttingScene(Stage& stage) {
     scene.BG_Object = kitchen;
 
     const Node table = kitchen.unitSpace("table");
-    // Enlarged a little, to reach the bottom of the screen when it is raised.
-    const Action cheer = addBurgerKitchen(table.child("room").at(-0.25f, -0.16f).scale(1.03f), Wallpaper::Yellow);
-    ticklish(table.sprite("board", "burger/fries/board").at(kBoardAt), {940, 440});
+    const Action cheer = addBurgerKitchen(table, "burger/places/garden", -4.9f);
+    ticklish(table.sprite("board", "burger/fries/board").at(kBoardAt).scale(0.94f), {940, 440});
     const Node board = dropSpot(table, "board spot").at(kPotatoOnBoard);
     const Node potato = addPotato(scene, table, board);
     const Node knife = addKnife(scene, table, board, potato, cheer);

@@ -152,7 +152,7 @@ void buildBurgerPouringScene(Stage& stage) {
     // While the grid is closed, the table's lengths are the world's.
     scene.mainObject = frame.world.child("mainObject").at(0, Scene2::kWorkAreaY);
     const Node table = Node(scene.mainObject).child("table").at(0, -Scene2::kWorkAreaY);
-    const Action cheer = addBurgerKitchen(table, Wallpaper::Blue);
+    const Action cheer = addBurgerKitchen(table, "burger/places/window_kitchen", -5.2f);
     table.sprite("mat", "burger/pouring/mat").at(kBowlAt + Vec2{0, -2.3f}).order(-1);
 
     addBowlGrid(scene, frame.ui,
@@ -162,8 +162,9 @@ void buildBurgerPouringScene(Stage& stage) {
     const Bowlful bowl = addBowlful(scene, table);
 
     const Node plate = table.sprite("plate", "burger/food/plate").at(kPlateAt).inactive();
+    groundShadow(plate, 540).at(0, -0.95f).order(-1);
     const Node arrow = table.child("plateIndicator").at(kPlateAt + Vec2{0, 3}).inactive();
-    arrow.sprite("arrow", "burger/pouring/arrow").with<DownArrowEffect>();
+    arrow.sprite("arrow", "common/arrow_down").with<DownArrowEffect>();
     scene.plateIndicator = arrow;
     const Node spoon = addSpoon(scene, table);
     addScoops(scene, bowl, spoon, plate, addEnding(frame, table, cheer));

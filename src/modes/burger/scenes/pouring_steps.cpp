@@ -65,7 +65,7 @@ Step addJug(const Bowlful& bowl) {
     const Node mince = layers.sprite("mince", "burger/food/jug_mince").filled(Fill::FromTop, 1);
     layers.sprite("front", "burger/food/jug_front");
 
-    const Step step = dragStep(jug, bowl.spot).settlesAt(kRimAt + Vec2{1.7f, 3.7f} - kLane).shadowed(330, -1.42f);
+    const Step step = dragStep(jug, bowl.spot).settlesAt(kRimAt + Vec2{1.7f, 3.5f} - kLane).shadowed(330, -1.42f);
     step.events.listofparticle_true = {falling(bowl, {0.25f, 2.2f},
                                                {.art = {"burger/food/curl"},
                                                 .rate = 46,
@@ -125,7 +125,7 @@ Step addCrumbs(const Bowlful& bowl) {
 Step addPepper(const Bowlful& bowl) {
     const Step step = dragStep(standing(bowl, "pepper", {-5.3f, -2.6f}), bowl.spot).shadowed(170, -1.38f);
     step.events.listofparticle_true = {grains(bowl, {0, 2.5f}, kPepperColor, 2, 0.7f)};
-    return playsAndLeaves(step.settlesAt(kRimAt + Vec2{-0.6f, 4.1f}),
+    return playsAndLeaves(step.settlesAt(kRimAt + Vec2{-0.6f, 3.95f}),
                           shakeOver(step, "burger/pepper_mill", &EventFun::showBlackPeper));
 }
 
