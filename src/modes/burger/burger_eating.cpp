@@ -11,7 +11,7 @@ void BurgerEating::spreadBites() {
     // Each reaches a little past the middle, and into the row below.
     constexpr float kFromMiddle = 1.2f, kHalfWidth = 1.5f, kHalfRow = 0.58f;
     const float top = topBun->localPosition().y + 1.05f;
-    const float bottom = bottomBun->localPosition().y - 0.7f;
+    const float bottom = bottomBun->localPosition().y - 0.9f;
     const float pitch = (top - bottom) / kRows;
     for (int i = 0; i < std::ssize(bites); ++i) {
         const float side = i % 2 == 0 ? 1 : -1;

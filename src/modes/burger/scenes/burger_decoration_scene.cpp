@@ -159,7 +159,7 @@ void addTabHints(Scene22& scene, Node tools, const ChoiceGrid& fillings) {
 }
 
 void addTools(Scene22& scene, Node ui) {
-    const Node tools = addTabColumn(scene, ui, "Game_Scrollers");
+    const Node tools = addTabRow(scene, ui, "Game_Scrollers");
     scene.Game_Scrollers = tools;
     const Node tick = popUpButton(ui, "tickBtn", "common/tick").at(825, 60).onClick(scene, &Scene22::tickBtnFun);
     tapHand(tick, "burger/say_burger_ready");
@@ -206,8 +206,8 @@ void addEating(Scene22& scene, Node ui, Node burger, const Girl& girl) {
     eating.bottomBun = scene.listofthings.bottomBun->object();
     eating.topBun = scene.listofthings.topBun->object();
     eating.munch = burger.sound("common/munch");
-    const Clip chew =
-        Clip{0.8f}.stretch({{0, {1.15f, 1.5f}}, {0.15f, {1.1f, 0.4f}}, {0.35f, {1, 1.1f}}, {0.55f, {1.1f, 0.4f}}, {0.8f, {1, 1}}});
+    const Clip chew = Clip{0.8f}.stretch(
+        {{0, {1.15f, 1.5f}}, {0.15f, {1.1f, 0.4f}}, {0.35f, {1, 1.1f}}, {0.55f, {1.1f, 0.4f}}, {0.8f, {1, 1}}});
     eating.chewing = Node(girl.root->findChild("mouth")).animate(chew).off<Animator>();
     eating.afterwards = addLastMouthful(scene, burger, girl);
 

@@ -5,18 +5,18 @@
 namespace pipkin {
 namespace {
 
-constexpr Vec2 kFirstTabAt{112, 225};
+constexpr Vec2 kFirstTabAt{215, -425};
 constexpr float kTabPitch = 190, kTabSize = 170;
-/// The middle of a panel's left side.
-constexpr Vec2 kPanelLeft{216, -60};
+/// The middle of a panel's lower side.
+constexpr Vec2 kPanelFoot{500, -322};
 
 Vec2 tabPosition(int category) {
-    return kFirstTabAt - Vec2{0, kTabPitch * float(category)};
+    return kFirstTabAt + Vec2{kTabPitch * float(category), 0};
 }
 
 }  // namespace
 
-Node addTabColumn(DecorationController& scene, Node ui, std::string_view name) {
+Node addTabRow(DecorationController& scene, Node ui, std::string_view name) {
     scene.mainCanvas = ui;
     scene.sp1 = "common/grid/tile";
     scene.sp2 = "common/grid/tile_chosen";
@@ -24,15 +24,15 @@ Node addTabColumn(DecorationController& scene, Node ui, std::string_view name) {
     return ui.child(name).anchor(Anchor::Left).at(0, 0);
 }
 
-CategoryTab addCategoryTab(DecorationController& scene, Node column, const Choice& tab,
-                           const std::vector<Choice>& items, const GridStyle& style) {
+CategoryTab addCategoryTab(DecorationController& scene, Node row, const Choice& tab, const std::vector<Choice>& items,
+                           const GridStyle& style) {
     const int category = int(scene.listofbtn.size());
-    const ChoiceGrid grid = choiceGrid(column, tab.name + " panel", items, style);
-    grid.panel.at(kPanelLeft + Vec2{grid.panel->rectSize.x / 2, 0}).inactive();
+    const ChoiceGrid grid = choiceGrid(row, tab.name + " panel", items, style);
+    grid.panel.at(kPanelFoot + Vec2{0, grid.panel->rectSize.y / 2}).inactive();
     grid.panel.animate(Clip{0.25f}.scale({{0, 0.7f}, {0.25f, 1, Ease::OutBack}}).sound(0, "common/swipe"));
 
     const float size = kTabSize / scene.restingScale;
-    const Node button = choiceButton(column, tab, size).at(tabPosition(category)).scale(scene.restingScale);
+    const Node button = choiceButton(row, tab, size).at(tabPosition(category)).scale(scene.restingScale);
     button.onClick(scene, &DecorationController::btn_click, category).get<Button>().interactable = false;
     // Between the tile and the picture.
     const Node highlight = button.panel("highlight", scene.sp2, Vec2(size + 14), 48).at(0, -3).depth(0.005f);
@@ -44,7 +44,7 @@ CategoryTab addCategoryTab(DecorationController& scene, Node column, const Choic
 }
 
 Node handOnTab(Node parent, int category, Sound prompt) {
-    return tapHand(parent, prompt).at(tabPosition(category) + Vec2{15, 0}).angle(30).inactive();
+    return tapHand(parent, prompt).at(tabPosition(category) + Vec2{15, 10}).angle(55).inactive();
 }
 
 }  // namespace pipkin

@@ -5,7 +5,7 @@
 
 namespace pipkin {
 
-// The column of tabs down the left edge of a decoration scene, with their panels beside it.
+// The row of tabs in a decoration scene, well away from Back, with their panels above it.
 
 struct CategoryTab {
     Node tab;
@@ -14,11 +14,11 @@ struct CategoryTab {
 };
 
 /// Dresses the scene's frames and cheers, and returns the holder of the tabs, whose origin is on the left edge.
-Node addTabColumn(DecorationController& scene, Node ui, std::string_view name);
+Node addTabRow(DecorationController& scene, Node ui, std::string_view name);
 /// Adds the next category. All but the first wait to be unlocked.
-CategoryTab addCategoryTab(DecorationController& scene, Node column, const Choice& tab,
-                           const std::vector<Choice>& items, const GridStyle& style);
-/// An inactive hand on a category's tab. `parent` shares the column's origin.
+CategoryTab addCategoryTab(DecorationController& scene, Node row, const Choice& tab, const std::vector<Choice>& items,
+                           const GridStyle& style);
+/// An inactive hand on a category's tab. `parent` shares the row's origin.
 Node handOnTab(Node parent, int category, Sound prompt);
 
 }  // namespace pipkin

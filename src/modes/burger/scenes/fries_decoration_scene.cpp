@@ -149,7 +149,7 @@ void buildFriesDecorationScene(Stage& stage) {
 
     const Node table = stage.canvas("diner");
     const FriesServing serving = friesServing(scene, table);
-    const Node content = addTabColumn(scene, frame.ui, "content_scrollers");
+    const Node content = addTabRow(scene, frame.ui, "content_scrollers");
     scene.content_scrollers = content;
     for (int category = 0; const auto& options : serving.options) addCategory(scene, content, category++, options);
     scene.listofthings.finishingButtons = finishingButtons(scene, frame.ui, table, serving.fries);
