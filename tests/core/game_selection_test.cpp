@@ -1,3 +1,4 @@
+#include "core/hub/modes.h"
 #include "core/hub_fixture.h"
 #include "monetization/ads_manager.h"
 
@@ -15,6 +16,13 @@ protected:
     static std::string underTheHand() {
         const Ref<Object> hand = GameSelection::Instance->handIndicator;
         return hand->activeSelf() ? uiAt(hand->position())->name() : "";
+    }
+    void openPrivacyPanel() {
+        openHub();
+        // The ad layer's start-up ends by showing the banner.
+        run(10);
+        use("settings");
+        use("privacy");
     }
     void revisit() {
         loadScene(kHubScene);
@@ -65,6 +73,51 @@ TEST_F(Hub, TheHandMovesOnAsModesAreCompletedAndSkipsOnesThatAreMissing) {
     EXPECT_EQ(underTheHand(), "12 Making");
 }
 
+TEST_F(Hub, WithNothingLeftToSuggestTheHandStaysAwayEvenAfterAPanel) {
+    const auto expectNoHand = [this] {
+        openHub();
+        EXPECT_EQ(underTheHand(), "");
+        use("settings");
+        use("rate");
+        use("close", 1.1f);
+        EXPECT_EQ(underTheHand(), "");
+    };
+    std::erase_if(options.scenes, [](const SceneInfo& scene) { return scene.name == "19 PastaMaking"; });
+    for (const char* key : {"isIcecreamModeComplete", "isBurgerModeComplete", "isDonutModeComplete"})
+        saved.setInt(key, 1);
+    expectNoHand();
+
+    for (const HubMode& mode : kHubModes) {
+        if (!findScene(mode.firstScene))
+            options.scenes.push_back({20 + int(options.scenes.size()), std::string(mode.firstScene), [](Stage&) {}});
+    }
+    for (const char* key : {"isPastaModeComplete", "isPancakeModeComplete"}) saved.setInt(key, 1);
+    expectNoHand();
+}
+
+TEST_F(Hub, TheSpokenIntroEndsWithEveryCardInPlaceAndTouchesOn) {
+    // The event panel holds the usual intro back.
+    saved.remove("Tortivo_Event_Panel_Skipped");
+    saved.setInt("TortivoTutorialShowed", 1);
+    launch(kHubScene);
+    GameSelection& hub = *GameSelection::Instance;
+    const Node logo = Node(hub.object()).child("logo layer");
+    hub.logoCanvas = logo.add<CanvasGroup>();
+    hub.whiteLogo = logo.sprite("white", "hub/splash/logo").alpha(0);
+    hub.welcomeTo = logo.child("welcome");
+    hub.gameTitle = logo.child("title").scale(0);
+    hub.welocomeToCookingSound = logo.sound("hub/jingle");
+    hub.todayWeWantToShow = logo.sound("common/chime");
+
+    hub.start(hub.animateMyLevelPanels());
+    run(10.3f);
+    EXPECT_FALSE(hub.main_Canvas->raycaster);
+    run(0.5f);
+    EXPECT_TRUE(hub.main_Canvas->raycaster && hub.handIndicator->activeSelf());
+    EXPECT_EQ(hub.logoCanvas->alpha, 0);
+    EXPECT_EQ(hub.gameLevels[2]->anchoredPosition(), GameSelection::kTopRow[2]);
+}
+
 TEST_F(Hub, ACardStartsItsModeOnceThroughTheLoadingScene) {
     openHub();
     use("12 Making");
@@ -82,7 +135,10 @@ TEST_F(Hub, ACardStartsItsModeOnceThroughTheLoadingScene) {
 
 TEST_F(Hub, TheStageButtonsLoadDirectlyAndOfflineOnlyTheIceCreamsDoes) {
     openHub();
-    use("Burger", 2.1f);
+    use("Burger");
+    EXPECT_EQ(underTheHand(), "");
+    use("DonutShoppingScene", 1.6f);
+    EXPECT_THAT(soundsPlayed, Not(Contains("hub/say_donut")));
     EXPECT_EQ(activeScene().name, "BurgerSelectionScene");
     EXPECT_EQ(*GameSelection::SelectedGame, 2);
 
@@ -113,6 +169,18 @@ TEST_F(Hub, TheEventPanelHoldsTheCardsBackAndShowsOnlyOnce) {
     EXPECT_FALSE(shown("EventPanel"));
 }
 
+TEST_F(Hub, TheEventPanelsTryButtonStartsTheCakeMode) {
+    saved.remove("Tortivo_Event_Panel_Skipped");
+    options.scenes.push_back({20, "Loading_Tortivo", [](Stage&) {}});
+    launch(kHubScene);
+    run(1);
+    use("try");
+    EXPECT_TRUE(runUntilScene("Loading_Tortivo"));
+    EXPECT_THAT(customEvents(), ElementsAre("_Game_Start_", "Tortivo_Banner/Show", "Tortivo_Banner/Try_Btn_Clicked",
+                                            "Main_Screen_Events/Tortivo_Mode_Clicked"));
+    EXPECT_THAT(gameEvents(), ElementsAre("TryThisEventTortivo", "Complete/SelectionScene"));
+}
+
 TEST_F(Hub, AnEventPanelWithoutButtonsClosesByItself) {
     saved.remove("Tortivo_Event_Panel_Skipped");
     saved.setInt("tortivoEventTest", 1);
@@ -139,9 +207,7 @@ TEST_F(Hub, MutingLastsForTheRunOnly) {
 }
 
 TEST_F(Hub, ThePrivacyPanelHasNoCloseButtonUntilItIsAccepted) {
-    openHub();
-    use("settings");
-    use("privacy");
+    openPrivacyPanel();
     EXPECT_FALSE(shown("close") || AdsManager::Instance->BannerStatus);
     use("Visit", 1.1f);
     EXPECT_THAT(links, ElementsAre("https://example.org/privacy"));
@@ -157,6 +223,28 @@ TEST_F(Hub, ThePrivacyPanelHasNoCloseButtonUntilItIsAccepted) {
     EXPECT_THAT(customEvents(), IsSupersetOf({"Main_Screen_Events/Privacy_Panel/Visit_Clicked",
                                               "Main_Screen_Events/Privacy_Panel/Accept_Clicked",
                                               "Main_Screen_Events/Privacy_Panel/Cross_Btn_Clicked"}));
+}
+
+TEST_F(Hub, TheHandLeadsOutOfThePrivacyPanelWithoutAnswering) {
+    openPrivacyPanel();
+    followHandsUntil([] { return !shown("PrivacyPanel"); });
+    EXPECT_FALSE(saved.has("privacyAccept"));
+    EXPECT_THAT(links, testing::IsEmpty());
+    EXPECT_THAT(customEvents(), Not(Contains(testing::StartsWith("Main_Screen_Events/Privacy_Panel"))));
+    EXPECT_TRUE(AdsManager::Instance->BannerStatus);
+    tick();
+    EXPECT_EQ(underTheHand(), "Scene1");
+}
+
+TEST_F(Hub, AClosingPanelTakesNoSecondTap) {
+    openPrivacyPanel();
+    tap(object("Accept"));
+    use("Accept", 0.5f);
+    tap(Vec2{-8, 0});
+    run(0.5f);
+    use("privacy", 1.5f);
+    EXPECT_TRUE(shown("PrivacyPanel"));
+    EXPECT_THAT(customEvents(), Contains("Main_Screen_Events/Privacy_Panel/Accept_Clicked").Times(1));
 }
 
 TEST_F(Hub, TheMenuOpensItsLinksAndFoldsAwayAgain) {

@@ -1,5 +1,6 @@
 #include "core/hub/age_gate.h"
 #include "core/hub/carousel.h"
+#include "core/hub/screen_holders.h"
 #include "core/hub_fixture.h"
 #include "monetization/ads_manager.h"
 
@@ -33,6 +34,20 @@ TEST_F(SplashScene, AnyStoredAnswerLetsTheBarLeadToTheHub) {
     EXPECT_FALSE(shown("AgeGate"));
     EXPECT_EQ(activeScene().index, 0);
     EXPECT_TRUE(runUntilScene(kHubScene, 1));
+}
+
+TEST_F(SplashScene, AnAnimatedSplashWaitsASecondAndLeavesWithItsLastFrame) {
+    options.scenes.push_back({20, "Animated", [](Stage& stage) {
+                                  const Node root = stage.root("splash");
+                                  auto& splash = root.add<Splash>();
+                                  splash.sceneToLoad = kHubScene;
+                                  splash.loadingObject =
+                                      root.animate(Clip{2}.event(2, splash, &Splash::LoadScene)).off<Animator>();
+                              }});
+    launch("Animated");
+    run(2.9f);
+    EXPECT_EQ(activeScene().name, "Animated");
+    EXPECT_TRUE(runUntilScene(kHubScene, 0.3f));
 }
 
 using SceneSwitch = HubFixture;

@@ -94,6 +94,9 @@ void GameSelection::LoadScene(std::string_view sceneName) {
         return;
     }
     if (sceneName.empty() || std::exchange(isLeaving, true)) return;
+    // No curtain covers this wait, and a card would cheer for a mode that it can no longer start.
+    closeHandIndicator();
+    main_Canvas->raycaster = false;
     noteDirectLoad(sceneName);
     start(LoadScene23(std::string(sceneName)));
 }

@@ -89,6 +89,8 @@ public:
     void Accept();
     void Visit();
     void ClosePanel_privacy(Ref<Object> panel);
+    /// Closes it with nothing stored or reported.
+    void dismissPrivacyPanel();
     void ShowRateusPanel() { RateusPanel->setActive(true); }
     void RateUS();
     void ClosePanel_rateUs(Ref<Object> panel) { closeWithAnimation(RateusPanel_ANIM, panel); }

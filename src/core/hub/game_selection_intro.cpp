@@ -20,10 +20,10 @@ bool GameSelection::tutorialShowed() {
 }
 
 void GameSelection::gatherTheCards() {
-    if (tutorialShowed()) {
+    if (tutorialShowed() && std::min(gameLevels.size(), shadows.size()) >= kTopRow.size()) {
         for (std::size_t i = 0; i < kTopRow.size(); ++i) {
-            gameLevels.at(i)->setAnchoredPosition(kTopRow[i]);
-            shadows.at(i)->setAnchoredPosition({kTopRow[i].x, kTopShadowY});
+            gameLevels[i]->setAnchoredPosition(kTopRow[i]);
+            shadows[i]->setAnchoredPosition({kTopRow[i].x, kTopShadowY});
         }
     }
     for (std::size_t i = 0; i < gameLevels.size(); ++i) {
@@ -111,12 +111,12 @@ Routine GameSelection::raiseTheCakeCard() {
         parting = tween(gameLevels.at(side)).localMoveX(kTopRow[side].x, 0.5f).ease(Ease::OutBack);
     }
     co_await parting;
+    invoke(&GameSelection::startHandTuto, 1);
     tween(gameLevels[kCakeCard]).localMoveY(kTopRow[kCakeCard].y, 0.5f).ease(Ease::OutBack);
     co_await tween(shadows[kCakeCard]).fade(0.149f, 0.3f);
     tortivoBackParticles->play();
     tortivoParticles->play();
     tortivoParticlesSound->play();
-    invoke(&GameSelection::startHandTuto, 1);
 }
 
 void GameSelection::startHandTuto() {

@@ -84,6 +84,11 @@ void GameSelection::ClosePanel_privacy(Ref<Object> panel) {
     closeWithAnimation(PrivacyPanel_ANIM, panel);
 }
 
+void GameSelection::dismissPrivacyPanel() {
+    showBanner();
+    closeWithAnimation(PrivacyPanel_ANIM, PrivacyPanel);
+}
+
 void GameSelection::closeWithAnimation(Ref<Animator> animator, Ref<Object> panel) {
     animator->play("specialvlBackAnim");
     HelperFunctions::Invoke(this, call(panel, &Object::setActive, false), 1);

@@ -150,8 +150,7 @@ void addMenuPanels(Node canvas, GameSelection& hub) {
     hub.PrivacyPanel_ANIM = privacy.board;
     hub.privacyCrossBtn = privacy.close.onClick(hub, &GameSelection::ClosePanel_privacy, hub.PrivacyPanel);
     hub.AcceptButton = privacy.accept.onClick(hub, &GameSelection::Accept);
-    // There is no close button yet, and this is the only way out that opens no browser.
-    tapHand(privacy.accept).at(140, -10);
+    privacy.shade.onClick(hub, &GameSelection::dismissPrivacyPanel);
     hub.VisitButton = privacy.visit.onClick(hub, &GameSelection::Visit);
     hub.VisitCenter = privacy.visitCentre.onClick(hub, &GameSelection::Visit);
 

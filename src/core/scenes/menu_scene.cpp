@@ -76,6 +76,7 @@ void addPanels(Node canvas, MainPageFunctions& page) {
     const PrivacyPopup privacy = privacyPopup(canvas);
     page.GDPRPanel = privacy.root;
     privacy.close.onClick(page, &MainPageFunctions::CloseGDPRPanel);
+    privacy.shade.onClick(page, &MainPageFunctions::CloseGDPRPanel).onClick(playClick);
     page.Accept = privacy.accept.onClick(page, &MainPageFunctions::AcceptPanel);
     page.Visitbutton = privacy.visit.onClick(page, &MainPageFunctions::Visit);
     page.VisitCenter = privacy.visitCentre.onClick(page, &MainPageFunctions::Visit);

@@ -14,15 +14,26 @@ constexpr float kBoardY = -20;
 constexpr float kTitleY = 290;
 constexpr float kButtonRowY = -250;
 constexpr float kOptionsY = -385;
+/// Over bare wall, so that the hand does not seem to mean a card under the shade.
+constexpr Vec2 kBesideTheBoard{-875, -110};
 
-/// Switches an object off for as long as a dialog is up.
-class DialogWatcher : public Behaviour {
+/// Keeps another object active for as long as a condition holds.
+class ShownWhile : public Behaviour {
 public:
-    Ref<Object> hidden;
+    Ref<Object> shown;
+    std::function<bool()> condition;
 
 private:
-    void onUpdate() override { hidden->setActive(!DialogEnable::isDialogEnable); }
+    void onUpdate() override { shown->setActive(condition()); }
 };
+
+Node shownWhile(Node parent, std::function<bool()> condition) {
+    const Node holder = parent.child("condition");
+    auto& watcher = holder.add<ShownWhile>();
+    watcher.condition = std::move(condition);
+    watcher.shown = holder.child("shown");
+    return Node(watcher.shown);
+}
 
 /// Its hand shows a child who has strayed into the grown-ups' panels the way out.
 Node closeButton(Node board) {
@@ -45,23 +56,27 @@ Popup popup(Node canvas, std::string_view name, std::string_view title) {
     const Node shade = root.colorRect("shade", kViewSize, kShade);
     const Node board = root.image("board", "hub/panels/panel").at(0, kBoardY);
     board.text("title", title, 76, Color{}).at(0, kTitleY);
+    // A second tap on a closing panel would replay the close, and later shut a panel that has been opened anew.
+    const Node guard = root.colorRect("guard", kViewSize, Color{}.withAlpha(0)).inactive();
     board.animate("SpecialLvlAnim", Clip{0.4f}
                                         .scale({{0, 0}, {0.4f, 1, Ease::OutBack}})
                                         .sound(0, "common/pop")
                                         .on(shade)
-                                        .fade({{0, 0}, {0.3f, kShade.a}}));
+                                        .fade({{0, 0}, {0.3f, kShade.a}})
+                                        .on(guard)
+                                        .active({{0, false}}));
     board.animate("specialvlBackAnim", Clip{0.8f}
                                            .scale({{0, 1}, {0.4f, 0, Ease::InBack}})
                                            .sound(0.15f, "common/swipe")
                                            .on(shade)
-                                           .fade({{0.2f, kShade.a}, {0.8f, 0}}));
-    return {root, board};
+                                           .fade({{0.2f, kShade.a}, {0.8f, 0}})
+                                           .on(guard)
+                                           .active({{0, true}}));
+    return {root, shade, board};
 }
 
 Node hiddenByDialogs(Node parent) {
-    const Node child = parent.child("unless dialog");
-    parent.add<DialogWatcher>().hidden = child;
-    return child;
+    return shownWhile(parent, [] { return !DialogEnable::isDialogEnable; });
 }
 
 Node pillButton(Node board, std::string_view name, std::string_view label, float x, PillColor color) {
@@ -81,7 +96,12 @@ PrivacyPopup privacyPopup(Node canvas) {
               "For grown-ups: Pipkin shows ads\nand counts how it is played.\nThe privacy policy tells you more.", 42)
         .at(140, 10);
     addPrivacyOptions(base.board);
-    return {base, closeButton(base.board), pillButton(base.board, "Accept", "Accept", 220, PillColor::Green),
+
+    // No hand may lead a child to accept the policy, so where the close button is hidden the way out is the shade.
+    const Node close = closeButton(base.board);
+    base.shade.add<Button>().quiet = true;
+    tapHand(shownWhile(base.board, [close] { return !close->activeSelf(); })).at(kBesideTheBoard);
+    return {base, close, pillButton(base.board, "Accept", "Accept", 220, PillColor::Green),
             pillButton(base.board, "Visit", "Read it", -220, PillColor::Blue),
             pillButton(base.board, "VisitCenter", "Read it", 0, PillColor::Blue).inactive()};
 }

@@ -9,7 +9,9 @@ namespace pipkin {
 struct Popup {
     /// Inactive. It shades the screen and holds the board.
     Node root;
-    /// Its animator pops it in whenever it is shown, and away in the state "specialvlBackAnim".
+    Node shade;
+    /// Its animator pops it in whenever it is shown, and away in the state "specialvlBackAnim", during which the panel
+    /// takes no tap.
     Node board;
 };
 
@@ -24,6 +26,8 @@ enum class PillColor { Green, Blue };
 Node pillButton(Node board, std::string_view name, std::string_view label, float x, PillColor color);
 
 // The two panels that the hub and the menu page share. Their buttons are left to be wired.
+
+/// Its shade is a button too, for leaving without an answer.
 struct PrivacyPopup : Popup {
     Node close, accept, visit;
     /// Inactive. It replaces the two above once the policy is accepted.
