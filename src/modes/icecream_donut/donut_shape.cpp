@@ -6,7 +6,6 @@
 #include "modes/icecream_donut/kit/donut_drag.h"
 #include "modes/icecream_donut/kit/donut_feedback.h"
 #include "modes/icecream_donut/numbered_donuts.h"
-#include "monetization/analytics_manager.h"
 #include "monetization/funnel.h"
 #include "monetization/idle_countdown.h"
 
@@ -229,9 +228,7 @@ void Scene_Shape::nextBtnFun() {
 }
 
 void Scene_Shape::goToBackScene() {
-    AnalyticsManager::ReportDesignEvent("back_btn_click_DonutShapeMakingScene");
-    playClick();
-    switchScene("DonutMixtureMakingScene");
+    goBack("back_btn_click_DonutShapeMakingScene", "DonutMixtureMakingScene");
 }
 
 void Scene_Shape::NextButton() {

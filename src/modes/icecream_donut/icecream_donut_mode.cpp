@@ -1,16 +1,20 @@
 #include "modes/icecream_donut/icecream_donut_mode.h"
 
+#include "core/players.h"
 #include "modes/icecream_donut/cashier.h"
 #include "modes/icecream_donut/cone_making.h"
 #include "modes/icecream_donut/decoration_bar.h"
 #include "modes/icecream_donut/factory_controls.h"
 #include "modes/icecream_donut/mixture.h"
+#include "modes/icecream_donut/numbered_donuts.h"
 #include "modes/icecream_donut/supermarket.h"
 #include "monetization/rewards.h"
 
 namespace pipkin {
 
 void registerIceCreamAndDonutModes() {
+    BgSoundController::soundStateKnown->connect([](bool on) { Donuts::MainMenuDonut::ss = on; });
+
     addReward("Icecream_Red_Trolley", &icecreamShopping::selectRedCart);
     addReward("Donut_Red_Trolley", &icecreamShopping::selectRedCart);
     addReward("Icecream_Green_Trolley", &icecreamShopping::selectGreenCart);

@@ -111,6 +111,23 @@ TEST_F(DonutShapeTest, BackLeadsToTheMixture) {
     EXPECT_THAT(gameEvents(), Contains("back_btn_click_DonutShapeMakingScene"));
 }
 
+TEST_F(DonutShapeTest, TheNumberedScenesButtonsLeadOnAndHome) {
+    scene().NextButton();
+    EXPECT_TRUE(runUntilScene("DonutFryingScene"));
+    EXPECT_EQ(prefs().getInt(kScene), 1);
+
+    launch(kScene);
+    scene().HomeButton1();
+    EXPECT_TRUE(runUntilScene("GameSelection", 0.1f));
+
+    options.scenes.push_back({99, "4 Scene_Making", [](Stage&) {}});
+    launch(kScene);
+    scene().Home = Node(scene().object()).child("home").box3D({200, 200}).with<tk2dButton>();
+    scene().HomeButton();
+    EXPECT_FALSE(scene().Home->get<tk2dButton>()->enabled() || scene().Home->get<Collider>()->enabled());
+    EXPECT_TRUE(runUntilScene("4 Scene_Making", 0.1f));
+}
+
 /// One item outside the shape scene, among the helpers that the feedback finds by name.
 class DonutDragTest : public GameTest {
 protected:
