@@ -47,11 +47,12 @@ TEST_P(Hardship, ConsentIsDeclined) {
 TEST_P(Hardship, TheDeviceGoesOfflineMidwayAndComesBack) {
     struct Outage : Observer {
         Settings* settings = nullptr;
-        bool heldTheGame = false;
+        float heldSeconds = 0;
 
         void tick(Engine& engine) override {
-            heldTheGame |= gameClock().timeScale == 0;
-            settings->online = gameClock().realTime < 100 || gameClock().realTime > 130;
+            // It is noticed only at a change of scene, so it lasts until then however long the scenes take.
+            if (gameClock().timeScale == 0) heldSeconds += kTickSeconds;
+            settings->online = gameClock().realTime < 100 || heldSeconds > 20;
             engine.tick();
         }
     } outage;
@@ -60,7 +61,7 @@ TEST_P(Hardship, TheDeviceGoesOfflineMidwayAndComesBack) {
     for (const Report& report : test.playMode(findMode(GetParam()))) {
         EXPECT_TRUE(report.failure.empty() && report.errors.empty()) << report.line();
     }
-    EXPECT_TRUE(outage.heldTheGame);
+    EXPECT_GT(outage.heldSeconds, 20);
     EXPECT_EQ(activeScene().name, kHubScene);
 }
 
