@@ -110,6 +110,15 @@ TEST_F(ConeMakingTest, TheBowlReturnsAfterTheGridOnlyWhileItIsFull) {
     followHandsToScene(kLoadingScene);
 }
 
+TEST_F(ConeMakingTest, TheGridCannotBeOpenedInTheMomentBetweenTheTwoMenus) {
+    launch("Scene3");
+    playUntilShown("coneTick");
+    tap(object("coneTick"));
+    ASSERT_TRUE(runUntil([] { return !findObject("coneDialog"); }));
+    tap(object("machineBtn"));
+    EXPECT_FALSE(findObject("machineGrid"));
+}
+
 TEST_F(ConeMakingTest, BackAndNextLeaveWithoutCompleting) {
     launch("Scene3");
     EXPECT_FALSE(findObject("nextBtn"));

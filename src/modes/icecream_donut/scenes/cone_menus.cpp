@@ -55,6 +55,7 @@ void wireTick(Scene3& scene, const Menu& menu) {
     menu.tick.onClick(confirm, &S3_tick::closeConeSelection)
         .onClick(events, &EventFun::disable_BC_Colliders)
         .onClick(events, &EventFun::obj_false)
+        .onClick(Node(scene.selectedMachineBtn).get<Button>(), &Button::setEnabled, false)
         .onClick([panel = menu.panel] { panel.get<CanvasGroup>().blocksRaycasts = false; });
 }
 
