@@ -17,7 +17,7 @@ bool AudioSource::canPlay() const {
 
 void AudioSource::play() {
     stop();
-    if (canPlay()) voice_ = voices().play(clip, volume_, loop);
+    if (canPlay() && !isDoomed()) voice_ = voices().play(clip, volume_, loop);
 }
 
 void AudioSource::stop() {

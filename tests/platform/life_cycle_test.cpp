@@ -75,6 +75,30 @@ TEST_F(LifeCycle, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
     EXPECT_THROW(child->name(), std::logic_error);
 }
 
+TEST_F(LifeCycle, CallbacksOfADestructionCannotReviveWhatIsGoingOrSlipInPastIt) {
+    struct Meddler : Behaviour {
+        Action meddle;
+        void onDestroyed() override { meddle(); }
+    };
+    build([&](Stage& stage) {
+        const Node going = stage.root("going");
+        const Ref<Witness> first = watch(going);
+        const Ref<Object> late = watch(stage.root("late")).object();
+        going.add<Meddler>().meddle = [=] {
+            first->setEnabled(true);
+            going->setActive(false);
+            going->setActive(true);
+            late->setParent(going);
+        };
+    });
+    object("going").destroy();
+    heard();
+    tick();
+    std::erase_if(lines,
+                  [](const std::string& line) { return line.ends_with("started") || line.ends_with("updated"); });
+    EXPECT_THAT(heard(), ElementsAre("going disabled", "going destroyed", "late disabled", "late destroyed"));
+}
+
 TEST_F(LifeCycle, ASceneLoadEndsTheOldSceneFirstAndKeepsPersistentObjects) {
     const auto first = [&](Stage& stage) {
         watch(stage.root("old"));

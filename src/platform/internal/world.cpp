@@ -69,19 +69,19 @@ void World::refresh(Object& object) {
 
 void World::refresh(Component& component) {
     const bool live = component.created_ && component.enabled_ && component.object_->active_;
-    if (live == component.live_) return;
+    if (live == component.live_ || (live && component.isDoomed())) return;
     component.live_ = live;
     guard(component.name(), [&] { live ? component.onEnabled() : component.onDisabled(); });
 }
 
 void World::wake(Component& component) {
-    if (!component.object_->active_) return;
+    if (!component.object_->active_ || component.doomed_) return;
     if (!component.created_) {
         component.created_ = true;
         if (component.phase_ != Phase::None) phases_[std::size_t(component.phase_)].emplace_back(component);
         guard(component.name(), [&] { component.onCreated(); });
     }
-    if (!component.isDoomed()) refresh(component);
+    refresh(component);
 }
 
 void World::build(std::string_view what, const std::function<void()>& builder) {
@@ -139,23 +139,22 @@ void World::remove(Component& component) {
 }
 
 void World::finishDestruction() {
-    while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
-        const auto objects = std::exchange(doomedObjects_, {});
-        auto components = std::exchange(doomedComponents_, {});
-        std::erase(components, nullptr);
+    if (doomedObjects_.empty() && doomedComponents_.empty()) return;
 
-        auto leaving = components;
-        for (const auto& object : objects) {
-            if (object) collect(*object, leaving);
-        }
+    // The callbacks may doom more, or add to what is doomed, so nothing is freed until a round finds nothing new.
+    std::vector<Ref<Component>> leaving;
+    do {
+        leaving = doomedComponents_;
+        for (const auto& object : doomedObjects_) collect(*object, leaving);
+        std::erase_if(leaving, [](const auto& component) { return !component->created_ && component->doomed_; });
         retire(leaving);
+    } while (!leaving.empty());
 
-        for (const auto& component : components) remove(*component);
-        for (const auto& object : objects) {
-            if (object) detach(*object);
-        }
-        for (auto& members : phases_) std::erase(members, nullptr);
+    for (const auto& component : std::exchange(doomedComponents_, {})) remove(*component);
+    for (const auto& object : std::exchange(doomedObjects_, {})) {
+        if (object) detach(*object);
     }
+    for (auto& members : phases_) std::erase(members, nullptr);
 }
 
 void World::report(std::string_view who, const std::exception& error) {
