@@ -134,7 +134,8 @@ void Text::draw(const Brush& brush) const {
 
 void SpriteMask::draw(const Brush& brush) const {
     if (!sprite || !brush.toView.invertible()) return;
-    brush.list->masks.push_back({brush.quad(sprite, Rect::around(Vec2(0), sprite.size() * object().pixel)), group});
+    const Rect area = Rect::around(centre * object().pixel, sprite.size() * object().pixel);
+    brush.list->masks.push_back({brush.quad(sprite, area), group});
 }
 
 void SpriteMask::listArt(std::vector<ArtUse>& uses, float zoom) const {

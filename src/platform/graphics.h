@@ -110,6 +110,8 @@ class SpriteMask : public Drawable {
 public:
     Art sprite;
     int group = 0;
+    /// Where the middle of the drawing lies, in art pixels from the origin.
+    Vec2 centre{0};
 
     void draw(const Brush& brush) const override;
     void listArt(std::vector<ArtUse>& uses, float zoom) const override;

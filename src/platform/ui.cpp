@@ -14,8 +14,8 @@ void RectClip::prepare(Brush& brush) const {
 }
 
 void Button::prepare(Brush& brush) const {
-    constexpr Color kDimmed{0.8f, 0.8f, 0.84f, 1};
-    if (!interactable) brush.tint = brush.tint * kDimmed;
+    constexpr float kFaded = 0.42f;
+    if (!interactable) brush.tint.a *= kFaded;
 }
 
 void Button::click() {

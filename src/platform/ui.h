@@ -30,7 +30,7 @@ public:
 };
 
 /// Answers touches on its own image or on any below it, with a squash and a sound. A disabled button and one that
-/// is not interactable both ignore touches; the second is also drawn dimmed.
+/// is not interactable both ignore touches; the second is also drawn faded.
 class Button : public Drawable {
 public:
     bool interactable = true;

@@ -11,6 +11,9 @@ constexpr float kDrawnRadius = 140;
 constexpr float kHandAwaySeconds = 0.8f;
 /// Earlier bites lie on top, so a press under the hand takes the one it points at.
 constexpr float kDepthStep = 0.01f;
+/// Most of a hole in an upright dish lies above and outside its spot.
+constexpr Vec2 kUprightCentre{0, 88};
+constexpr float kUprightLean = 38;
 
 /// Answers each bite of a group, and walks the hand from one to the next.
 class BiteGuide : public Behaviour {
@@ -18,8 +21,12 @@ public:
     Refs<Object> areas;
     Ref<Object> hand;
     Ref<ParticleSystem> crumbs;
+    bool upright = false;
+    Action onBite, onFinished;
 
-    void answer(const Object& area) {
+    void answer(Object& area) {
+        if (upright) moveToTop(area);
+        if (onBite) onBite();
         crumbs->object().setPosition(area.position());
         crumbs->play();
         motion(*object().parent(), TweenRegistry::Feedback)
@@ -33,8 +40,21 @@ public:
 private:
     void onEnabled() override { pointAtNextBite(); }
 
+    Refs<Object>::iterator nextBite() {
+        return std::ranges::find_if(areas, [](Target area) { return area->get<Collider>()->enabled(); });
+    }
+
+    /// The bitten area changes places with the highest one left.
+    void moveToTop(Object& area) {
+        const auto bitten = std::ranges::find(areas, Ref<Object>(area));
+        const auto top = nextBite();
+        if (top > bitten) return;
+        std::swap(area.local, (*top)->local);
+        std::iter_swap(top, bitten);
+    }
+
     void pointAtNextBite() {
-        const auto next = std::ranges::find_if(areas, [](Target area) { return area->get<Collider>()->enabled(); });
+        const auto next = nextBite();
         if (next == areas.end()) return;
         hand->setLocalPosition((*next)->localPosition());
         hand->setActive(true);
@@ -63,9 +83,15 @@ Node hole(Node group, std::string_view name, Vec2 spot, float radius) {
 BiteHoles biteHoles(Node dish, std::span<const Vec2> spots, const BiteStyle& style) {
     BiteHoles bites{dish.child("bites"), {}};
     auto& guide = bites.group.add<BiteGuide>();
+    guide.upright = style.upright;
+    guide.onBite = style.onBite;
+    guide.onFinished = style.onFinished;
     for (int i = 0; i < std::ssize(spots); ++i) {
         const Node area = hole(bites.group, fmt::format("bite_{}", i), spots[i], style.radius);
         bites.areas.push_back(area.box2D(Vec2(2 * kDrawnRadius)).depth(float(i) * kDepthStep).tag("bite"));
+        if (style.upright) {
+            area.angle(spots[i].x > 0 ? -kUprightLean : kUprightLean).get<SpriteMask>().centre = kUprightCentre;
+        }
         guide.areas.push_back(area);
     }
     hole(bites.group, "scraps", {0, 0}, kViewSize.y);
@@ -89,6 +115,8 @@ void finishBites(Target area) {
     const Refs<Object> group = area->parent()->children();
     each::setColliders(group, false);
     each::part<SpriteMask>(group, [](SpriteMask& mask) { mask.setEnabled(true); });
+    const auto guide = area->getInParents<BiteGuide>();
+    if (guide && guide->onFinished) guide->onFinished();
 }
 
 }  // namespace pipkin

@@ -19,6 +19,11 @@ struct BiteStyle {
     std::vector<Color> crumbs;
     /// What the hand says.
     Sound prompt;
+    /// For a dish that stands upright, whose spots zigzag down from its top. Wherever it is pressed, the hole opens at
+    /// the highest spot left and reaches in from that side, so that nothing is left hanging in the air.
+    bool upright = false;
+    /// Run at each bite, and when the dish is finished.
+    Action onBite, onFinished;
 };
 
 /// Builds the bites as a child of `dish`, at `spots` (art pixels from its origin). While the group is active, a hand

@@ -7,7 +7,8 @@ namespace {
 
 /// Two steps.
 constexpr float kStride = 0.64f;
-constexpr float kRestingArm = 24;
+/// No scene shows her larger than this.
+constexpr float kLargest = 1.4f;
 
 struct Joints {
     Node leftLeg, rightLeg, torso, head, leftPigtail, rightPigtail;
@@ -51,24 +52,80 @@ Clip walking(const Joints& girl, float lean) {
     return clip.loop();
 }
 
-void addFace(Node head) {
+struct Face {
+    Node eyes, mouth;
+    /// Full cheeks, which munch whenever they are shown.
+    Node cheeks;
+};
+
+Face addFace(Node head) {
     part(head, "head").at(0, 112);
-    part(head, "mouth").at(0, 32);
+    const Node cheeks = part(head, "chewing").at(0, 52).inactive();
+    cheeks.animate(Clip{0.26f}.stretch({{0, {1, 1}}, {0.13f, {1.06f, 0.86f}}, {0.26f, {1, 1}}}).loop());
+    const Node mouth = part(head, "mouth").at(0, 32);
     part(head, "hat").at(0, 296);
-    part(head, "eyes")
-        .at(0, 94)
-        .animate(Clip{3.4f}.stretch({{3.1f, {1, 1}}, {3.2f, {1.05f, 0.12f}}, {3.35f, {1, 1}}}).loop());
+    const Node eyes = part(head, "eyes").at(0, 94);
+    eyes.animate(Clip{3.4f}.stretch({{3.1f, {1, 1}}, {3.2f, {1.05f, 0.12f}}, {3.35f, {1, 1}}}).loop());
+    return {eyes, mouth, cheeks};
 }
 
-void animateArms(const Girl& girl) {
-    const auto pose = [&](float period, Keys<float> left, Keys<float> right) {
-        return Clip{period}.on(girl.leftArm).rotate(left).on(girl.rightArm).rotate(right).loop();
+enum class Mood : std::uint8_t { Calm, Delighted, Chewing };
+
+Clip showing(const Face& face, Mood mood, float seconds) {
+    const Art eyes = mood == Mood::Calm ? "common/girl/eyes" : "common/girl/eyes_happy";
+    const Art smile = mood == Mood::Calm ? "common/girl/mouth" : "common/girl/mouth_wide";
+    Clip clip{seconds};
+    clip.on(face.eyes).art({{0, eyes.sharpAt(kLargest)}});
+    clip.on(face.mouth).art({{0, mood == Mood::Chewing ? Art{} : smile.sharpAt(kLargest)}});
+    return clip.on(face.cheeks).active({{0, mood == Mood::Chewing}});
+}
+
+/// An arm's angles in degrees, counted away from the body.
+struct Bend {
+    float shoulder, elbow;
+};
+constexpr Bend kHanging{30, -16}, kSwungOut{46, 6}, kSwungIn{14, -24}, kOnTheHandle{62, 62};
+constexpr Bend kHalfRaised{56, 76}, kWavingOut{116, 14}, kWavingIn{110, 48}, kOnTheTummy{34, -104}, kPatting{26, -118};
+
+/// Takes an arm through `bends`, evenly spread over the clip. `side` is -1 for the left one.
+void bend(Clip& clip, Node arm, float side, std::initializer_list<Bend> bends) {
+    std::vector<Key<float>> shoulder, elbow;
+    for (const Bend to : bends) {
+        const float time = clip.seconds() * float(shoulder.size()) / std::max(float(bends.size() - 1), 1.0f);
+        shoulder.push_back({time, side * to.shoulder});
+        elbow.push_back({time, side * to.elbow});
+    }
+    clip.on(arm).rotate(shoulder).on(arm->findChild("forearm joint")).rotate(elbow);
+}
+
+void animateArms(const Girl& girl, const Face& face) {
+    using Bends = std::initializer_list<Bend>;
+    const auto pose = [&](Mood mood, float seconds, Bends left, Bends right) {
+        Clip clip = showing(face, mood, seconds);
+        bend(clip, girl.leftArm, -1, left);
+        bend(clip, girl.rightArm, 1, right);
+        return clip;
     };
-    girl.arms.animate("rest", pose(3, swing(-kRestingArm, -kRestingArm - 5, 3), swing(kRestingArm, kRestingArm + 5, 3)))
-        .animate("walk", pose(kStride, swing(-10, -44, kStride), swing(44, 10, kStride)))
-        .animate("cartHand", pose(3, swing(-kRestingArm, -kRestingArm - 8, 3), {{0, 93}}))
-        .animate("cheer", pose(0.5f, swing(-95, -125, 0.5f), swing(95, 125, 0.5f)));
+    const Bends breathing{kHanging, {35, -14}, kHanging};
+    const Bends raising{kHanging, kHalfRaised, kWavingOut}, waving{kWavingOut, kWavingIn, kWavingOut};
+    const Bends lowering{kWavingOut, kHalfRaised, kHanging};
+    const Bends patting{kHanging, kOnTheTummy, kPatting, kOnTheTummy, kPatting, kOnTheTummy, kHanging};
+    const Bends forth{kSwungIn, kSwungOut, kSwungIn}, back{kSwungOut, kSwungIn, kSwungOut};
+    girl.arms.animate("rest", pose(Mood::Calm, 3, breathing, breathing).loop())
+        .animate("walk", pose(Mood::Calm, kStride, forth, back).loop())
+        .animate("cartHand", pose(Mood::Calm, 3, breathing, {kOnTheHandle}).loop())
+        .animate("cheer", pose(Mood::Delighted, 0.24f, raising, raising).then("wave"))
+        .animate("wave", pose(Mood::Delighted, 0.5f, waving, waving).loop())
+        .animate("settle", pose(Mood::Calm, 0.3f, lowering, lowering).then("rest"))
+        .animate("chew", pose(Mood::Chewing, 0.95f, patting, patting).then("rest"));
     girl.arms.get<Animator>().when("walk", true, "walk").when("cartHand", true, "cartHand");
+}
+
+/// Returns the shoulder.
+Node addArm(Node arms, float side) {
+    const Node shoulder = limb(arms, "arm", {side * 62, 316}, {45, 36}, -side);
+    limb(shoulder, "forearm", {0, -76}, {48, 24}, -side);
+    return shoulder;
 }
 
 }  // namespace
@@ -84,17 +141,20 @@ Girl addGirl(Node parent) {
     const Node head = torso.child("head joint").at(0, 350);
     const Node leftPigtail = limb(head, "pigtail", {-130, 140}, {72, 26});
     const Node rightPigtail = limb(head, "pigtail", {130, 140}, {72, 26}, -1);
-    addFace(head);
+    const Face face = addFace(head);
     const Node arms = torso.child("arms");
 
     const Joints joints{leftLeg, rightLeg, torso, head, leftPigtail, rightPigtail};
     body.animate("idle", standing(joints)).animate("farword", walking(joints, -3)).animate("back", walking(joints, 3));
     body.get<Animator>().when("idle", true, "idle").when("farword", true, "farword").when("back", true, "back");
 
-    const Girl girl{root, body, arms, limb(arms, "arm", {-64, 312}, {42, 34}),
-                    limb(arms, "arm", {64, 312}, {42, 34}, -1)};
-    animateArms(girl);
+    const Girl girl{root, body, arms, addArm(arms, -1), addArm(arms, 1)};
+    animateArms(girl, face);
     return girl;
+}
+
+Node handOf(Node arm) {
+    return Node(arm->findChild("forearm joint")).child("hand").at(0, -70);
 }
 
 }  // namespace pipkin

@@ -11,15 +11,16 @@ struct Girl {
     Node root;
     /// Its animator has the parameters "idle", "farword" and "back"; set one to true.
     Node body;
-    /// Its animator has the parameters "walk" and "cartHand", and the states "rest" and "cheer".
+    /// Its animator has the parameters "walk" and "cartHand", and the states "rest", "cheer" (until told to "settle")
+    /// and "chew" (one mouthful). Her face goes with them.
     Node arms;
     /// As seen from the front. Each turns about its shoulder and hangs straight down at angle 0.
     Node leftArm, rightArm;
 };
 
-/// Where a hand is on its arm, in pixels.
-inline constexpr Vec2 kGirlHand{0, -125};
-
 Girl addGirl(Node parent);
+
+/// A new object in the palm of that arm, for what she holds. Its lengths are pixels.
+Node handOf(Node arm);
 
 }  // namespace pipkin

@@ -22,7 +22,7 @@ constexpr float kSideX = GameSelection::kTopRow[2].x;
 constexpr float kClosedX = 300;
 /// A shadow's pivot, which drops it below and to the right of its card.
 constexpr Vec2 kShadowPivot{0.49f, 0.555f};
-/// How strongly the card of a mode that is not in the scene list is dimmed.
+/// How strongly the card of a mode that is not in the scene list is paled.
 constexpr float kVeilAlpha = 0.5f;
 
 constexpr Vec2 kSettingsPosition{-88, -92};
@@ -65,6 +65,13 @@ void addStagesButton(Node face, const CardPlace& place, GameSelection& hub) {
     if (!findScene(place.stagesScene)) button.inactive();
 }
 
+void putToSleep(Node card) {
+    card.off<Button>().sprite("veil", "hub/selection/card_veil").at(0, -10).alpha(kVeilAlpha);
+    card.sprite("asleep", "hub/selection/asleep")
+        .at(160, 125)
+        .animate(Clip{3.2f}.rotate({{0, -5}, {1.6f, 5}, {3.2f, -5}}).loop());
+}
+
 void addCard(Node shelf, const CardPlace& place, GameSelection& hub) {
     const HubMode& mode = *findMode(place.mode);
     const CardLook& look = cardLook(place.mode);
@@ -90,7 +97,7 @@ void addCard(Node shelf, const CardPlace& place, GameSelection& hub) {
         bounce(dish);
         playSound(cheer);
     });
-    if (!isPlayable) button.off<Button>().sprite("veil", "hub/selection/card_veil").at(0, -10).alpha(kVeilAlpha);
+    if (!isPlayable) putToSleep(button);
     if (!place.stagesScene.empty()) addStagesButton(face, place, hub);
 
     const float turn = 0.2f + 0.4f * float(hub.gameLevels.size());

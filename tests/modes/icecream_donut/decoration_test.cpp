@@ -111,6 +111,27 @@ TEST_F(DecorationTest, ItTakesThirteenBitesWhateverWasEatenInAnAbandonedScene) {
     EXPECT_EQ(*SelectionScene::count, 3);
 }
 
+TEST_F(DecorationTest, AnIceCreamIsEatenFromTheTopWhereverItIsPressed) {
+    launch("FinalSceneEating");
+    eat(1);
+    const Vec2 tip = object("bite_12").position();
+    for (int bite = 1; bite < BiteScript::kBites - 1; ++bite) {
+        tap(tip);
+        float lowestHole = 99, highestLeft = -99;
+        for (int i = 0; i < BiteScript::kBites; ++i) {
+            const Object& area = object(fmt::format("bite_{}", i));
+            const float y = area.localPosition().y;
+            if (area.get<SpriteMask>()->enabled()) {
+                lowestHole = std::min(lowestHole, y);
+            } else {
+                highestLeft = std::max(highestLeft, y);
+            }
+        }
+        ASSERT_EQ(*BiteScript::count, bite + 1);
+        ASSERT_GT(lowestHole, highestLeft);
+    }
+}
+
 TEST_F(DecorationTest, BackAndNextLeadAlongEachModesRoad) {
     struct Road {
         std::string scene, key, mode, back, next;

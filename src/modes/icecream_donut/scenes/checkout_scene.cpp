@@ -287,7 +287,7 @@ private:
 
         const Node holder = room_.child("receipt holder").order(kGoodsOrder).inactive();
         const Node receipt = holder.sprite("small_receipt", drawing("receipt")).at(kPrinterSlot + Vec2(0, 100));
-        const Node held = girl.leftArm.sprite("held receipt", drawing("receipt")).at(kGirlHand + Vec2(0, -70));
+        const Node held = handOf(girl.leftArm).sprite("held receipt", drawing("receipt")).at(0, -70);
         TriggerScript& rule =
             makeDeliverable(receipt.scale(1.2f).box3D(), chest, held.angle(150).scale(0.8f).inactive());
         rule.isGiveReceiptToCustomer = true;

@@ -23,11 +23,6 @@ constexpr Menu kIceCreamToppings{"cherry", "strawberry", "wafers", "bear", "umbr
 constexpr Menu kDonutToppings{"strawberries", "bunny", "fruit", "marshmallows", "kitten", "crown"};
 constexpr SauceMenu kGlazes{kStrawberry, kChocolate, kWhipped, kBubblegum, kGrape, kMint};
 
-/// From the top down, so that nothing is left hanging in the air.
-constexpr Vec2 kIceCreamBites[BiteScript::kBites] = {
-    {16, 514},  {-32, 442}, {32, 386}, {-48, 338}, {56, 306}, {-88, 266}, {16, 234},
-    {-96, 170}, {112, 162}, {0, 122},  {72, 34},   {-72, 34}, {0, -78},
-};
 /// Round the ring, clockwise from the top.
 constexpr Vec2 kDonutBites[BiteScript::kBites] = {
     {17, 278},   {153, 181},  {304, 68}, {297, -68},   {49, 84},   {145, -261}, {119, -45},
@@ -126,7 +121,11 @@ void buildIceCreamDecorationScene(Stage& stage) {
                        toppings(drawnItems(kArt, "topping", kIceCreamToppings, 1),
                                 dish.sprite("topping", {}).at(0.06f, 4.65f).scale(0.72f))});
     addEating(frame, scene, dish,
-              {.spots = kIceCreamBites, .crumbs = kFlavours.at(*GlobalScript::selectedCreamInMaking).color});
+              {.spots = bitesDownACone(470, -70),
+               .upright = true,
+               .crumbs = kFlavours.at(*GlobalScript::selectedCreamInMaking).color,
+               .cookAt = {-5, -2.6f},
+               .cookSize = 1.45f});
 }
 
 void buildDonutDecorationScene(Stage& stage) {

@@ -1,24 +1,22 @@
 #include "modes/icecream_donut/scenes/eating_place.h"
 
 #include "core/props/bite_holes.h"
-#include "core/props/girl.h"
+#include "core/props/onlooker.h"
 #include "core/props/ticklish.h"
 
 namespace pipkin {
 namespace {
 
 constexpr Vec2 kEatButtonAt{560, -40};
-constexpr float kCookX = -6, kCookHiddenY = -13, kCookY = -7;
 
-Node cook(Node world) {
-    const Girl girl = addGirl(world);
-    return girl.root.at(kCookX, kCookHiddenY)
-        .scale(1.15f)
-        .order(20)
-        .animate(Clip{0.6f}
-                     .moveY({{0, kCookHiddenY}, {0.6f, kCookY, Ease::OutBack}})
-                     .event(0.4f, girl.arms.get<Animator>(), &Animator::play, "cheer"))
-        .inactive();
+/// Inactive. She rises from behind the table when she is shown.
+Onlooker& addCook(Node world, const Meal& meal) {
+    constexpr float kDucked = -4.4f;
+    Onlooker& cook = addOnlooker(world, meal.cookAt, meal.cookSize);
+    Node(cook.seat).animate(
+        Clip{0.6f}.moveBy({{0, {0, kDucked}}, {0.6f, {0, 0}, Ease::OutBack}}).event(0.3f, cook, &Onlooker::cheer));
+    cook.object().setActive(false);
+    return cook;
 }
 
 Clip sway(Node stem, float degrees, float period) {
@@ -31,8 +29,14 @@ Clip sway(Node stem, float degrees, float period) {
 }  // namespace
 
 EatingPlace layEatingPlace(const SceneFrame& frame, Node dish, const Meal& meal) {
-    const BiteHoles bites =
-        biteHoles(dish, meal.spots, {meal.biteRadius, {meal.crumbs, rgb(0xF5BE6B), rgb(0xFFF8EE)}, meal.prompt});
+    Onlooker& cook = addCook(frame.world, meal);
+    const BiteHoles bites = biteHoles(dish, meal.spots,
+                                      {.radius = meal.biteRadius,
+                                       .crumbs = {meal.crumbs, rgb(0xF5BE6B), rgb(0xFFF8EE)},
+                                       .prompt = meal.prompt,
+                                       .upright = meal.upright,
+                                       .onBite = call(cook, &Onlooker::chew),
+                                       .onFinished = call(cook, &Onlooker::cheer)});
     for (const Node area : bites.areas) area.add<BiteScript>().endScene = meal.endScene;
 
     const Node finale = confetti(frame.world).at(0, -2);
@@ -48,9 +52,20 @@ EatingPlace layEatingPlace(const SceneFrame& frame, Node dish, const Meal& meal)
     return {button.inactive(),
             tapHand(frame.ui, meal.prompt).at(kEatButtonAt + Vec2{30, -70}).inactive(),
             bites.group.inactive(),
-            cook(frame.world),
+            cook.object(),
             frame.world.child("eatsnd").audio("common/munch"),
             {stars, hearts}};
+}
+
+std::array<Vec2, BiteScript::kBites> bitesDownACone(float top, float bottom) {
+    constexpr float kSway = 42;
+    std::array<Vec2, BiteScript::kBites> spots;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const float down = float(i) / float(spots.size() - 1);
+        const float narrowing = std::min(1.0f, 3.2f - 3 * down);
+        spots[i] = {(i % 2 == 0 ? kSway : -kSway) * narrowing, std::lerp(top, bottom, down)};
+    }
+    return spots;
 }
 
 Node standForIceCream(Node parent, float height, float scale, EatingMotion& eating) {

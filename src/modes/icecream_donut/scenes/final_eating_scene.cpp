@@ -11,11 +11,6 @@ namespace {
 constexpr Vec2 kIceCreamAt{-0.36f, -0.39f};
 constexpr float kStandY = -4.65f;
 
-constexpr Vec2 kBites[BiteScript::kBites] = {
-    {8, 354},    {-40, 274}, {48, 218},  {-80, 162}, {88, 122},   {-88, 74}, {24, 58},
-    {-120, -14}, {128, -22}, {-16, -46}, {64, -158}, {-72, -166}, {8, -278},
-};
-
 }  // namespace
 
 void buildFinalEatingScene(Stage& stage) {
@@ -35,8 +30,14 @@ void buildFinalEatingScene(Stage& stage) {
     const Node dish = standForIceCream(table, kIceCreamAt.y - kStandY, FactoryIceCream::kServedSize, scene.eating);
     scene.dummyCone = addFactoryIceCream(dish, "dummyCone", 1).whole.inactive();
 
-    const EatingPlace place = layEatingPlace(
-        frame, dish, {.spots = kBites, .crumbs = rgb(0xFFB0CB), .prompt = "common/say_tap_to_eat", .endScene = true});
+    const EatingPlace place = layEatingPlace(frame, dish,
+                                             {.spots = bitesDownACone(340, -270),
+                                              .upright = true,
+                                              .crumbs = rgb(0xFFB0CB),
+                                              .prompt = "common/say_tap_to_eat",
+                                              .endScene = true,
+                                              .cookAt = {-5.2f, -2.82f},
+                                              .cookSize = 1.45f});
     scene.eating.endingEatingParticles = place.extraParticles;
     each::setActive<Object>({place.eatButton, place.eatHand}, true);
     place.eatButton.onClick(scene, &finalEatingScene::tapToEatFun_forEvent).onClick([place] {
