@@ -106,6 +106,18 @@ TEST_F(BurgerDecorationTest, HandsStillLeadToTheEndAfterTheSaucesWereLeftUntouch
     EXPECT_EQ(prefs().getInt("BurgerDecorationScene"), 1);
 }
 
+TEST_F(BurgerDecorationTest, TheBurgerIsEatenFromTheTopWhereverItIsPressed) {
+    openTheFillings();
+    for (int i = 0; i < 10; ++i) pick({"filling_0"});
+    followHandsUntil([&] { return object("bite_0").activeInHierarchy(); });
+    const auto isLeft = [&](std::string_view bite) { return object(bite).get<Collider>()->enabled(); };
+    pick({"bite_1", "bite_7"});
+    EXPECT_FALSE(isLeft("bite_0") || isLeft("bite_1"));
+    EXPECT_TRUE(isLeft("bite_7"));
+    for (int i = 0; i < 6; ++i) pick({"bite_7"});
+    EXPECT_TRUE(runUntilScene("DrinkMakingForBurgerScene"));
+}
+
 TEST_F(BurgerDecorationTest, ASecondVisitOffersANextThatRecordsNothing) {
     launch(burgerChain::kDecoration.scene);
     run(0.1f);
