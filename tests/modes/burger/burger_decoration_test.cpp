@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/rewarded_lock.h"
+#include "modes/burger/burger_eating.h"
 #include "support/game_test.h"
 
 namespace pipkin {
@@ -110,11 +111,12 @@ TEST_F(BurgerDecorationTest, TheBurgerIsEatenFromTheTopWhereverItIsPressed) {
     openTheFillings();
     for (int i = 0; i < 10; ++i) pick({"filling_0"});
     followHandsUntil([&] { return object("bite_0").activeInHierarchy(); });
-    const auto isLeft = [&](std::string_view bite) { return object(bite).get<Collider>()->enabled(); };
-    pick({"bite_1", "bite_7"});
-    EXPECT_FALSE(isLeft("bite_0") || isLeft("bite_1"));
-    EXPECT_TRUE(isLeft("bite_7"));
-    for (int i = 0; i < 6; ++i) pick({"bite_7"});
+    const Refs<Object> bites = object("plateObj2").get<BurgerEating>()->bites;
+    for (const auto& bite : bites) {
+        EXPECT_TRUE(bite->get<Collider>()->enabled()) << bite->name;
+        tap(bites.back());
+        EXPECT_FALSE(bite->get<Collider>()->enabled()) << bite->name;
+    }
     EXPECT_TRUE(runUntilScene("DrinkMakingForBurgerScene"));
 }
 

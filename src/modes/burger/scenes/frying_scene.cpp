@@ -5,6 +5,7 @@
 #include "modes/burger/burger_mode.h"
 #include "modes/burger/frying.h"
 #include "modes/burger/kit/steps.h"
+#include "modes/burger/scenes/kitchen.h"
 #include "modes/burger/scenes/stove.h"
 
 namespace pipkin {
@@ -46,11 +47,6 @@ struct Kitchen {
     Onlooker& cook;
 };
 
-Node bobbingArrow(Node world, Vec2 position) {
-    const Node arrow = world.sprite("arrow", "common/arrow_down").at(position).order(kStream).inactive();
-    return arrow.animate(Clip{0.8f}.moveBy({{0, {0, 0}}, {0.4f, {0, -0.35f}}, {0.8f, {0, 0}}}).loop());
-}
-
 void addStove(Scene21& scene, Node world, const Dish& dish) {
     const auto [stove, flames] = gasStove(world, dish.stove);
     const Node socket = stove.child("socket").at(kStoveButtonAt).scale(1 / Scene21::kKnobScale);
@@ -69,7 +65,7 @@ void addStove(Scene21& scene, Node world, const Dish& dish) {
 Node addPan(Scene21& scene, Node world, const Dish& dish, Node bottle) {
     const Node pan = world.sprite("pan", Art{"burger/frying/pan", dish.pan}.sharpAt(1)).pivotAt(590, 138);
     pan.at(-5.95f, -2.2f).scale(0.58f).order(kPan).inactive().box3D({760, 380}, {-70, -40});
-    scene.draggingHand = bobbingArrow(world, {0, 0.2f});
+    scene.draggingHand = bobbingArrow(world, {0, 0.2f}).order(kStream);
 
     const Step step = dragStep(ticklish(pan, {600, 320}), dropSpot(world, "burner spot").at(0, 0.7f));
     step.drop.IS_SHOW_NEXT_INDI_SUDDEN = true;
@@ -236,7 +232,7 @@ void addPrompts(Scene21& scene, Node world, const Dish& dish) {
     scene.putOilIntoPan = world.sound("burger/say_oil_into_pan");
     scene.putThePattyIntoOil = world.sound(dish.intoOil);
     scene.letsPutThePattyIntoPlate = world.sound(dish.ontoPlate);
-    scene.plateIndicator = bobbingArrow(world, kPlateAt + Vec2{0, 2.4f});
+    scene.plateIndicator = bobbingArrow(world, kPlateAt + Vec2{0, 2.4f}).order(kStream);
 }
 
 void buildFrying(Stage& stage, const Dish& dish) {

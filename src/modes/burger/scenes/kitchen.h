@@ -8,4 +8,7 @@ namespace pipkin {
 /// screen, so a taller one can be lifted over a choice grid. Returns an action that makes her cheer.
 Action addBurgerKitchen(Node parent, Art room, float cookX);
 
+/// An inactive arrow that bobs over the place where something should go.
+Node bobbingArrow(Node parent, Vec2 position);
+
 }  // namespace pipkin

@@ -1,4 +1,3 @@
-#include "core/effects/motion_effects.h"
 #include "core/props/props.h"
 #include "core/props/ticklish.h"
 #include "modes/burger/burger_mode.h"
@@ -163,9 +162,7 @@ void buildBurgerPouringScene(Stage& stage) {
 
     const Node plate = table.sprite("plate", "burger/food/plate").at(kPlateAt).inactive();
     groundShadow(plate, 540).at(0, -0.95f).order(-1);
-    const Node arrow = table.child("plateIndicator").at(kPlateAt + Vec2{0, 3}).inactive();
-    arrow.sprite("arrow", "common/arrow_down").with<DownArrowEffect>();
-    scene.plateIndicator = arrow;
+    scene.plateIndicator = bobbingArrow(table, kPlateAt + Vec2{0, 3});
     const Node spoon = addSpoon(scene, table);
     addScoops(scene, bowl, spoon, plate, addEnding(frame, table, cheer));
 
