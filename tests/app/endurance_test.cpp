@@ -50,19 +50,15 @@ TEST_P(Hardship, TheDeviceGoesOfflineMidwayAndComesBack) {
         float heldSeconds = 0;
 
         void tick(Engine& engine) override {
-            // It is noticed only at a change of scene, so it lasts until then however long the scenes take.
+            // It lasts until the no-internet panel, which opens at a scene change, has held the game for a while.
             if (gameClock().timeScale == 0) heldSeconds += kTickSeconds;
-            settings->online = gameClock().realTime < 100 || heldSeconds > 20;
+            settings->online = gameClock().realTime < 100 || heldSeconds > 10;
             engine.tick();
         }
     } outage;
     PlayTest test({.prepareServices = [&](StandIns& services) { outage.settings = &services.settings; }}, &outage);
-    // The no-internet panel has no hand, since no tap of a child's can help.
-    for (const Report& report : test.playMode(findMode(GetParam()))) {
-        EXPECT_TRUE(report.failure.empty() && report.errors.empty()) << report.line();
-    }
-    EXPECT_GT(outage.heldSeconds, 20);
-    EXPECT_EQ(activeScene().name, kHubScene);
+    finish(test, GetParam());
+    EXPECT_GT(outage.heldSeconds, 10);
 }
 
 TEST_P(Hardship, ThereIsNoAdFacade) {

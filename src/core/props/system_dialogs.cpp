@@ -9,6 +9,7 @@
 #include "monetization/internet_panel.h"
 #include "monetization/video_lock.h"
 #include "platform/platform.h"
+#include "platform/services/device.h"
 
 namespace pipkin {
 namespace {
@@ -20,6 +21,15 @@ constexpr float kButtonY = -325;
 constexpr float kButtonX = 210;
 constexpr float kCountdownX = 535;
 constexpr Color kShade = rgb(0x4A2C2A, 0.55f);
+
+/// Shows a hand on Retry once that would help: the panel does not close by itself.
+class RetryHint : public Behaviour {
+public:
+    Ref<Object> hand;
+
+private:
+    void onUpdate() override { hand->setActive(device().isOnline()); }
+};
 
 Node topCanvas(Stage& stage, std::string_view name, int order) {
     return stage.canvas(name).layer(Layer::Layer5).order(order);
@@ -142,6 +152,7 @@ std::function<Object&()> noInternetPanelTemplate() {
         Node panel = addPanel(addShade(canvas, "Shade"), board, "No internet connection");
         panel.sprite("Cloud", cloud).at(30, kPictureY);
         panel.button("Retry", retry).at(0, kButtonY).onClick(behaviour, &NoInternetPanel::Panel_RetryBtn);
+        canvas.add<RetryHint>().hand = tapHand(panel).at(0, kButtonY).order(kNoInternetOrder + 1).inactive();
         behaviour.panel = panel;
         return *canvas;
     };
