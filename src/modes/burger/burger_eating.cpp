@@ -11,12 +11,14 @@ void BurgerEating::spreadBites() {
     // Each reaches a little past the middle, and into the row below.
     constexpr float kFromMiddle = 1.2f, kHalfWidth = 1.5f, kHalfRow = 0.58f;
     const float top = topBun->localPosition().y + 1.05f;
-    const float bottom = bottomBun->localPosition().y - 0.9f;
+    const float bottom = bottomBun->localPosition().y - 0.7f;
     const float pitch = (top - bottom) / kRows;
     for (int i = 0; i < std::ssize(bites); ++i) {
         const float side = i % 2 == 0 ? 1 : -1;
         bites[i]->setLocalPosition({side * kFromMiddle, top - (float(i / 2) + 0.45f) * pitch});
-        bites[i]->setScale(bites[i]->scale() * Vec2{side * kHalfWidth, pitch * kHalfRow});
+        // The last row reaches well below the bun, or its round corner would leave a scrap.
+        const float reach = i / 2 == kRows - 1 ? 1 : kHalfRow;
+        bites[i]->setScale(bites[i]->scale() * Vec2{side * kHalfWidth, pitch * reach});
     }
 }
 

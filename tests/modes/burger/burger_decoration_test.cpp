@@ -58,6 +58,17 @@ TEST_F(BurgerDecorationTest, StacksTenLayersAtMostAndUndoesThem) {
     EXPECT_EQ(topBunY(), scene().listofburger_y[0]);
 }
 
+TEST_F(BurgerDecorationTest, ATapLowOnTheBurgerBitesItsTopSoThatNothingHangsInTheAir) {
+    openTheFillings();
+    pick({"filling_0", "sauceTab", "sauce_0", "tickBtn"});
+    run(1);
+    pick({"eatBtn"});
+    run(1);
+    pick({"bite_5"});
+    EXPECT_TRUE(object("bite_0").get<SpriteMask>()->enabled());
+    EXPECT_FALSE(object("bite_5").get<SpriteMask>()->enabled());
+}
+
 TEST_F(BurgerDecorationTest, AnIndexPastTheListIsSkippedAndANameWithoutOneRepeatsTheLast) {
     openTheFillings();
     pick({"filling_2"});

@@ -79,4 +79,10 @@ Step Step::unlocks(Node next) const {
     return *this;
 }
 
+Step Step::prompts(Ref<AudioSource> voice, Sound line) const {
+    const Node cue = item.child("prompt").animate(Clip{0.1f}.event(0, changePrompt(voice, line)));
+    drop.listofanimator_true.push_back(cue.off<Animator>());
+    return *this;
+}
+
 }  // namespace pipkin::Grelvane

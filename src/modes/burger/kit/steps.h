@@ -41,6 +41,8 @@ struct Step {
     Step shadowed(float width, float y) const;
     /// Names what `events.BCtrue_fun` lets the child pick up.
     Step unlocks(Node next) const;
+    /// Once it is dropped, the hint's `voice` says the next step's line.
+    Step prompts(Ref<AudioSource> voice, Sound line) const;
 };
 
 Step dragStep(Node item, Node spot);

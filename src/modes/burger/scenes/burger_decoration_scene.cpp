@@ -15,7 +15,7 @@ using Swaps = std::vector<ColorSwap>;
 
 // In units. The plate is served in the middle, and stands to the right of the panels until then.
 constexpr Vec2 kPlateOnScreen{0, -3.65f};
-constexpr float kBuildingShift = 4.5f;
+constexpr float kBuildingShift = 4.3f;
 /// As large as lets the tallest burger stay under the banner.
 constexpr float kDishScale = 1.2f;
 constexpr float kBottomBunY = 0.5f, kFirstLayerY = 0.98f, kLayerHeight = 0.4f, kTopBunLift = 1;
@@ -161,7 +161,7 @@ void addTabHints(Scene22& scene, Node tools, const ChoiceGrid& fillings) {
 void addTools(Scene22& scene, Node ui) {
     const Node tools = addTabRow(scene, ui, "Game_Scrollers");
     scene.Game_Scrollers = tools;
-    const Node tick = popUpButton(ui, "tickBtn", "common/tick").at(825, 60).onClick(scene, &Scene22::tickBtnFun);
+    const Node tick = popUpButton(ui, "tickBtn", "common/tick").at(835, 60).onClick(scene, &Scene22::tickBtnFun);
     tapHand(tick, "burger/say_burger_ready");
     scene.tickBtn = tick;
 

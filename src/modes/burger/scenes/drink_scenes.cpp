@@ -156,7 +156,7 @@ void addStraws(Scene3& scene, Node ui, const Glass& glass) {
 // Drinking.
 
 constexpr float kSipSeconds = 4;
-constexpr Vec2 kServedAt{-100, -300};
+constexpr Vec2 kServedAt{-100, -262};
 constexpr float kServedScale = 0.88f;
 /// The end of every straw, in the glass's pixels.
 constexpr Vec2 kStrawTip{124, 320};
@@ -173,9 +173,9 @@ struct Sipper {
 };
 
 Sipper addSipper(Node canvas) {
-    constexpr float kScale = 1.18f, kMouthHeight = 382;
+    constexpr float kScale = 1.14f, kMouthHeight = 382;
     const Girl girl =
-        girlAtTable(canvas, kServedAt + kStrawTip * kServedScale + Vec2{2, -kMouthHeight * kScale}, kScale);
+        girlAtTable(canvas, kServedAt + kStrawTip * kServedScale + Vec2{6, -kMouthHeight * kScale}, kScale);
     // She keeps still, with her mouth at the straw.
     girl.body.off<Animator>();
     const Node head{girl.root->findChild("head joint")};
@@ -184,7 +184,7 @@ Sipper addSipper(Node canvas) {
             head,
             smile,
             eyes,
-            head.sprite("lips", "burger/drink/lips").at(smile->localPosition()).inactive(),
+            head.sprite("lips", "burger/drink/lips").at(smile->localPosition()).order(kGlassOrder + 3).inactive(),
             head.sprite("happy eyes", "burger/drink/happy_eyes").at(eyes->localPosition()).inactive()};
 }
 
@@ -205,7 +205,7 @@ Node addThanks(Node canvas, const Sipper& sipper) {
 
 void addSipping(Scene31& scene, Node canvas, const Glass& glass, const Sipper& sipper) {
     const Node grip = glass.root.colorRect("grip", {480, 600}, Color{}.withAlpha(0)).at(0, 70).with<Button>();
-    const Node hand = holdHand(grip, "burger/say_hold_glass").at(-10, -50).angle(30);
+    const Node hand = holdHand(grip, "burger/say_hold_glass").at(50, 10).angle(40);
     scene.drinkingSound = canvas.loopingSound("burger/sipping");
     scene.drinkingSound->autoPlay = false;
     grip.onPress(scene, &Scene31::animetrue_fun).onPress(scene.drinkingSound, &AudioSource::play);
@@ -246,7 +246,7 @@ void buildDrinkMakingScene(Stage& stage) {
     auto& scene = stage.root("Scene3").add<Scene3>();
     scene.wire(frame);
 
-    const Node counter = stage.canvas("counter");
+    const Node counter = stage.canvas("counter").child("bar").at(0, -28).scale(0.92f);
     addMachines(scene, counter);
     const Glass glass = addGlass(counter, kEmpty);
     glass.root.at(0, -155).scale(0.64f);
@@ -265,7 +265,7 @@ void buildDrinkingScene(Stage& stage) {
 
     const Node table = stage.canvas("table");
     const Sipper sipper = addSipper(table);
-    table.sprite("mat", "burger/decoration/mat").at(kServedAt + Vec2{0, -135}).scale(0.52f);
+    table.sprite("saucer", "burger/decoration/plate_flower").at(kServedAt + Vec2{0, -140}).scale(0.62f);
     addFruit(table);
     const Glass glass = addGlass(table, kFull);
     glass.root.at(kServedAt).scale(kServedScale);

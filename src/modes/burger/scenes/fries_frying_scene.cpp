@@ -46,6 +46,7 @@ Node fryBasket(Node world, std::string_view name, Art art) {
 void lowerBasket(Scene12& scene, Node basket, Node pan, Node next) {
     basket.sprite("front", "burger/fries/fry_basket_front").pivotAt(220, 150).order(kBasketFront);
     const Step step = dragStep(basket, pan).settlesAt(pan->position()).unlocks(next);
+    step.prompts(scene.hints->voice, "burger/say_fries_into_basket");
     step.events.listofparticle_true = {
         Node(*basket->parent()).particles("splash", oilSplash()).at(kOilAt).order(kCarried)};
     step.plays(
@@ -96,6 +97,7 @@ void fryTheFries(Node dish, Node pan, Node basket, Node fullBasket) {
         .sound(0.65f, "burger/hot_splash");
     fryingFries(clip, world, kTippedAt + Vec2{1, -0.2f}, kPoured, kDone);
     clip.on(sizzle).active({{0.7f, true}, {kDone, false}}).on(basket).active({{kDone, false}});
+    clip.on(groundShadow(world, 306).at(kDishHome + Vec2{0, -1.17f}).inactive()).active({{1.7f, true}});
     step.plays(clip.on(fullBasket)
                    .active({{kDone, true}})
                    .moveY({{kDone, kOilAt.y}, {kDone + 0.5f, kOilAt.y + 0.9f, Ease::OutBack}})
@@ -151,13 +153,13 @@ void buildFriesFryingScene(Stage& stage) {
     const Node plate = world.sprite("plate", "burger/fries/paper_plate").at(kPlateAt).inactive();
     groundShadow(plate, 520).at(0, -1.2f).order(-1);
     const Node fullBasket = fryBasket(world, "fried_fries", "burger/fries/fry_basket_full").at(kOilAt).order(kCarried);
+
+    const Node target = world.child("hint targets").at(kHobAt).scale(1.25f).child("target");
+    scene.hints = addHintLoop(world, {basket, dish, fullBasket}, target, "burger/say_basket_into_pan");
     lowerBasket(scene, basket, pan, dish);
     fryTheFries(dish, pan, basket, fullBasket);
     serve(fullBasket, ticklish(plate, {520, 280}), addOnlooker(world, {-5.3f, 1.04f}));
     scene.items = {basket, dish, plate};
-
-    const Node target = world.child("hint targets").at(kHobAt).scale(1.25f).child("target");
-    scene.hints = addHintLoop(world, {basket, dish, fullBasket}, target, "burger/say_into_fries_pan");
     scene.resetTargetPosition();
     scene.DragFriesToPlate = world.sound("burger/say_fries_on_plate");
 }

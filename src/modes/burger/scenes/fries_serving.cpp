@@ -118,7 +118,7 @@ Node addPowders(Scene13& scene, Node box, std::vector<Choice>& options) {
 
     Clip clip{1.3f};
     sweep(clip, shaker, 0.15f, 1.05f)
-        .moveY({{0.15f, 400}, {0.3f, 360}, {0.45f, 400}, {0.6f, 360}, {0.75f, 400}, {0.9f, 360}, {1.05f, 400}})
+        .moveY({{0.15f, 335}, {0.3f, 300}, {0.45f, 335}, {0.6f, 300}, {0.75f, 335}, {0.9f, 300}, {1.05f, 335}})
         .event(0, fillWithTheChosenPowder)
         .sound(0.15f, "common/shake")
         .event(0.95f, grains.get<ParticleSystem>(), &ParticleSystem::stop)

@@ -252,6 +252,8 @@ void buildFrying(Stage& stage, const Dish& dish) {
 
     scene.other_items = {world.sprite("tray", dish.tray).at(kTrayAt).size({540, 400}).inactive(),
                          ticklish(world.sprite("plate", "burger/food/plate").at(kPlateAt).inactive(), {540, 240})};
+    groundShadow(Node(scene.other_items[0]), 580).at(0, -1.8f).order(-1);
+    groundShadow(Node(scene.other_items[1]), 540).at(0, -0.95f).order(-1);
     const Node sizzle = boiling(world, "sizzle", 26, "common/sizzle");
     sizzle.particles("steam", steam()).at(0, 0.8f);
     const Node nextRaiser = nextButtonRaiser(frame);

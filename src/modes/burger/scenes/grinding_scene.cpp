@@ -112,13 +112,14 @@ void addGrinding(const SceneFrame& frame, Node machine, Node heaps, EventFun& ev
     const Node strands = machine.sprite("strands", "burger/grinding/strands").pivotAt(20, 66).at(3.61f, 3.15f);
     strands.filled(Fill::FromTop, 0).order(kFoodOrder);
     const Node curls = jug.particles("curls", {.art = {"burger/food/curl"},
-                                               .rate = 14,
+                                               .rate = 18,
                                                .duration = kStop - 1.2f,
                                                .area = {110, 20},
                                                .life = {0.3f},
                                                .speed = {100, 200},
                                                .direction = {250, 310},
                                                .gravity = 1100,
+                                               .scale = {0.45f, 0.65f},
                                                .spin = {-300, 300}});
     const Node done = confetti(frame.world).at(kJugAt);
 
@@ -148,7 +149,8 @@ Clip rattle() {
 
 /// The button waits, disabled, for the last dish.
 void addPowerButton(Grinding& scene, Node machine, Node hands, EventFun& grinding, const Step& lastDish) {
-    const Node power = machine.button("OnOffObject", "burger/grinding/power").at(-0.03f, 1.34f).order(kFoodOrder);
+    const Node power =
+        machine.button("OnOffObject", "burger/fries/start").size(Vec2(150)).at(-0.03f, 1.34f).order(kFoodOrder);
     const Node hand = tapHand(hands, "burger/say_grinder_on").atWorld(power->position()).inactive();
     scene.OnOffObject = power.inactive().off<Button>();
 
@@ -200,7 +202,9 @@ void buildBurgerGrindingScene(Stage& stage) {
 
     const Node hands = world.child("hands");
     scene.handsObject = hands;
-    scene.hints = addHintLoop(hands, scene.workingItems, hopper, "burger/say_into_grinder");
+    scene.hints = addHintLoop(hands, scene.workingItems, hopper, "burger/say_grind_meat");
+    meat.prompts(scene.hints->voice, "burger/say_grind_onion");
+    onion.prompts(scene.hints->voice, "burger/say_grind_herbs");
 
     auto& grinding = machine.add<EventFun>();
     addGrinding(frame, machine, heaps, grinding, cheer);

@@ -166,14 +166,16 @@ void buildBurgerPouringScene(Stage& stage) {
     const Node spoon = addSpoon(scene, table);
     addScoops(scene, bowl, spoon, plate, addEnding(frame, table, cheer));
 
-    scene.hints = addHintLoop(frame.world, {}, hintTarget(table), "burger/say_into_mixing_bowl");
+    scene.hints = addHintLoop(frame.world, {}, hintTarget(table), "burger/say_pour_mince");
     const Step jug = addJug(bowl), egg = addEgg(bowl), crumbs = addCrumbs(bowl), pepper = addPepper(bowl);
-    const Step salt = addSalt(bowl, scene.hints->voice), beater = addBeater(bowl, scene.hints->voice, {plate, spoon});
-    egg.unlocks(crumbs.item);
-    crumbs.unlocks(pepper.item);
-    pepper.unlocks(salt.item);
-    salt.unlocks(beater.item);
-    beater.unlocks(spoon);
+    const Step salt = addSalt(bowl), beater = addBeater(bowl, {plate, spoon});
+    const Ref<AudioSource> voice = scene.hints->voice;
+    jug.prompts(voice, "burger/say_add_egg");
+    egg.unlocks(crumbs.item).prompts(voice, "burger/say_add_crumbs");
+    crumbs.unlocks(pepper.item).prompts(voice, "burger/say_add_pepper");
+    pepper.unlocks(salt.item).prompts(voice, "burger/say_add_salt");
+    salt.unlocks(beater.item).prompts(voice, "burger/say_mix_mince");
+    beater.unlocks(spoon).prompts(voice, "burger/say_scoop_mince");
     for (const Step& step : {jug, egg, crumbs, pepper, salt, beater}) {
         step.drag.gridObject = scene.bowlGrid;
         scene.hints->indicatorItems.push_back(step.item);

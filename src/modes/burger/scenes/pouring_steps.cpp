@@ -72,7 +72,8 @@ Step addJug(const Bowlful& bowl) {
                                                 .duration = 3.6f,
                                                 .area = {60, 30},
                                                 .speed = {60, 170},
-                                                .direction = {190, 290}})};
+                                                .direction = {190, 290},
+                                                .scale = {0.5f, 0.8f}})};
     return step.plays(Clip{kEnd}
                           .art({{0, "burger/food/jug_back"}})
                           .rotate({{0, 0}, {0.4f, 75}, {3.9f, 100}, {4.4f, 0}})
@@ -129,16 +130,16 @@ Step addPepper(const Bowlful& bowl) {
                           shakeOver(step, "burger/pepper_mill", &EventFun::showBlackPeper));
 }
 
-Step addSalt(const Bowlful& bowl, Ref<AudioSource> prompt) {
+Step addSalt(const Bowlful& bowl) {
     const Step step = dragStep(standing(bowl, "salt", {-7.4f, -1.7f}), bowl.spot).shadowed(190, -1.1f);
     step.events.listofparticle_true = {grains(bowl, {0, 2.5f}, {}, 2, 0.8f)};
     return playsAndLeaves(step.settlesAt(kRimAt + Vec2{-0.6f, 3.8f}),
                           shakeOver(step, "common/shake", &EventFun::showSalt)
-                              .event(0, changePrompt(prompt, "burger/say_mix_mince"))
+
                               .event(2.7f, step.events, &EventFun::showInGameAdPanel));
 }
 
-Step addBeater(const Bowlful& bowl, Ref<AudioSource> prompt, Refs<Object> tools) {
+Step addBeater(const Bowlful& bowl, Refs<Object> tools) {
     constexpr Vec2 kLane{-6.3f - Scene2::kBeaterX, 0};
     constexpr float kStop = 4;
     const Node beater = bowl.table.child("beater lane").at(kLane).sprite("beater", "burger/pouring/beater");
@@ -178,7 +179,7 @@ Step addBeater(const Bowlful& bowl, Ref<AudioSource> prompt, Refs<Object> tools)
     clip.on(bowl.unmixed).rotate(sway).fade({{1.8f, 1}, {3.4f, 0}});
     clip.on(bowl.toppings).scale({{0.4f, 1}, {2.6f, 0.3f}}).fade({{0.8f, 1}, {2.4f, 0}});
     clip.on(bowl.mixture).rotate(sway).fade({{1.2f, 0}, {3, 1}});
-    clip.event(0, step.events, &EventFun::fadeOutParticles).event(0, changePrompt(prompt, "burger/say_scoop_mince"));
+    clip.event(0, step.events, &EventFun::fadeOutParticles);
     clip.event(kStop, step.events, &EventFun::Audiofalse_fun).sound(kStop, "common/success");
     clip.event(kStop + 0.6f, [tools] { each::of(tools, [](Object& tool) { popIn(tool, 0.5f, Ease::OutBack); }); });
     clip.event(clip.seconds(), step.events, &EventFun::BCtrue_fun);

@@ -28,9 +28,9 @@ Step addJug(const Bowlful& bowl);
 Step addEgg(const Bowlful& bowl);
 Step addCrumbs(const Bowlful& bowl);
 Step addPepper(const Bowlful& bowl);
-/// The last of the seasonings: it calls for the beater, and changes the `prompt` to suit.
-Step addSalt(const Bowlful& bowl, Ref<AudioSource> prompt);
-/// When it has mixed, `tools` pop in and the `prompt` turns to them.
-Step addBeater(const Bowlful& bowl, Ref<AudioSource> prompt, Refs<Object> tools);
+/// The last of the seasonings: it calls for the beater.
+Step addSalt(const Bowlful& bowl);
+/// When it has mixed, `tools` pop in.
+Step addBeater(const Bowlful& bowl, Refs<Object> tools);
 
 }  // namespace pipkin::Grelvane::pouring
