@@ -21,7 +21,12 @@ constexpr float kDishScale = 1.2f;
 constexpr float kBottomBunY = 0.5f, kFirstLayerY = 0.98f, kLayerHeight = 0.4f, kTopBunLift = 1;
 
 Art drawing(std::string_view name, const Swaps& swaps = {}) {
-    return Art{fmt::format("burger/decoration/{}", name), swaps}.sharpAt(kDishScale);
+    return {fmt::format("burger/decoration/{}", name), swaps};
+}
+
+/// One that is put on the dish after the scene is built.
+Art helping(std::string_view name, const Swaps& swaps = {}) {
+    return drawing(name, swaps).sharpAt(kDishScale);
 }
 
 /// Each list's choices from this one on are locked.
@@ -39,7 +44,7 @@ std::vector<Art> offerPlates(Scene22& scene) {
                                                     {"plate_melon", {}},    {"plate_stars", lilac}};
     std::vector<Art> icons;
     for (const auto& [name, swaps] : plates) {
-        scene.listofplate.push_back(drawing(name, swaps));
+        scene.listofplate.push_back(helping(name, swaps));
         icons.push_back(drawing(name + "_icon", swaps));
     }
     return icons;
@@ -55,8 +60,8 @@ std::vector<Art> offerBuns(Scene22& scene) {
                                                   {"_bear", crust({0xC7B0FF, 0xB096F7, 0x7554CF})}};
     std::vector<Art> icons;
     for (const auto& [shape, swaps] : buns) {
-        scene.listofbundown.push_back(drawing("bun_bottom", swaps));
-        scene.listofbunup.push_back(drawing("bun_top" + shape, swaps));
+        scene.listofbundown.push_back(helping("bun_bottom", swaps));
+        scene.listofbunup.push_back(helping("bun_top" + shape, swaps));
         icons.push_back(drawing("bun_icon" + shape, swaps));
     }
     return icons;
@@ -65,7 +70,7 @@ std::vector<Art> offerBuns(Scene22& scene) {
 std::vector<Art> offerFillings(Scene22& scene) {
     std::vector<Art> icons;
     for (const std::string name : {"patty", "cheese", "tomato", "lettuce", "onion", "pickles", "egg", "mushrooms"}) {
-        scene.listofdeco.push_back(drawing(name));
+        scene.listofdeco.push_back(helping(name));
         icons.push_back(drawing(name + "_icon"));
     }
     return icons;

@@ -161,7 +161,7 @@ Node addPotato(Scene11& scene, Node world) {
 
 void buildFriesMachineScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
-    const Action cheer = addBurgerKitchen(frame.world, "burger/places/workshop", 7.7f);
+    const Action cheer = addBurgerKitchen(frame.world, "burger/places/workshop", -5.2f);
     auto& scene = stage.root("Scene11").add<Scene11>();
     scene.wireNext(frame);
     frame.back.onClick(scene, &Scene11::goToBackScene_new);
