@@ -14,13 +14,12 @@
 namespace pipkin {
 namespace {
 
-constexpr Vec2 kPanelSize{1000, 700};
-constexpr float kTitleY = 255;
-constexpr float kPictureY = 0;
-constexpr float kButtonY = -325;
+constexpr float kTitleY = 290;
+constexpr float kPictureY = -30;
+constexpr float kButtonY = -345;
 constexpr float kButtonX = 210;
 constexpr float kCountdownX = 535;
-constexpr Color kShade = rgb(0x4A2C2A, 0.55f);
+constexpr Color kShade = rgb(0x5A3A8C, 0.55f);
 
 /// Shows a hand on Retry once that would help: the panel does not close by itself.
 class RetryHint : public Behaviour {
@@ -40,8 +39,8 @@ Node addShade(Node parent, std::string_view name) {
 }
 
 Node addPanel(Node parent, Art art, std::string_view title) {
-    Node panel = parent.panel("Panel", art, kPanelSize, kDialogPanelBorder);
-    panel.text("Title", title, 64).at(0, kTitleY);
+    Node panel = parent.sprite("Panel", art);
+    panel.text("Title", title, 66, Color{}).at(0, kTitleY);
     return panel;
 }
 
@@ -54,9 +53,9 @@ void addExitDialog(Node canvas, StaticRef& holder) {
     // The holder sets the scale of "Dialog"; its parent makes that full size.
     Node dialog = shade.child("Fit").at(0, 40).scale(1 / StaticRef::kDialogScale).child("Dialog");
     dialog.scale(StaticRef::kDialogScale);
-    Node panel = addPanel(dialog, "common/dialogs/panel", "Leave the kitchen?");
-    panel.sprite("Door", "common/dialogs/door").at(-190, kPictureY).scale(0.88f);
-    panel.sprite("Cupcake", "common/dialogs/cupcake").at(170, kPictureY).scale(0.9f);
+    Node panel = addPanel(dialog, "common/dialogs/board", "Leave the kitchen?");
+    panel.sprite("Door", "common/dialogs/door").at(-kButtonX, kPictureY).scale(0.88f);
+    panel.sprite("Cupcake", "common/dialogs/cupcake").at(kButtonX, kPictureY).scale(0.92f);
     panel.button("Yes", "common/dialogs/leave").at(-kButtonX, kButtonY).onClick(holder, &StaticRef::ExitYes);
     panel.button("No", "common/dialogs/play").at(kButtonX, kButtonY).onClick(holder, &StaticRef::ExitNo);
     tapHand(panel).at(kButtonX, kButtonY).order(kSystemDialogOrder + 1);
@@ -76,7 +75,7 @@ void addExitDialog(Node canvas, StaticRef& holder) {
 
 void addVideoConfirmation(Node canvas, StaticRef& holder) {
     Node shade = addShade(canvas, "VideoConfirmation").with<DialogEnable>().inactive();
-    Node panel = addPanel(shade, "common/dialogs/panel", "Watch a video to unlock?").at(0, 40);
+    Node panel = addPanel(shade, "common/dialogs/board", "Watch a video to unlock?").at(0, 40);
     panel.animate(Clip{0.45f}.scale({{0, 0}, {0.45f, 1, Ease::OutBack}}));
     panel.sprite("Television", "common/dialogs/television").at(-230, kPictureY).scale(0.92f);
     panel.sprite("Arrow", "common/dialogs/arrow").at(45, kPictureY - 20);
@@ -106,7 +105,7 @@ void addIdleCountdown(Stage& stage) {
     Node plate = slider.sprite("Plate", "common/dialogs/countdown").at(0, -75);
     const auto digit = [&](const char* name) {
         Node node = plate.sprite(name, std::string("common/dialogs/") + name).at(76, 5);
-        return node.animate(Clip{0.25f}.scale({{0, 0.6f}, {0.25f, 1, Ease::OutBack}}));
+        return node.animate(Clip{0.25f}.scale({{0, 0.6f}, {0.25f, 1, Ease::OutBack}}).sound(0, "common/pop", 0.5f));
     };
 
     auto& countdown = panel.add<inGameAd>();
@@ -143,14 +142,14 @@ Ref<inGameLoadingAD> addPleaseWaitPanel(Stage& stage) {
 }
 
 std::function<Object&()> noInternetPanelTemplate() {
-    const Art board{"common/dialogs/panel"}, cloud{"common/dialogs/offline_cloud"}, retry{"common/dialogs/retry"};
+    const Art board{"common/dialogs/board"}, cloud{"common/dialogs/offline_cloud"}, retry{"common/dialogs/retry"};
     return [=]() -> Object& {
         Stage stage;
         // Closing the exit dialog would set the game going behind this panel, so the back key is kept out.
         Node canvas = topCanvas(stage, "InternetPanel", kNoInternetOrder).with<DialogEnable>();
         auto& behaviour = canvas.add<NoInternetPanel>();
         Node panel = addPanel(addShade(canvas, "Shade"), board, "No internet connection");
-        panel.sprite("Cloud", cloud).at(30, kPictureY);
+        panel.sprite("Cloud", cloud).at(30, kPictureY).scale(1.1f);
         panel.button("Retry", retry).at(0, kButtonY).onClick(behaviour, &NoInternetPanel::Panel_RetryBtn);
         canvas.add<RetryHint>().hand = tapHand(panel).at(0, kButtonY).order(kNoInternetOrder + 1).inactive();
         behaviour.panel = panel;

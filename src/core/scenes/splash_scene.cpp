@@ -27,7 +27,7 @@ constexpr std::array<AgeGroup, 3> kAgeGroups{{
 
 void addLogoAndDishes(Node canvas) {
     canvas.sprite("logo", "hub/splash/logo")
-        .at(0, 250)
+        .at(0, 280)
         .animate("arrive", Clip{0.7f}.scale({{0, 0}, {0.7f, 1, Ease::OutBack}}).sound(0.05f, "hub/jingle").then("sway"))
         .animate("sway",
                  Clip{3}.rotate({{0, 0}, {0.75f, 1.5f, Ease::OutSine}, {2.25f, -1.5f}, {3, 0, Ease::InSine}}).loop());
@@ -43,7 +43,7 @@ void addLogoAndDishes(Node canvas) {
             .animate(Clip{arrival + 0.4f}.scale({{arrival, 0}, {arrival + 0.4f, 0.8f, Ease::OutBack}}));
         arrival += 0.2f;
     }
-    simmeringPot(canvas).at(0, -360).scale(0.8f);
+    simmeringPot(canvas).at(0, -360).scale(0.76f);
 }
 
 Node addAgeGate(Node canvas) {
@@ -59,7 +59,7 @@ Node addAgeGate(Node canvas) {
 
     float x = -kAgeSpacing;
     for (const AgeGroup& group : kAgeGroups) {
-        const Node tile = dialog.board.button(group.name, gate.Radio).at(x, -10).onClick(gate, group.choose);
+        const Node tile = dialog.board.button(group.name, gate.Radio).at(x, -28).onClick(gate, group.choose);
         const Node child = tile.sprite("child", fmt::format("hub/gate/{}", group.name)).at(0, 36);
         tile.text("label", group.label, 66).at(0, -126);
         tile.onClick([=] {

@@ -16,7 +16,6 @@ using namespace Grelvane;
 constexpr int kPieces = 3;
 constexpr Vec2 kPanAt = kOilAt + Vec2{0, 0.22f};
 constexpr Vec2 kTrayAt{-6.75f, -2.9f}, kPlateAt{6.75f, -3.7f}, kSpoonAt{6.7f, -0.9f};
-constexpr Vec2 kOnPlate[kPieces]{{-1.1f, 0.55f}, {1.1f, 0.55f}, {0, -0.15f}};
 /// Puts the controller's hint positions over the pan.
 constexpr Vec2 kHintOrigin{-0.28f, -1.7f};
 
@@ -33,8 +32,11 @@ struct Dish {
     Art tray;
     Vec2 onTray[kPieces];
     float trayScale;
+    Vec2 onPlate[kPieces];
+    float plateScale;
     Sound intoOil, ontoPlate;
-    std::vector<ColorSwap> walls, stove, pan;
+    Art backdrop;
+    std::vector<ColorSwap> stove, pan;
 };
 
 /// What every piece passes on its way from the tray to the plate.
@@ -80,7 +82,7 @@ Node addPan(Scene21& scene, Node world, const Dish& dish, Node bottle) {
 
 /// The bottle tips over the pan, a pool spreads, and the bottle flies off as the clock comes in.
 void pourOil(Node bottle, Node world) {
-    constexpr Vec2 kTippedAt{1.4f, 2.9f}, kSpoutAt{0, 1.7f};
+    constexpr Vec2 kTippedAt{1.7f, 2.9f}, kSpoutAt{0, 2.3f};
     constexpr float kFrom = 0.4f, kUntil = 2;
     const Node pool = world.sprite("pool", Art{"burger/frying/oil"}.sharpAt(1)).at(kOilAt).scale(0).order(kPan + 1);
     const Node drops = world.particles("drops", splashes(kOilColor)).at(kOilAt).order(kStream);
@@ -97,7 +99,7 @@ void pourOil(Node bottle, Node world) {
         .event(kUntil, step.events, &EventFun::particlestop_fun)
         .event(3, step.events, &EventFun::showClockTimerForOil)
         .event(3, step.events, &EventFun::obj_false);
-    flow(clip, pourStream(world, kOilColor, {40, 210}).at(kSpoutAt).order(kStream), kFrom, kUntil);
+    flow(clip, pourStream(world, kOilColor, {34, 270}).at(kSpoutAt).order(kStream), kFrom, kUntil);
     step.plays(clip.on(pool).scale({{kFrom + 0.15f, 0}, {kUntil + 0.2f, 1, Ease::OutQuad}}));
 }
 
@@ -134,10 +136,17 @@ void fry(const Kitchen& kitchen, Node piece, Node catchZone) {
                 {kFlipped, kAfloat, Ease::InQuad},
                 {3.1f, kBob},
                 {3.6f, kAfloat}})
-        .rotate({{kFlip, 0}, {kFlipped, 360}})
-        .stretch({{0, Vec2(kitchen.dish.trayScale)}, {kLands, {1, 1}}, {kDone, kitchen.dish.swell}})
         .sound(kFlip, "common/whoosh")
         .sound(kDone, "common/ding");
+    std::vector<Key<Vec2>> sizes{{0, Vec2(kitchen.dish.trayScale)}, {kLands, {1, 1}}};
+    if (kitchen.dish.isDonut) {
+        // Head over heels, since a spinning pair would look glued together.
+        sizes.insert(sizes.end(), {{kFlip, {1, 1}}, {2.25f, {1, -1}}, {kFlipped, {1, 1}}});
+    } else {
+        clip.rotate({{kFlip, 0}, {kFlipped, 360}});
+    }
+    sizes.push_back({kDone, kitchen.dish.swell});
+    clip.stretch(sizes);
     for (const float time : {kLands, kFlipped}) {
         clip.sound(time, "burger/hot_splash").event(time, step.events, &EventFun::particleplay_fun);
     }
@@ -150,8 +159,10 @@ void fry(const Kitchen& kitchen, Node piece, Node catchZone) {
 
 /// The piece as it lies on the plate, inactive. It arrives with a cheer.
 Node servedPiece(const Kitchen& kitchen, int index) {
-    const Node place = kitchen.world.child("place").at(kPlateAt + kOnPlate[index] - friedPatty::kPlace).order(kPiece);
-    const Node piece = place.sprite("fried", Art(kitchen.dish.fried).sharpAt(1)).with<friedPatty>().inactive();
+    const Dish& dish = kitchen.dish;
+    const Node place = kitchen.world.child("place").scale(dish.plateScale).order(kPiece);
+    place.at(kPlateAt + dish.onPlate[index] - friedPatty::kPlace * dish.plateScale);
+    const Node piece = place.sprite("fried", Art(dish.fried).sharpAt(1)).with<friedPatty>().inactive();
     const Node party = index + 1 < kPieces ? sparkles(piece) : confetti(piece);
     ParticleStyle wisps = steam();
     wisps.rate = 1.2f;
@@ -236,7 +247,7 @@ void addPrompts(Scene21& scene, Node world, const Dish& dish) {
 }
 
 void buildFrying(Stage& stage, const Dish& dish) {
-    const SceneFrame frame = sceneFrame(stage, Art{"burger/places/stove_corner", dish.walls});
+    const SceneFrame frame = sceneFrame(stage, dish.backdrop);
     const Node world = frame.world;
     auto& scene = stage.root("Scene21").add<Scene21>(dish.isDonut);
     scene.wire(frame);
@@ -280,9 +291,11 @@ void buildBurgerPattyFryingScene(Stage& stage) {
                         .tray = "burger/patty/tray",
                         .onTray = {{-0.55f, -0.7f}, {0.75f, 0.15f}, {-0.7f, 0.95f}},
                         .trayScale = 0.92f,
+                        .onPlate = {{-1.1f, 0.55f}, {1.1f, 0.55f}, {0, -0.15f}},
+                        .plateScale = 1,
                         .intoOil = "burger/say_patty_into_oil",
                         .ontoPlate = "burger/say_patty_to_plate",
-                        .walls = {{0xD5F0FA, 0xFFF0C8}, {0xBBE3F5, 0xFFDFA0}},
+                        .backdrop = {"burger/places/stove_corner", {{0xD5F0FA, 0xFFF0C8}, {0xBBE3F5, 0xFFDFA0}}},
                         .stove = {{0x5BB8FF, 0x7FDDB6}, {0x46A3EE, 0x62CBA0}, {0x2F7FC1, 0x34A37A}},
                         .pan = {}});
 }
@@ -294,11 +307,13 @@ void buildDonutFryingScene(Stage& stage) {
                         .fried = "donut/frying/pair_fried",
                         .swell = {1.12f, 1.18f},
                         .tray = "donut/frying/tray",
-                        .onTray = {{0.55f, -0.8f}, {-0.55f, 0.1f}, {0.55f, 1}},
-                        .trayScale = 0.85f,
+                        .onTray = {{0, -0.84f}, {0, 0.1f}, {0, 1.02f}},
+                        .trayScale = 0.98f,
+                        .onPlate = {{-0.45f, 0.85f}, {0.55f, 0.35f}, {-0.3f, -0.2f}},
+                        .plateScale = 1.25f,
                         .intoOil = "donut/say_donuts_into_oil",
                         .ontoPlate = "donut/say_donuts_to_plate",
-                        .walls = {{0xD5F0FA, 0xEEE5FF}, {0xBBE3F5, 0xD9CAFF}},
+                        .backdrop = "donut/frying/kitchen",
                         .stove = {{0x5BB8FF, 0xFF9FC0}, {0x46A3EE, 0xF583AC}, {0x2F7FC1, 0xD14A7E}},
                         .pan = {{0xFF5468, 0x5BB8FF}, {0xE8455A, 0x46A3EE}, {0xB8253C, 0x2F7FC1}}});
 }

@@ -14,7 +14,7 @@ namespace {
 /// The controller slides the dish about from here, which puts it in the middle when no bar is open.
 constexpr float kTableX = -3.1f;
 constexpr float kOffScreenX = -12;
-constexpr float kIceCreamScale = 1.2f, kDonutScale = 1.1f;
+constexpr float kIceCreamScale = 1.2f, kDonutScale = 1.05f;
 constexpr std::size_t kFreeItems = 4;
 
 using Menu = std::array<std::string_view, 6>;
@@ -23,10 +23,10 @@ constexpr Menu kIceCreamToppings{"cherry", "strawberry", "wafers", "bear", "umbr
 constexpr Menu kDonutToppings{"strawberries", "bunny", "fruit", "marshmallows", "kitten", "crown"};
 constexpr SauceMenu kGlazes{kStrawberry, kChocolate, kWhipped, kBubblegum, kGrape, kMint};
 
-/// Round the ring, clockwise from the top.
+/// Round the ring from the top left, so that what remains is always one chunky piece.
 constexpr Vec2 kDonutBites[BiteScript::kBites] = {
-    {17, 278},   {153, 181},  {304, 68}, {297, -68},   {49, 84},   {145, -261}, {119, -45},
-    {-55, -283}, {-16, -132}, {-80, -4}, {-208, -132}, {-296, 20}, {-177, 157},
+    {-126, 228}, {-270, 126}, {-288, -78}, {-186, -234}, {-132, -18}, {-30, 108},  {42, 252},
+    {216, 180},  {306, 54},   {300, -108}, {174, -216},  {96, -12},   {-30, -198},
 };
 
 /// The drawings "<folder>/<kind>_<name>", as items of the same names.
@@ -49,27 +49,32 @@ std::vector<Choice> pouredItems(std::string_view folder, std::string_view kind, 
     return items;
 }
 
-Category sprinkles(std::string_view folder, float zoom, Node layer) {
-    Category category{"sprinkles",
-                      "icecream/decoration/icon_sprinkles",
-                      "icecream/say_pick_sprinkles",
-                      "common/shake",
-                      drawnItems(folder, "sprinkles", kSprinkles, zoom),
-                      layer};
-    for (const std::string_view kind : kSprinkles) {
-        category.samples.emplace_back(fmt::format("icecream/decoration/sample_{}", kind));
-    }
-    return category;
+std::vector<Art> samplesOf(std::string_view folder, const Menu& names) {
+    std::vector<Art> samples;
+    for (const std::string_view name : names) samples.emplace_back(fmt::format("{}/sample_{}", folder, name));
+    return samples;
 }
 
-Category toppings(std::vector<Choice> items, Node layer, Art bareFood = {}) {
+Category sprinkles(std::string_view folder, float zoom, Node layer) {
+    return {"sprinkles",
+            "icecream/decoration/icon_sprinkles",
+            "icecream/say_pick_sprinkles",
+            "common/shake",
+            drawnItems(folder, "sprinkles", kSprinkles, zoom),
+            layer,
+            {},
+            samplesOf("icecream/decoration", kSprinkles)};
+}
+
+Category toppings(std::vector<Choice> items, Node layer, std::vector<Art> samples = {}) {
     return {"toppings",
             "icecream/decoration/icon_toppings",
             "icecream/say_pick_topping",
             "common/plop",
             std::move(items),
             layer,
-            bareFood};
+            {},
+            std::move(samples)};
 }
 
 Scene4& addController(Stage& stage, const SceneFrame& frame, Sound welcome) {
@@ -135,19 +140,18 @@ void buildDonutDecorationScene(Stage& stage) {
     scene.isDonutDecorationScene = true;
 
     const Node tray = *scene.icecreamObject;
-    tray.sprite("plate", "donut/decoration/plate").at(0, -2.1f).scale(1.05f);
+    tray.sprite("plate", "donut/decoration/plate").at(0, -1.55f);
     const Art donut = "donut/decoration/donut";
-    const Node dish = tray.sprite("donut", donut).at(0, -1.1f).scale(kDonutScale).masked(Masking::Outside);
-
+    const Node dish = tray.sprite("donut", donut).at(0, -1.25f).scale(kDonutScale).masked(Masking::Outside);
     ticklish(dish, {600, 540});
 
-    addDecorationMenu(
-        frame, scene,
-        {{"glazes", "donut/decoration/icon_glaze", "donut/say_pick_glaze", "common/squish",
-          pouredItems(kArt, "glaze", kGlazes, kDonutScale), dish.sprite("glaze", {}), donut},
-         sprinkles(kArt, kDonutScale, dish.sprite("sprinkles on the dish", {})),
-         toppings(drawnItems(kArt, "topping", kDonutToppings, kDonutScale), dish.sprite("topping", {}), donut)});
-    addEating(frame, scene, dish, {.spots = kDonutBites, .biteRadius = 148, .crumbs = rgb(0xE69F42)});
+    addDecorationMenu(frame, scene,
+                      {{"glazes", "donut/decoration/icon_glaze", "donut/say_pick_glaze", "common/squish",
+                        pouredItems(kArt, "glaze", kGlazes, kDonutScale), dish.sprite("glaze", {}), donut},
+                       sprinkles(kArt, kDonutScale, dish.sprite("sprinkles on the dish", {})),
+                       toppings(drawnItems(kArt, "topping", kDonutToppings, kDonutScale), dish.sprite("topping", {}),
+                                samplesOf(kArt, kDonutToppings))});
+    addEating(frame, scene, dish, {.spots = kDonutBites, .biteRadius = 138, .crumbs = rgb(0xE69F42)});
 }
 
 }  // namespace pipkin

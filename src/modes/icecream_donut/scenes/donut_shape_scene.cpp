@@ -13,7 +13,7 @@ using namespace Donuts;
 
 /// Puts the controller's places for the pin and the cutter above and beside the board. All else counts from here.
 constexpr Vec2 kTableOrigin{-3.7f, -1.6f};
-constexpr Vec2 kDoughAt{-0.3f, 0.3f}, kTrayAt{10.25f, 0.55f};
+constexpr Vec2 kDoughAt{-0.55f, 0.3f}, kTrayAt{10.25f, 0.55f};
 constexpr Vec2 kMoldSpacing{2.75f, 2.8f}, kTraySpacing{2.44f, 2.45f};
 
 enum Order { kBoard, kDough, kHole = 8, kMold, kFlour = 15, kTool = 20 };
@@ -48,7 +48,7 @@ void halo(Node thing, std::string_view name) {
 }
 
 void addDough(Scene_Shape& scene, Node table) {
-    table.sprite("board", "donut/shaping/board").at(kDoughAt + Vec2{0, -0.05f}).order(kBoard);
+    table.sprite("board", "donut/shaping/board").at(kDoughAt + Vec2{0.04f, -0.13f}).order(kBoard);
     const Node dough = ticklish(table.child("dough").at(kDoughAt).order(kDough), {620, 420});
     scene.mainRoti = dough.sprite("mainRoti", "donut/mixture/dough").at(0, 0.05f);
     for (int stage = 1; stage <= Scene_Shape::kDoughStages; ++stage) {
@@ -110,7 +110,7 @@ void addMold(Scene_Shape& scene, Node table, Node cutter, int index) {
 
     const Node hole = table.sprite("hole", "donut/shaping/hole").at(onDough).order(kHole);
     hole.particles("flour", flourPuff({120, 120}));
-    const Node place = Node(scene.trayParent).sprite("place", "donut/shaping/paper").at(onTray).order(kHole);
+    const Node place = Node(scene.trayParent).sprite("place", "donut/shaping/ring_shadow").at(onTray).order(kHole);
     scene.DonutMaskArray.push_back(arrivesWith(hole, "common/pop"));
     scene.Positions.push_back(arrivesWith(place, "common/plop"));
     scene.hints->indicatorItems.insert(scene.hints->indicatorItems.end(), {cutter, ring});
