@@ -140,9 +140,9 @@ void buildDonutDecorationScene(Stage& stage) {
     scene.isDonutDecorationScene = true;
 
     const Node tray = *scene.icecreamObject;
-    tray.sprite("plate", "donut/decoration/plate").at(0, -1.55f);
+    tray.sprite("plate", "donut/decoration/plate").at(0, -2.2f);
     const Art donut = "donut/decoration/donut";
-    const Node dish = tray.sprite("donut", donut).at(0, -1.25f).scale(kDonutScale).masked(Masking::Outside);
+    const Node dish = tray.sprite("donut", donut).at(0, -1.35f).scale(kDonutScale).masked(Masking::Outside);
     ticklish(dish, {600, 540});
 
     addDecorationMenu(frame, scene,
@@ -151,7 +151,8 @@ void buildDonutDecorationScene(Stage& stage) {
                        sprinkles(kArt, kDonutScale, dish.sprite("sprinkles on the dish", {})),
                        toppings(drawnItems(kArt, "topping", kDonutToppings, kDonutScale), dish.sprite("topping", {}),
                                 samplesOf(kArt, kDonutToppings))});
-    addEating(frame, scene, dish, {.spots = kDonutBites, .biteRadius = 138, .crumbs = rgb(0xE69F42)});
+    addEating(frame, scene, dish,
+              {.spots = kDonutBites, .biteRadius = 138, .crumbs = rgb(0xE69F42), .cookAt = {-5.9f, 1.04f}});
 }
 
 }  // namespace pipkin
