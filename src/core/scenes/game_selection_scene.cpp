@@ -173,7 +173,7 @@ void addBalloon(Node board, Art art, float x) {
     const float lean = x < 0 ? 9 : -9;
     board.sprite("balloon", art)
         .pivot(Anchor::Bottom)
-        .at(x, -250)
+        .at(x, -285)
         .animate(Clip{2.4f}.rotate({{0, lean}, {1.2f, 0}, {2.4f, lean}}).loop());
 }
 
@@ -182,7 +182,7 @@ void addEventPanel(Node canvas, GameSelection& hub) {
     const bool isPlayable = findScene(cakeScene);
     const Popup event = popup(canvas, "EventPanel", isPlayable ? "Cake party!" : "Cake party soon!");
     hub.eventScreenPanel = event.root.add<CanvasGroup>();
-    for (const float x : {-325.0f, 325.0f}) event.board.sprite("bunting", "hub/panels/bunting").at(x, 140);
+    for (const float x : {-325.0f, 325.0f}) event.board.sprite("bunting", "hub/panels/bunting").at(x, 118);
     addBalloon(event.board, {"hub/panels/balloon", {{0xFF8FB5, 0x5BB8FF}, {0xD14A7E, 0x2F7FC1}}}, -360);
     addBalloon(event.board, {"hub/panels/balloon", {{0xFF8FB5, 0xFFD24A}, {0xD14A7E, 0xC98A12}}}, 360);
     event.board.sprite("cake", cardLook("cake").picture).at(0, -25).scale(1.2f);
