@@ -109,7 +109,8 @@ void animateArms(const Girl& girl, const Face& face) {
     const Bends breathing{kHanging, {35, -14}, kHanging};
     const Bends raising{kHanging, kHalfRaised, kWavingOut}, waving{kWavingOut, kWavingIn, kWavingOut};
     const Bends lowering{kWavingOut, kHalfRaised, kHanging};
-    const Bends patting{kHanging, kOnTheTummy, kPatting, kOnTheTummy, kPatting, kOnTheTummy, kHanging};
+    const Bends patting{kHanging,    kOnTheTummy, kPatting,    kOnTheTummy, kPatting,
+                        kOnTheTummy, kPatting,    kOnTheTummy, kHanging};
     const Bends forth{kSwungIn, kSwungOut, kSwungIn}, back{kSwungOut, kSwungIn, kSwungOut};
     girl.arms.animate("rest", pose(Mood::Calm, 3, breathing, breathing).loop())
         .animate("walk", pose(Mood::Calm, kStride, forth, back).loop())
@@ -117,7 +118,7 @@ void animateArms(const Girl& girl, const Face& face) {
         .animate("cheer", pose(Mood::Delighted, 0.24f, raising, raising).then("wave"))
         .animate("wave", pose(Mood::Delighted, 0.5f, waving, waving).loop())
         .animate("settle", pose(Mood::Calm, 0.3f, lowering, lowering).then("rest"))
-        .animate("chew", pose(Mood::Chewing, 0.95f, patting, patting).then("rest"));
+        .animate("chew", pose(Mood::Chewing, 1.4f, patting, patting).then("rest"));
     girl.arms.get<Animator>().when("walk", true, "walk").when("cartHand", true, "cartHand");
 }
 

@@ -49,6 +49,22 @@ void addLamp(Scene3& scene, Node fittings) {
             .animate(Clip{0.8f}.scale({{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}).loop());
 }
 
+/// A cloth hides the machine's place, and is whisked away when the `fittings` of a chosen one appear.
+void addCover(Node casing, Node fittings) {
+    constexpr float kHem = -3.95f;
+    const Node cover = casing.child("cover").at(0, kHem).order(4);
+    cover.sprite("cloth", "icecream/machine/cover")
+        .pivot(Anchor::Bottom)
+        .animate(
+            Clip{1.6f}.stretch({{0, {1, 1}}, {0.15f, {1.03f, 0.97f}}, {0.35f, {0.98f, 1.03f}}, {0.6f, {1, 1}}}).loop());
+    fittings.animate(Clip{0.5f}
+                         .sound(0, "common/whoosh")
+                         .on(cover)
+                         .move({{0, {0, kHem}}, {0.5f, {2, 8.5f}, Ease::InQuad}})
+                         .rotate({{0, 0}, {0.5f, -20}})
+                         .active({{0.5f, false}}));
+}
+
 /// One stream for each flavour, all under a group that unrolls them from the nozzle.
 Node addStreams(Scene3& scene, Node fittings) {
     const Node streams = fittings.child("streams").at(kNozzle).scale(1, 0);
@@ -136,8 +152,7 @@ Node sendsOnTap(Node thing, Scene3& scene, std::string_view message, Vec2 pixels
 ConeMachine addConeMachine(Scene3& scene, Node parent, Onlooker& cook) {
     const Node body = parent.child("machine");
     const Node shaking = ticklish(body.child("casing"), {480, 640});
-    // Marks the empty place, until a machine covers it.
-    shaking.sprite("outline", partArt(kMachines[0])).alpha(0.25f);
+    groundShadow(shaking, 620).at(0, -3.8f);
     scene.defaultMachine = shaking.sprite("blue machine", partArt(kMachines[0])).inactive();
     scene.rabbitMachine = shaking.sprite("rabbit machine", partArt(kMachines[1])).inactive();
     scene.dogMachine = shaking.sprite("dog machine", partArt(kMachines[2])).inactive();
@@ -145,7 +160,7 @@ ConeMachine addConeMachine(Scene3& scene, Node parent, Onlooker& cook) {
 
     const Node fittings = shaking.child("fittings").inactive();
     scene.upSprite = fittings;
-    groundShadow(fittings, 620).at(0, -3.8f).depth(1);
+    addCover(shaking, fittings);
     const Node mixture = fittings.sprite("mixture", partArt("tank_mixture")).pivot(Anchor::Bottom).order(2);
     mixture.at(kTank - Vec2{0, 0.7f}).scale(0.85f, 0);
     const Node tank = fittings.sprite("tank", partArt("tank")).at(kTank).order(3).dropZone({420, 320});

@@ -55,23 +55,24 @@ struct SideButton {
     Node panel, button, tick;
 };
 
-SideButton addSideButton(Scene3& scene, Node ui, std::string_view message, Art picture, float y) {
+SideButton addSideButton(Scene3& scene, Node ui, std::string_view message, float y) {
     const Node panel = ui.child("side panel").at(1665, y);
     const Node button = panel.sprite(message, "icecream/machine/plaque").at(300, 0);
-    button.sprite("picture", picture).fit({150, 160}).at(0, 2);
     sendsOnTap(ticklish(button, {240, 240}), scene, message, {240, 240});
-    return {panel, button, button.sprite("tick", "common/tick").fit({90, 90}).at(85, -80).inactive()};
+    return {panel, button, button.sprite("tick", "common/tick").fit({90, 90}).at(85, -80).depth(-0.01f).inactive()};
 }
 
 void addSideButtons(Scene3& scene, Node ui) {
-    const SideButton cones = addSideButton(scene, ui, "cone_btn", coneArt(0), 110);
+    const SideButton cones = addSideButton(scene, ui, "cone_btn", 110);
+    cones.button.sprite("picture", coneArt(0)).fit({150, 160}).at(0, -6);
     scene.conesPanel = cones.panel;
     scene.coneIndicator = cones.tick;
     scene.listofthings[Scene3::ConeButton] = cones.button;
     scene.listofthings[Scene3::ConeButtonHint] =
         tapHand(Node(scene.handIndicators), "icecream/say_tap_cone").at(7.22f, 1.1f).inactive();
 
-    const SideButton creams = addSideButton(scene, ui, "cream_btn", creamArt(1), -180);
+    const SideButton creams = addSideButton(scene, ui, "cream_btn", -180);
+    flavourIcon(creams.button, 1, 165).depth(0);
     scene.creamspanel = creams.panel;
     scene.creamSelectIndicator = creams.tick;
     scene.listofthings[Scene3::CreamButton] = creams.button;

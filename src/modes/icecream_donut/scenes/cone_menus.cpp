@@ -20,10 +20,18 @@ Vec2 cardPosition(int index) {
     return Vec2{index % 3 - 1, 1 - index / 3} * kCardPitch;
 }
 
+void drawCone(Node card, int index) {
+    card.sprite("picture", coneArt(index)).fit({180, 186}).at(0, 4);
+}
+
+void drawFlavour(Node card, int index) {
+    flavourIcon(card, index, 200).depth(0);
+}
+
 /// What the two menus differ in.
 struct MenuKind {
     std::string_view word;
-    std::vector<Art>& pictures;
+    void (*illustrate)(Node card, int index);
     void (Scene3::*choose)(Ref<Object>);
     Sound prompt;
 };
@@ -36,7 +44,7 @@ struct Menu {
 
 Node addPanel(Node dialog, std::string_view word) {
     constexpr Vec2 kBelowScreen{0, -1050};
-    dialog.colorRect("shade", kViewSize, rgb(0x4A2C2A, 0.35f));
+    dialog.colorRect("shade", kViewSize, rgb(0x7554CF, 0.35f));
     const Node panel = dialog.image(fmt::format("{}Panel", word), "icecream/machine/menu").at(kBelowScreen);
     panel.animate(Clip{0.45f}.sound(0, "common/swipe").move({{0, kBelowScreen}, {0.45f, kMenu, Ease::OutBack}}));
     panel.animate("specialvlBackAnim", Clip{0.55f}.move({{0, kMenu}, {0.55f, kBelowScreen, Ease::InBack}}));
@@ -67,7 +75,7 @@ Menu addMenu(Scene3& scene, Node ui, const MenuKind& kind) {
 
     for (int i = 0; i < kCardCount; ++i) {
         const Node card = menu.cards.button(fmt::format("{}_{}", kind.word, i), scene.sp1).at(cardPosition(i));
-        card.onClick(scene, kind.choose, card).sprite("picture", kind.pictures[i]).fit({180, 186}).at(0, 4);
+        kind.illustrate(card.onClick(scene, kind.choose, card), i);
         menu.marks.push_back(card.sprite("mark", "common/tick").fit({64, 64}).at(78, -72).inactive());
         if (i >= kFirstLockedCard) lockBehindVideo(card, "icecream", {80, 78});
     }
@@ -76,8 +84,7 @@ Menu addMenu(Scene3& scene, Node ui, const MenuKind& kind) {
 }
 
 void addConeMenu(Scene3& scene, Node ui) {
-    const Menu menu =
-        addMenu(scene, ui, {"cone", scene.listofcone, &Scene3::cone_selection, "icecream/say_choose_cone"});
+    const Menu menu = addMenu(scene, ui, {"cone", drawCone, &Scene3::cone_selection, "icecream/say_choose_cone"});
     scene.listofthings[Scene3::ConePanel] = menu.dialog;
     scene.listofthings[Scene3::ConeChosen] = menu.tick;
     scene.PanelConeClick = menu.cards;
@@ -91,7 +98,7 @@ void addConeMenu(Scene3& scene, Node ui) {
 
 void addCreamMenu(Scene3& scene, Node ui, Node machine, Node veil) {
     const Menu menu =
-        addMenu(scene, ui, {"cream", scene.listofcream, &Scene3::cream_selection, "icecream/say_choose_flavour"});
+        addMenu(scene, ui, {"cream", drawFlavour, &Scene3::cream_selection, "icecream/say_choose_flavour"});
     scene.listofthings[Scene3::CreamPanel] = menu.dialog;
     scene.listofthings[Scene3::CreamChosen] = menu.tick;
     scene.PanelCreamClick = menu.cards;

@@ -2,6 +2,7 @@
 
 #include "core/rewarded_lock.h"
 #include "modes/icecream_donut/decoration_bar.h"
+#include "modes/icecream_donut/scenes/ice_cream.h"
 #include "modes/icecream_donut/scenes/sauces.h"
 
 namespace pipkin {
@@ -79,7 +80,11 @@ ChoiceGrid itemBar(Node bars, const Category& category, std::string_view gameNam
         .inactive();
     grid.hand->setActive(true);
     for (std::size_t i = 0; i < grid.buttons.size(); ++i) {
-        if (category.bareFood) showOnFood(grid.buttons[i], category.bareFood);
+        if (category.onCone) {
+            coneIcon(grid.buttons[i].alpha(0), {category.bareFood, category.items[i].art}, 165);
+        } else if (category.bareFood) {
+            showOnFood(grid.buttons[i], category.bareFood);
+        }
         if (i < category.samples.size()) showOnFood(grid.buttons[i].alpha(0), category.samples[i]);
     }
     return grid;

@@ -17,6 +17,8 @@ struct Category {
     Node layer;
     /// What the items are shown on in their bar, if anything.
     Art bareFood;
+    /// The bare food is a cream, which is shown on a cone.
+    bool onCone = false;
     /// Shown in the bar in place of items that are too fine to tell apart there.
     std::vector<Art> samples;
 };

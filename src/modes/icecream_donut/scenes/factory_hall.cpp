@@ -22,14 +22,17 @@ void strip(Node parent, std::string_view name, float left, float right, float to
 }
 
 void decorateWalls(Node walls) {
-    for (const Vec2 at : {Vec2{-1790, 700}, {-690, 830}, {170, 830}, {1830, 700}, {1830, -260}, {-2080, -240}}) {
-        walls.sprite("window", drawing("window")).at(at).scale(0.9f);
+    constexpr float kDadoHeight = 180, kPipePitch = 598, kPipeY = 1010;
+    for (const float belt : {kUpperBelt, kLowerBelt}) strip(walls, "dado", kLeftWall, kRightWall, belt + kDadoHeight);
+    for (float x = kLeftWall; x < kRightWall; x += kPipePitch) walls.sprite("pipe", drawing("pipe")).at(x, kPipeY);
+    for (const Vec2 at : {Vec2{-1760, 640}, {1830, 640}, {1830, -240}}) {
+        walls.sprite("window", drawing("window")).at(at);
     }
-    walls.sprite("sign", drawing("sign")).at(kPlate.x, -40).scale(0.85f);
+    walls.sprite("sign", drawing("sign")).at(-2220, -110);
 
     Clip turning{12};
     float turn = 360;
-    for (const Vec2 at : {Vec2{-1470, 940}, {1020, 900}, {1075, 700}, {-1090, -30}, {-385, -20}}) {
+    for (const Vec2 at : {Vec2{-740, 760}, {-690, 565}, {120, 760}, {170, 565}, {1010, 740}, {1070, 545}}) {
         turning.on(walls.sprite("cog", drawing("cog")).at(at).scale(0.9f)).rotate({{0, 0}, {12, turn, Ease::Linear}});
         turn = -turn;
     }

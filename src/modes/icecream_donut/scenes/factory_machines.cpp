@@ -3,13 +3,14 @@
 #include "core/props/ticklish.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/scenes/factory_hall.h"
-#include "modes/icecream_donut/scenes/sauces.h"
 
 namespace pipkin {
 namespace {
 
-constexpr Vec2 kButtonAt{-325, 400};
-constexpr float kNozzleHeight = 505;
+constexpr Vec2 kButtonAt{-285, 300};
+/// How far the nozzle lies from the left of a machine's drawing.
+constexpr float kNozzleX = 405;
+constexpr float kUpperNozzleHeight = 450, kLowerNozzleHeight = 575;
 /// Large enough for a small finger even in the widest view that has a button.
 constexpr float kButtonReach = 250;
 constexpr float kShadeAlpha = 0.3f;
@@ -59,16 +60,17 @@ Node addButton(Node controls, const MachinePlan& plan, Node hand) {
 
 Machine addMachine(Node floor, const MachinePlan& plan) {
     const Node station = floor.child(fmt::format("{} machine", plan.kind)).at(plan.at).order(hall::kMachineOrder);
-    ticklish(station.sprite("button box", "icecream/factory/button_box").pivotAt(114, 114).at(kButtonAt), {200, 200});
     const Node body = station.sprite("body", fmt::format("icecream/factory/{}_machine", plan.kind));
-    body.pivot(Anchor::Bottom).at(0, -4).audio("common/chime").animate("specialvlBackAnim", nod()).off<Animator>();
-
-    ticklish(body, {440, 800}, {0, 400});
+    body.pivotAt(kNozzleX, body.get<SpriteRenderer>().sprite.size().y).at(0, -4);
+    body.audio("common/chime").animate("specialvlBackAnim", nod()).off<Animator>();
+    ticklish(body, {400, 720}, {25, 360});
+    ticklish(station.sprite("button box", "icecream/factory/button_box").at(kButtonAt), {200, 200});
 
     const Node controls = station.child("controls").at(kButtonAt);
     const Node hand = tapHand(controls, fmt::format("icecream/say_factory_{}", plan.kind)).at(15, -25);
     const Node button = addButton(controls, plan, hand);
-    const Node stream = station.particles("stream", jet()).at(0, kNozzleHeight).order(hall::kStreamOrder);
+    const float nozzleHeight = plan.at.y == hall::kUpperBelt ? kUpperNozzleHeight : kLowerNozzleHeight;
+    const Node stream = station.particles("stream", jet()).at(0, nozzleHeight).order(hall::kStreamOrder);
     return {station, body, button.inactive(), hand.inactive(), controls, stream};
 }
 
@@ -82,7 +84,7 @@ s5barbtn& addChoicePanel(Node ui, const Machine& machine, Node part, const Panel
 
     const Node holder = ui.child(fmt::format("{} choice", plan.word));
     const Node panel = holder.child(fmt::format("{} panel", plan.word)).with<CanvasGroup>().inactive();
-    const Node shade = panel.colorRect("blackLayer", kViewSize, rgb(0x4A3A7A, 0))
+    const Node shade = panel.colorRect("blackLayer", kViewSize, rgb(0x7554CF, 0))
                            .animate(Clip{0.3f}.fade({{0, 0}, {0.3f, kShadeAlpha}}))
                            .animate("blackLayerFade_out", Clip{0.4f}.fade({{0, kShadeAlpha}, {0.4f, 0}}));
     const ChoiceGrid grid = choiceGrid(panel, "choices", choices, {"factory", "icecream/say_factory_pick", 3, 190});
@@ -110,9 +112,10 @@ s5barbtn& addChoicePanel(Node ui, const Machine& machine, Node part, const Panel
     choice.blackLayer = shade;
     choice.obj_false = machine.body;
     choice.partcle = machine.stream;
-    for (const Node button : grid.buttons) {
+    for (int i = 0; i < std::ssize(grid.buttons); ++i) {
+        const Node button = grid.buttons[i];
         button.onClick(choice, plan.handler, button);
-        if (plan.bareFood) showOnFood(button, plan.bareFood);
+        if (plan.illustrate) plan.illustrate(button.alpha(0), i);
     }
     return choice;
 }

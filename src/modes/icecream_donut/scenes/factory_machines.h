@@ -41,8 +41,8 @@ struct PanelPlan {
     Ref<Object> s5barbtn::*panel;
     /// Beside the machine, in canvas pixels.
     float x;
-    /// What the pictures are shown on, if anything.
-    Art bareFood;
+    /// Draws a button's icon, where the picture by itself would not do.
+    std::function<void(Node button, int index)> illustrate;
 };
 
 /// A choice goes to `part` of the ice cream.

@@ -1,6 +1,8 @@
 // The ride through the factory: what each machine does to the ice cream, and how it is sent on to the next.
 
 #include "core/players.h"
+#include "core/props/girl.h"
+#include "core/props/ticklish.h"
 #include "modes/icecream_donut/factory.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "modes/icecream_donut/kit/event_fun.h"
@@ -15,7 +17,9 @@ namespace {
 
 using namespace hall;
 
-constexpr float kIceCreamSize = 0.62f;
+constexpr float kIceCreamSize = 0.74f;
+constexpr float kIconHeight = 165;
+constexpr Vec2 kCookFromPlate{-335, -190};
 constexpr float kHolderFloor = 24;
 constexpr float kPanelOnRight = 590, kPanelOnLeft = -560;
 /// A machine that was given a choice waits this long for its panel to close.
@@ -93,7 +97,7 @@ void dropCone(const Line& line, const Machine& machine) {
     work.sound(0, "icecream/factory_cone_drop")
         .on(cone)
         .scale({{0, 0.3f}, {0.25f, 1}})
-        .moveY({{0, rest + 1.1f}, {0.9f, rest, Ease::OutBounce}});
+        .moveY({{0, rest + 0.6f}, {0.9f, rest, Ease::OutBounce}});
     EventFun& events = ride(line, work, 1.6f, 1, kCreamMachine);
     events.isConePicking = true;
     work.event(0.9f, events, &EventFun::playParticles);
@@ -155,6 +159,7 @@ void addFlavour(const Line& line, const Machine& machine, const Machine& next) {
         plan.pictures.push_back(creamArt(i));
         plan.colors.push_back(kFlavours[i].color);
     }
+    plan.illustrate = [](Node button, int i) { flavourIcon(button, i, kIconHeight); };
 
     Clip work{6.6f};
     // Next leads to a stand-in ice cream, which would lose what she chooses from here on.
@@ -182,13 +187,13 @@ void drawLines(const Line& line, const Machine& machine) {
     PanelPlan plan = saucePanel("creamLines", "icecream/factory/lines", kSyrups);
     plan.handler = &s5barbtn::btn_click_lines;
     plan.panel = &s5barbtn::icecream_lines_panel;
-    plan.bareFood = creamArt(0);
+    plan.illustrate = [&plan](Node button, int i) { coneIcon(button, {creamArt(0), plan.pictures[i]}, kIconHeight); };
 
     Clip work{5.1f};
     pour(work, machine, line.iceCream.lines, Fill::FromTop, kPanelCloses, "icecream/factory_squirt");
     std::vector<Key<float>> zigzag{{kPanelCloses, 0}};
     for (const float x : {14, -22, 32, -40, 48, 0}) zigzag.push_back({zigzag.back().time + kPourSeconds / 6, x});
-    const Node nozzle = machine.station.sprite("nozzle", "icecream/factory/lines_nozzle").at(0, 522);
+    const Node nozzle = machine.station.sprite("nozzle", "icecream/factory/lines_nozzle").at(0, 580);
     work.on(nozzle).moveX(zigzag).on(machine.stream).moveX(zigzag);
     EventFun& onward = ride(line, work, 3.1f, 2, kTopMachine - kCooler);
     work.event(3.1f, onward, &EventFun::decorationPos_2);
@@ -207,7 +212,7 @@ void addTopCream(const Line& line, const Machine& machine) {
     addSauceChoice(line, machine, line.iceCream.topCream, plan, work);
 }
 
-/// The hop from the end of the belt onto the plate, and the end of the scene.
+/// The hop from the end of the belt onto the plate, where the cook waits, and the end of the scene.
 void serve(const Line& line) {
     auto& ending = line.hall.plate.add<EventFun>();
     ending.factoryIceCream = line.iceCream.whole;
@@ -216,10 +221,13 @@ void serve(const Line& line) {
 
     const Node party = confetti(line.hall.plate);
     party.get<AudioSource>().clip = "common/fanfare";
+    const Girl girl = addGirl(line.floor.child("cook").at(kPlate + kCookFromPlate).scale(0.8f));
+    ticklish(girl.root, {300, 700}, {0, 350});
     Clip landing{3.6f};
     landing.sound(1.8f, "common/boing")
         .event(1.8f, [cart = line.cart] { tween(cart).localJump(kPlate - kCooler, 170, 1, 0.8f); })
         .event(2.6f, [party] { burst(party); })
+        .event(2.4f, girl.arms.get<Animator>(), &Animator::play, "cheer")
         .event(3.6f, ending, &EventFun::nxt_fun);
     line.scene.plateAnim = line.hall.plate.animate(landing).off<Animator>();
 }

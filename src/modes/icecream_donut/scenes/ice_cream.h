@@ -44,4 +44,9 @@ struct IceCream {
 /// In the world or on a canvas.
 IceCream addIceCream(Node parent, std::string_view name, int cone, int cream);
 
+/// For a button on a canvas: drawings of a cream's size, on a stubby cone, `height` pixels in all.
+Node coneIcon(Node parent, std::initializer_list<Art> layers, float height);
+/// The same for a cream, with what it tastes of beside it.
+Node flavourIcon(Node parent, int index, float height);
+
 }  // namespace pipkin

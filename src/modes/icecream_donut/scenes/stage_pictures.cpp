@@ -42,9 +42,8 @@ void decoration(Node picture) {
 }
 
 void factory(Node picture) {
-    stand(picture, "icecream/factory/cream_machine", -125, 0, 430);
-    stand(picture, "icecream/factory/flavour_machine", 125, 0, 430);
-    for (const float x : {-125, 125}) addFactoryIceCream(picture.unitSpace("seat").at(x, 135), "ice cream", 0.35f);
+    stand(picture, "icecream/factory/flavour_machine", 0, -5, 450);
+    addFactoryIceCream(picture.unitSpace("seat").at(47, 160), "ice cream", 0.4f);
 }
 
 }  // namespace

@@ -15,12 +15,13 @@ using Shop = icecreamShopping;
 constexpr float kRackPitch = 900;
 constexpr Vec2 kFirstRack{510, 40};
 constexpr Vec2 kDoorstep{-770, -196};
-constexpr Vec2 kGirlSpot{-545, -350};
-constexpr Vec2 kTrolleySpot{-165, -158};
+constexpr Vec2 kGirlSpot{-545, -330};
+constexpr Vec2 kTrolleySpot{-165, -138};
 /// Wanted goods pulse by a fixed step of scale, which only shows on a small one.
 constexpr float kGoodsScale = 0.2f;
-constexpr float kListY = -452;
-constexpr float kListPitch = 165;
+constexpr float kListY = -435;
+constexpr float kListPitch = 206;
+constexpr Vec2 kListPicture{168, 160};
 
 /// A rack's stock, shelf by shelf from the top left. A digit is a place on the shopping list, and a letter one of
 /// the unwanted goods.
@@ -145,11 +146,14 @@ private:
         constexpr float kEnlarged = 1 / Shop::kIconScale;
         for (int i = 0; i < int(store_.list.size()); ++i) {
             const Product& product = store_.list[i];
-            const Node icon = productSprite(list, {product.name + " icon", product.art}, Vec2(128, 122) * kEnlarged);
+            const Vec2 place{kListPitch * (float(i) - 3.5f), -12};
+            // The icon all but vanishes while it is not wanted; this keeps the whole list legible.
+            productSprite(list, {product.name + " outline", product.art}, kListPicture).at(place).alpha(0.4f);
+            const Node icon = productSprite(list, {product.name + " icon", product.art}, kListPicture * kEnlarged);
             icon.sprite("glow", "icecream/shop/list_glow").scale(kEnlarged).order(1);
-            icon.sprite("star", "icecream/shop/list_star").scale(kEnlarged).at(Vec2(-62, 56) * kEnlarged);
-            icon.sprite("tick", "icecream/shop/list_tick").scale(kEnlarged).at(Vec2(26, -14) * kEnlarged).hidden();
-            shop.itemsToPick.push_back(icon.at(kListPitch * (float(i) - 3.5f), -16).scale(0).order(2));
+            icon.sprite("star", "icecream/shop/list_star").scale(kEnlarged).at(Vec2(-80, 72) * kEnlarged);
+            icon.sprite("tick", "icecream/shop/list_tick").scale(kEnlarged).at(Vec2(48, -40) * kEnlarged).hidden();
+            shop.itemsToPick.push_back(icon.at(place).scale(0).order(2));
             load_.push_back(addToLoad(product, i));
         }
         shop.hints = addHintLoop(root, Refs<Object>(store_.list.size()), basket_, "icecream/say_fill_trolley");
