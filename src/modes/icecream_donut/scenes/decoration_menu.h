@@ -17,10 +17,10 @@ struct Category {
     Node layer;
     /// What the items are shown on in their bar, if anything.
     Art bareFood;
-    /// The bare food is a cream, which is shown on a cone.
-    bool onCone = false;
     /// Shown in the bar in place of items that are too fine to tell apart there.
     std::vector<Art> samples;
+    /// The bare food is a cream, which is shown on a cone.
+    bool onCone = false;
 };
 
 /// Builds the category buttons, a bar of items for each and the tick that ends decorating, and hands them to `scene`.

@@ -120,8 +120,15 @@ void buildIceCreamDecorationScene(Stage& stage) {
 
     const Art cream = scene.myCreams.at(*GlobalScript::selectedCreamInMaking);
     addDecorationMenu(frame, scene,
-                      {{"sauces", "icecream/decoration/icon_sauce", "icecream/say_pick_sauce", "common/squish",
-                        pouredItems(kArt, "sauce", kSyrups, kIceCreamScale), onCream("sauce"), cream, true},
+                      {{"sauces",
+                        "icecream/decoration/icon_sauce",
+                        "icecream/say_pick_sauce",
+                        "common/squish",
+                        pouredItems(kArt, "sauce", kSyrups, kIceCreamScale),
+                        onCream("sauce"),
+                        cream,
+                        {},
+                        true},
                        sprinkles(kArt, kIceCreamScale, onCream("sprinkles on the dish")),
                        toppings(drawnItems(kArt, "topping", kIceCreamToppings, 1),
                                 dish.sprite("topping", {}).at(0.06f, 4.65f).scale(0.72f))});
