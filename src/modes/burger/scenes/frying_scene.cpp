@@ -72,11 +72,13 @@ Node addPan(Scene21& scene, Node world, const Dish& dish, Node bottle) {
     const Step step = dragStep(ticklish(pan, {600, 320}), dropSpot(world, "burner spot").at(0, 0.7f));
     step.drop.IS_SHOW_NEXT_INDI_SUDDEN = true;
     step.drop.obj_false = {scene.draggingHand};
-    step.settlesAt(kPanAt).unlocks(bottle).plays(
-        Clip{0.4f}
-            .stretch({{0, {1, 1}}, {0.1f, {1.05f, 0.92f}}, {0.4f, {1, 1}, Ease::OutBack}})
-            .sound(0, "burger/pan_clank")
-            .event(0, step.events, &EventFun::BCtrue_fun));
+    step.settlesAt(kPanAt)
+        .shadowed(560, -2.05f)
+        .unlocks(bottle)
+        .plays(Clip{0.4f}
+                   .stretch({{0, {1, 1}}, {0.1f, {1.05f, 0.92f}}, {0.4f, {1, 1}, Ease::OutBack}})
+                   .sound(0, "burger/pan_clank")
+                   .event(0, step.events, &EventFun::BCtrue_fun));
     return pan;
 }
 

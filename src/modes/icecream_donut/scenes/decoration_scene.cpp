@@ -155,7 +155,7 @@ void buildDonutDecorationScene(Stage& stage) {
     addDecorationMenu(frame, scene,
                       {{"glazes", "donut/decoration/icon_glaze", "donut/say_pick_glaze", "common/squish",
                         pouredItems(kArt, "glaze", kGlazes, kDonutScale), dish.sprite("glaze", {}), donut},
-                       sprinkles(kArt, kDonutScale, dish.sprite("sprinkles on the dish", {})),
+                       sprinkles(kArt, kDonutScale, dish.sprite("sprinkles on the dish", {}).at(0, 0.44f)),
                        toppings(drawnItems(kArt, "topping", kDonutToppings, kDonutScale), dish.sprite("topping", {}),
                                 samplesOf(kArt, kDonutToppings))});
     addEating(frame, scene, dish,
