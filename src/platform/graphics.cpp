@@ -139,7 +139,9 @@ void SpriteMask::draw(const Brush& brush) const {
 }
 
 void SpriteMask::listArt(std::vector<ArtUse>& uses, float zoom) const {
-    uses.push_back({sprite, zoom});
+    // A mask blown up further than this is there to cover everything, and its edge is never seen.
+    constexpr float kSharpestZoom = 3;
+    uses.push_back({sprite, std::min(zoom, kSharpestZoom)});
 }
 
 void TrailRenderer::advance() {
