@@ -1,6 +1,6 @@
 #include "app/game.h"
 
-#include "core/players.h"
+#include "core/kit/players.h"
 #include "host/services/stand_ins.h"
 #include "modes/burger/burger_mode.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"

@@ -1,6 +1,6 @@
 #include "app/scene_list.h"
 
-#include "core/scenes/scenes.h"
+#include "core/hub/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/utility.h"
+#include "core/kit/utility.h"
 #include "monetization/ad_constants.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_values.h"

@@ -1,7 +1,7 @@
 #include "monetization/ad_test_scene.h"
 
-#include "core/please_wait.h"
-#include "core/props/system_dialogs.h"
+#include "core/dialogs/please_wait.h"
+#include "core/dialogs/system_dialogs.h"
 #include "monetization/ads_manager.h"
 #include "monetization/consent_controller.h"
 #include "monetization/video_lock.h"

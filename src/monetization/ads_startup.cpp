@@ -1,6 +1,6 @@
 #include <array>
 
-#include "core/single_instance.h"
+#include "core/kit/single_instance.h"
 #include "monetization/ad_constants.h"
 #include "monetization/ads_manager.h"
 #include "monetization/analytics_manager.h"

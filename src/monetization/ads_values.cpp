@@ -1,6 +1,6 @@
 #include "monetization/ads_values.h"
 
-#include "core/single_instance.h"
+#include "core/kit/single_instance.h"
 #include "monetization/ads_manager.h"
 #include "platform/log.h"
 #include "platform/prefs.h"

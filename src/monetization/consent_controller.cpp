@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/global_script.h"
+#include "core/kit/global_script.h"
 #include "monetization/ads_manager.h"
 #include "monetization/messages.h"
 #include "monetization/thread_dispatcher.h"

@@ -1,6 +1,6 @@
 #include "monetization/event_analytics.h"
 
-#include "core/single_instance.h"
+#include "core/kit/single_instance.h"
 #include "monetization/consent_controller.h"
 #include "monetization/invariant_number.h"
 #include "monetization/messages.h"

@@ -1,6 +1,6 @@
 #include "monetization/idle_countdown.h"
 
-#include "core/global_script.h"
+#include "core/kit/global_script.h"
 #include "monetization/ad_constants.h"
 #include "monetization/ads_manager.h"
 #include "platform/clock.h"

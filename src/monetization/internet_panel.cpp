@@ -1,6 +1,6 @@
 #include "monetization/internet_panel.h"
 
-#include "core/cake_mode_link.h"
+#include "core/dialogs/cake_mode_link.h"
 #include "monetization/ad_constants.h"
 #include "monetization/ads_manager.h"
 #include "monetization/analytics_manager.h"

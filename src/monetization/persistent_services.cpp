@@ -1,6 +1,6 @@
 #include "monetization/persistent_services.h"
 
-#include "core/props/system_dialogs.h"
+#include "core/dialogs/system_dialogs.h"
 #include "monetization/ab_tests.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_values.h"

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "core/cake_mode_link.h"
-#include "core/global_script.h"
-#include "core/sound_switch.h"
+#include "core/dialogs/cake_mode_link.h"
+#include "core/kit/global_script.h"
+#include "core/kit/sound_switch.h"
 #include "monetization/ads_manager.h"
 #include "monetization/analytics_manager.h"
 #include "platform/prefs.h"

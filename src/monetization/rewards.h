@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 #include "platform/graphics.h"
 
 namespace pipkin {

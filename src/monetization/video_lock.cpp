@@ -1,7 +1,7 @@
 #include "monetization/video_lock.h"
 
-#include "core/global_script.h"
-#include "core/static_ref.h"
+#include "core/dialogs/static_ref.h"
+#include "core/kit/global_script.h"
 #include "monetization/ab_tests.h"
 #include "monetization/ad_constants.h"
 #include "monetization/ads_manager.h"

@@ -1,6 +1,6 @@
 // Whole modes, under conditions that a play-test with the default settings never meets.
 
-#include "core/scene_switch.h"
+#include "core/kit/scene_switch.h"
 #include "host/services/stand_ins.h"
 #include "host/snapshotter.h"
 #include "monetization/ads_manager.h"

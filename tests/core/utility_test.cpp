@@ -1,4 +1,4 @@
-#include "core/utility.h"
+#include "core/kit/utility.h"
 
 #include "support/engine_test.h"
 

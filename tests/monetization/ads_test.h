@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/props/system_dialogs.h"
+#include "core/dialogs/system_dialogs.h"
 #include "host/services/stand_ins.h"
 #include "monetization/ads_manager.h"
 #include "support/game_test.h"

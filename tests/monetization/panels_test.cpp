@@ -1,5 +1,5 @@
+#include "core/dialogs/static_ref.h"
 #include "core/hub/game_selection.h"
-#include "core/static_ref.h"
 #include "monetization/ad_callers.h"
 #include "monetization/ads_test.h"
 #include "monetization/internet_panel.h"

@@ -1,7 +1,7 @@
 #include "monetization/rewards.h"
 
-#include "core/global_script.h"
 #include "core/hub/game_selection.h"
+#include "core/kit/global_script.h"
 #include "monetization/ab_tests.h"
 #include "monetization/ads_test.h"
 #include "monetization/video_lock.h"

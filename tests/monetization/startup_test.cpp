@@ -1,4 +1,4 @@
-#include "core/scenes/popups.h"
+#include "core/hub/scenes/popups.h"
 #include "monetization/ads_test.h"
 #include "monetization/consent_controller.h"
 #include "monetization/event_analytics.h"

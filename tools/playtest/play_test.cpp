@@ -1,6 +1,6 @@
 #include "playtest/play_test.h"
 
-#include "core/scene_switch.h"
+#include "core/kit/scene_switch.h"
 #include "platform/platform.h"
 #include "playtest/masher.h"
 

@@ -1,6 +1,6 @@
 #include "playtest/sight.h"
 
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 #include "platform/platform.h"
 
 namespace pipkin::playtest {

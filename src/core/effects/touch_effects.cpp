@@ -1,6 +1,6 @@
 #include "core/effects/touch_effects.h"
 
-#include "core/static_ref.h"
+#include "core/dialogs/static_ref.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui.h"

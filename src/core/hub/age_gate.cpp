@@ -1,6 +1,6 @@
 #include "core/hub/age_gate.h"
 
-#include "core/scene_switch.h"
+#include "core/kit/scene_switch.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 

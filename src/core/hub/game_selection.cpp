@@ -1,8 +1,8 @@
 #include "core/hub/game_selection.h"
 
+#include "core/dialogs/static_ref.h"
 #include "core/hub/modes.h"
 #include "core/scene_kit.h"
-#include "core/static_ref.h"
 #include "monetization/ads_manager.h"
 #include "monetization/analytics_manager.h"
 #include "platform/services/device.h"

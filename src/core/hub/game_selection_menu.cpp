@@ -1,9 +1,9 @@
 // The hub's settings drop-down, and the panels and links that it leads to.
 
 #include "core/hub/game_selection.h"
-#include "core/props/lists.h"
+#include "core/kit/lists.h"
+#include "core/kit/sound_switch.h"
 #include "core/scene_kit.h"
-#include "core/sound_switch.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_values.h"
 #include "platform/services/device.h"

@@ -1,6 +1,6 @@
 #include "core/hub/screen_holders.h"
 
-#include "core/global_script.h"
+#include "core/kit/global_script.h"
 #include "monetization/ad_callers.h"
 #include "platform/log.h"
 #include "platform/scene.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/props/lists.h"
+#include "core/kit/lists.h"
 
 namespace pipkin {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/props/hands.h"
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 
 namespace pipkin {
 namespace {

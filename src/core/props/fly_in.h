@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/props/lists.h"
+#include "core/kit/lists.h"
 
 namespace pipkin {
 

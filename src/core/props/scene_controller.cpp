@@ -1,7 +1,7 @@
 #include "core/props/scene_controller.h"
 
-#include "core/players.h"
-#include "core/scene_switch.h"
+#include "core/kit/players.h"
+#include "core/kit/scene_switch.h"
 #include "monetization/analytics_manager.h"
 #include "platform/prefs.h"
 

@@ -1,9 +1,9 @@
 #include "core/props/scene_frame.h"
 
-#include "core/players.h"
+#include "core/dialogs/system_dialogs.h"
+#include "core/kit/players.h"
 #include "core/props/closing_effect.h"
 #include "core/props/sorting.h"
-#include "core/props/system_dialogs.h"
 
 namespace pipkin {
 namespace {

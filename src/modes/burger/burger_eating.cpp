@@ -1,8 +1,8 @@
 #include "modes/burger/burger_eating.h"
 
+#include "core/dialogs/static_ref.h"
 #include "core/props/bite_holes.h"
 #include "core/props/closing_effect.h"
-#include "core/static_ref.h"
 #include "platform/platform.h"
 
 namespace pipkin {

@@ -1,7 +1,7 @@
 #include "modes/burger/chopping.h"
 
 #include "core/props/props.h"
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 #include "core/scene_kit.h"
 #include "monetization/ads_manager.h"
 

@@ -1,7 +1,7 @@
 #include "modes/burger/grinding.h"
 
 #include "core/props/props.h"
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 #include "modes/burger/kit/idle_pulse.h"
 
 namespace pipkin {

@@ -1,6 +1,6 @@
 #include "modes/burger/patty_making.h"
 
-#include "core/static_ref.h"
+#include "core/dialogs/static_ref.h"
 #include "modes/burger/kit/drop_target.h"
 #include "platform/platform.h"
 

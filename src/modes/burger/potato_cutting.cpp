@@ -1,6 +1,6 @@
 #include "modes/burger/potato_cutting.h"
 
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 #include "core/scene_kit.h"
 #include "modes/burger/kit/drop_target.h"
 #include "modes/burger/kit/idle_pulse.h"

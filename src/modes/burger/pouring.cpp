@@ -1,7 +1,7 @@
 #include "modes/burger/pouring.h"
 
 #include "core/props/props.h"
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 #include "modes/burger/kit/drop_target.h"
 #include "modes/burger/kit/idle_pulse.h"
 #include "platform/scene.h"

@@ -1,13 +1,13 @@
 #include "modes/icecream_donut/icecream_donut_mode.h"
 
-#include "core/players.h"
-#include "modes/icecream_donut/cashier.h"
-#include "modes/icecream_donut/cone_making.h"
-#include "modes/icecream_donut/decoration_bar.h"
-#include "modes/icecream_donut/factory_controls.h"
-#include "modes/icecream_donut/mixture.h"
-#include "modes/icecream_donut/numbered_donuts.h"
-#include "modes/icecream_donut/supermarket.h"
+#include "core/kit/players.h"
+#include "modes/icecream_donut/cone/cone_making.h"
+#include "modes/icecream_donut/decoration/decoration_bar.h"
+#include "modes/icecream_donut/donut/numbered_donuts.h"
+#include "modes/icecream_donut/factory/factory_controls.h"
+#include "modes/icecream_donut/mixture/mixture.h"
+#include "modes/icecream_donut/shop/cashier.h"
+#include "modes/icecream_donut/shop/supermarket.h"
 #include "monetization/rewards.h"
 
 namespace pipkin {

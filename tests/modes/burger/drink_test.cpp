@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 #include "support/game_test.h"
 
 namespace pipkin::Grelvane {

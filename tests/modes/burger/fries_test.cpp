@@ -1,4 +1,4 @@
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 #include "modes/burger/fries_decoration.h"
 #include "modes/burger/fries_frying.h"
 #include "modes/burger/potato_cutting.h"

@@ -1,5 +1,5 @@
+#include "core/dialogs/static_ref.h"
 #include "core/props/props.h"
-#include "core/static_ref.h"
 #include "modes/burger/kit/steps.h"
 #include "support/game_test.h"
 

@@ -1,4 +1,4 @@
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 #include "modes/burger/grinding.h"
 #include "modes/burger/kit/drop_target.h"
 #include "modes/burger/patty_making.h"

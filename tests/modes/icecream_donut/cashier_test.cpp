@@ -1,6 +1,6 @@
-#include "modes/icecream_donut/cashier.h"
+#include "modes/icecream_donut/shop/cashier.h"
 
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 #include "core/scene_kit.h"
 #include "support/game_test.h"
 

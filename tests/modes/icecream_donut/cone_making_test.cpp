@@ -1,8 +1,8 @@
-#include "modes/icecream_donut/cone_making.h"
+#include "modes/icecream_donut/cone/cone_making.h"
 
-#include "core/global_script.h"
-#include "core/rewarded_lock.h"
-#include "core/scene_switch.h"
+#include "core/kit/global_script.h"
+#include "core/kit/scene_switch.h"
+#include "core/props/rewarded_lock.h"
 #include "modes/icecream_donut/scenes/ice_cream.h"
 #include "support/game_test.h"
 

@@ -1,10 +1,10 @@
-#include "modes/icecream_donut/decoration.h"
+#include "modes/icecream_donut/decoration/decoration.h"
 
 #include "core/scene_kit.h"
-#include "modes/icecream_donut/cone_making.h"
-#include "modes/icecream_donut/decoration_bar.h"
+#include "modes/icecream_donut/cone/cone_making.h"
+#include "modes/icecream_donut/decoration/decoration_bar.h"
 #include "modes/icecream_donut/scenes/ice_cream.h"
-#include "modes/icecream_donut/stage_carousel.h"
+#include "modes/icecream_donut/stages/stage_carousel.h"
 #include "support/game_test.h"
 
 namespace pipkin {

@@ -2,7 +2,7 @@
 
 #include "core/hub/game_selection.h"
 #include "core/scene_kit.h"
-#include "modes/icecream_donut/numbered_donuts.h"
+#include "modes/icecream_donut/donut/numbered_donuts.h"
 #include "playtest/player.h"
 #include "support/game_test.h"
 

@@ -1,8 +1,8 @@
-#include "modes/icecream_donut/donut_shape.h"
+#include "modes/icecream_donut/donut/donut_shape.h"
 
-#include "core/static_ref.h"
+#include "core/dialogs/static_ref.h"
+#include "modes/icecream_donut/donut/numbered_donuts.h"
 #include "modes/icecream_donut/kit/donut_drag.h"
-#include "modes/icecream_donut/numbered_donuts.h"
 #include "support/game_test.h"
 
 namespace pipkin {

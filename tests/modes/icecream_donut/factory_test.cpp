@@ -1,8 +1,8 @@
 #include "core/scene_kit.h"
-#include "modes/icecream_donut/factory_controls.h"
+#include "modes/icecream_donut/factory/factory_controls.h"
 #include "modes/icecream_donut/kit/relays.h"
 #include "modes/icecream_donut/scenes/ice_cream.h"
-#include "modes/icecream_donut/stage_carousel.h"
+#include "modes/icecream_donut/stages/stage_carousel.h"
 #include "support/game_test.h"
 
 namespace pipkin {

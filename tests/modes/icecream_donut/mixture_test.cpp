@@ -1,8 +1,8 @@
-#include "modes/icecream_donut/mixture.h"
+#include "modes/icecream_donut/mixture/mixture.h"
 
-#include "core/global_script.h"
-#include "core/rewarded_lock.h"
-#include "core/scene_switch.h"
+#include "core/kit/global_script.h"
+#include "core/kit/scene_switch.h"
+#include "core/props/rewarded_lock.h"
 #include "support/game_test.h"
 
 namespace pipkin {

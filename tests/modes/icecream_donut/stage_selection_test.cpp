@@ -1,6 +1,6 @@
 #include "core/scene_kit.h"
-#include "modes/icecream_donut/stage_buttons.h"
-#include "modes/icecream_donut/stage_carousel.h"
+#include "modes/icecream_donut/stages/stage_buttons.h"
+#include "modes/icecream_donut/stages/stage_carousel.h"
 #include "support/game_test.h"
 
 namespace pipkin {

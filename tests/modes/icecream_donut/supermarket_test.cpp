@@ -1,7 +1,7 @@
-#include "modes/icecream_donut/supermarket.h"
+#include "modes/icecream_donut/shop/supermarket.h"
 
-#include "core/rewarded_lock.h"
-#include "modes/icecream_donut/stage_carousel.h"
+#include "core/props/rewarded_lock.h"
+#include "modes/icecream_donut/stages/stage_carousel.h"
 #include "support/game_test.h"
 
 namespace pipkin {

@@ -2,8 +2,8 @@
 
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/scenes/ice_cream.h"
-#include "modes/icecream_donut/stage_carousel.h"
-#include "modes/icecream_donut/supermarket.h"
+#include "modes/icecream_donut/shop/supermarket.h"
+#include "modes/icecream_donut/stages/stage_carousel.h"
 #include "playtest/player.h"
 #include "support/game_test.h"
 

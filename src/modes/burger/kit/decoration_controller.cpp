@@ -1,7 +1,7 @@
 #include "modes/burger/kit/decoration_controller.h"
 
 #include "core/props/props.h"
-#include "core/rewarded_lock.h"
+#include "core/props/rewarded_lock.h"
 
 namespace pipkin {
 

@@ -1,7 +1,7 @@
 #include "modes/burger/kit/drag.h"
 
+#include "core/dialogs/static_ref.h"
 #include "core/scene_kit.h"
-#include "core/static_ref.h"
 #include "modes/burger/kit/controller.h"
 #include "modes/burger/kit/idle_pulse.h"
 

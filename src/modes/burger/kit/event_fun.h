@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/props/lists.h"
+#include "core/kit/lists.h"
 #include "modes/burger/kit/controller.h"
 #include "platform/per_run.h"
 #include "platform/scene.h"

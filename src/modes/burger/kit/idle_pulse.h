@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/effects/tween_components.h"
-#include "core/props/lists.h"
+#include "core/kit/lists.h"
 
 namespace pipkin::Grelvane {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/props/lists.h"
+#include "core/kit/lists.h"
 #include "platform/behaviour.h"
 #include "platform/stage.h"
 #include "platform/tween.h"

@@ -1,9 +1,9 @@
 #include "modes/icecream_donut/kit/donut_drag.h"
 
+#include "core/dialogs/static_ref.h"
 #include "core/effects/motion_effects.h"
 #include "core/scene_kit.h"
-#include "core/static_ref.h"
-#include "modes/icecream_donut/donut_shape.h"
+#include "modes/icecream_donut/donut/donut_shape.h"
 #include "modes/icecream_donut/kit/donut_feedback.h"
 
 namespace pipkin::Donuts {

@@ -1,8 +1,8 @@
 #include "modes/icecream_donut/kit/donut_feedback.h"
 
-#include "modes/icecream_donut/donut_shape.h"
+#include "modes/icecream_donut/donut/donut_shape.h"
+#include "modes/icecream_donut/donut/numbered_donuts.h"
 #include "modes/icecream_donut/kit/donut_drag.h"
-#include "modes/icecream_donut/numbered_donuts.h"
 #include "monetization/analytics_manager.h"
 #include "platform/platform.h"
 

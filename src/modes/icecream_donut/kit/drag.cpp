@@ -1,7 +1,7 @@
 #include "modes/icecream_donut/kit/drag.h"
 
+#include "core/dialogs/static_ref.h"
 #include "core/scene_kit.h"
-#include "core/static_ref.h"
 #include "modes/icecream_donut/kit/drag_scene.h"
 
 namespace pipkin {

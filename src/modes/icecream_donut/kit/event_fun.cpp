@@ -1,10 +1,10 @@
 #include "modes/icecream_donut/kit/event_fun.h"
 
 #include "core/scene_kit.h"
-#include "modes/icecream_donut/factory.h"
+#include "modes/icecream_donut/factory/factory.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
-#include "modes/icecream_donut/mixture.h"
-#include "modes/icecream_donut/stage_carousel.h"
+#include "modes/icecream_donut/mixture/mixture.h"
+#include "modes/icecream_donut/stages/stage_carousel.h"
 #include "monetization/ads_manager.h"
 #include "monetization/idle_countdown.h"
 

@@ -5,8 +5,8 @@
 #include "modes/icecream_donut/kit/event_fun.h"
 #include "modes/icecream_donut/kit/funnel_step.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
-#include "modes/icecream_donut/mixture.h"
-#include "modes/icecream_donut/stage_carousel.h"
+#include "modes/icecream_donut/mixture/mixture.h"
+#include "modes/icecream_donut/stages/stage_carousel.h"
 #include "monetization/analytics_manager.h"
 
 namespace pipkin {

@@ -1,7 +1,7 @@
 #include "modes/icecream_donut/kit/relays.h"
 
 #include "core/scene_kit.h"
-#include "modes/icecream_donut/eating.h"
+#include "modes/icecream_donut/decoration/eating.h"
 #include "monetization/analytics_manager.h"
 
 namespace pipkin {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/props/lists.h"
-#include "core/props/trigger_mode.h"
+#include "core/kit/lists.h"
+#include "core/kit/trigger_mode.h"
 #include "platform/behaviour.h"
 #include "platform/per_run.h"
 

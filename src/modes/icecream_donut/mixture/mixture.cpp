@@ -1,0 +1,188 @@
+#include "modes/icecream_donut/mixture/mixture.h"
+
+#include "core/props/props.h"
+#include "core/props/rewarded_lock.h"
+#include "core/scene_kit.h"
+#include "modes/icecream_donut/kit/funnel_step.h"
+#include "modes/icecream_donut/kit/trigger_script.h"
+
+namespace pipkin {
+namespace {
+
+constexpr int kIngredientCount = 6;
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kGridOpenY = 168.41f, kGridClosedY = -320;
+constexpr float kLiftedY = 1.247f;
+constexpr float kBowlButtonY = -160;
+
+/// Where the scene stands in its mode.
+struct Road {
+    std::string_view playedKey, previousScene, nextScene, backEvent;
+};
+
+const Road& roadOf(const Scene2& scene) {
+    static constexpr Road kIceCream{"isIcecreamMixtureScenePlayed", "IcecreamCashScene", "Scene3",
+                                    "back_btn_click_IcecreamMixtureScene"};
+    static constexpr Road kDonut{"isDonutMixtureScenePlayed", "DonutCashScene", "DonutShapeMakingScene",
+                                 "back_btn_click_DonutMixtureScene"};
+    return scene.isDonutMixtureScene ? kDonut : kIceCream;
+}
+
+}  // namespace
+
+void Scene2::onCreated() {
+    if (!instance) instance = this;
+    modeWord = isDonutMixtureScene ? "Donut_Mode" : "Icecream_Mode";
+    sceneWord = "Making_Scene";
+    showNextIfPlayed(roadOf(*this).playedKey);
+}
+
+void Scene2::onStarted() {
+    TriggerScript::val = 0;
+    report("Start");
+    each::of(items_part_1, hideForPopIn);
+    invoke(&Scene2::showTheBowlsGrid, 2);
+}
+
+void Scene2::onUpdate() {
+    if (TriggerScript::val == kIngredientCount) {
+        log::info("AdCall : {}", name());
+        reportIceCreamFunnel(Events::IcecreamMaking, Events::Complete);
+        log::info("i m in Scene2 = {}", kIngredientCount);
+        TriggerScript::val = 0;
+    }
+    if (isGameStarted) pauseHintsWhileTouched();
+    if (isNextBtnClicked()) {
+        bowlsIndicator->setActive(false);
+        hints->voice->stop();
+    }
+}
+
+void Scene2::playInvokeRepeating() {
+    if (!bowlGrid->activeSelf()) DragScene::playInvokeRepeating();
+}
+
+void Scene2::showTheBowlsGrid() {
+    if (bowlGrid->activeSelf()) return;
+    showHintNow = false;
+    CancelInvokeRepeating();
+    bowlGrid->get<AudioSource>()->play();
+    tween(main_object).moveY(kLiftedY, kSlideSeconds);
+    slideGridIn(bowlGrid, bowlsIndicator, kGridOpenY, kSlideSeconds);
+}
+
+void Scene2::defaultBowlSelected(Ref<Image> bowlImg) {
+    chooseBowl(0, bowlImg->sprite, "Yellow_Bowl_Clicked");
+}
+
+void Scene2::waterMelonBowlSelected(Ref<Image> bowlImg) {
+    if (askedForVideo(bowlImg, "waterMelonBowl_icecream", modeWord + "_Making_Scene_Green_Bowl")) return;
+    chooseBowl(1, bowls_sprites[0], "Green_Bowl_Clicked");
+}
+
+void Scene2::rabbitBowlSelected(Ref<Image> bowlImg) {
+    if (askedForVideo(bowlImg, "rabbitBowl_icecream", modeWord + "_Making_Scene_Blue_Bowl")) return;
+    chooseBowl(2, bowls_sprites[1], "Blue_Bowl_Clicked");
+}
+
+void Scene2::chooseBowl(int index, Art icon, std::string_view action) {
+    const Refs<Object> bowls{defaultBowl, waterMelonBowl, rabbitBowl};
+    const Ref<Object> chosen = bowls[index];
+    if (!chosen->activeSelf()) report(action);
+    burst(smallParticles);
+    GlobalScript::bowlForIcecreamMixtureIndex = index;
+    bowl_Icon->sprite = icon;
+    each::of(bowls, [&](Object& bowl) { bowl.setActive(chosen == Ref(bowl)); });
+    if (!milk_layer->enabled()) popIn(chosen);
+    bowlGridCloseBtnFun();
+}
+
+void Scene2::bowlGridCloseBtnFun() {
+    panelCloseSound->play();
+    tween(main_object).kill();
+    start(closeGrid());
+}
+
+Routine Scene2::closeGrid() {
+    tween(main_object).localMove({0, 0}, kSlideSeconds);
+    tween(bowl_object).localMove({0, 0}, kSlideSeconds);
+    tween(bowl_object).scale(1, kSlideSeconds);
+    // A second tap's slide ends this routine, so the game starts once.
+    co_await slideGridOut(bowlGrid, bowlsIndicator, kGridClosedY, kSlideSeconds);
+
+    if (std::exchange(isGameStarted, true)) {
+        enableBowlButton(true);
+        showHintNow = true;
+        playInvokeRepeating();
+    } else {
+        co_await bringInGridButton(bowl_image, kBowlButtonY);
+        start(showTheItems(items_part_1, items_part_1.back()));
+    }
+}
+
+/// Each pour arms the ingredient after it, so only the very first is armed here.
+Routine Scene2::showTheItems(Refs<Object> items, Ref<Object> firstToDrag) {
+    co_await popInTurn(items, {.sound = itemAppearingSound->clip});
+    if (firstToDrag) {
+        firstToDrag->get<Scale_script>()->setEnabled(true);
+        firstToDrag->get<BoxCollider3D>()->setEnabled(true);
+    }
+    showHintNow = true;
+    enableBowlButton(true);
+    if (!bowlGrid->activeSelf()) hints->begin(0);
+}
+
+void Scene2::Show_In_Game_Ad_after_three_items() {
+    enableBowlButton(false);
+    resumeRestOfTheGame_afterThreeItems();
+}
+
+void Scene2::resumeRestOfTheGame_afterThreeItems() {
+    each::of(items_part_2, hideForPopIn);
+    start(showTheItems(items_part_2, nullptr));
+}
+
+void Scene2::Show_In_Game_Ad_after_last_three_items() {
+    enableBowlButton(false);
+    showBeaterAfterShowingAd();
+}
+
+void Scene2::showBeaterAfterShowingAd() {
+    itemAppearingSound->play();
+    popIn(beaterObject, 0.5f, Ease::OutBack);
+    showHintNow = true;
+    playInvokeRepeating();
+}
+
+/// Once the beater is out, the bowl can no longer change.
+void Scene2::enableBowlButton(bool on) {
+    bowl_image->get<Button>()->setEnabled(on && !beaterObject->activeSelf());
+}
+
+void Scene2::wait_fun() {
+    after(2, [] {
+        if (const Ref<Object> mixture = findObject("mixtureObj")) mixture->get<iTweenMoveHelper>()->setEnabled(true);
+    });
+}
+
+void Scene2::recordCompletion() {
+    prefs().setInt(roadOf(*this).playedKey, 1);
+    report("Complete");
+}
+
+void Scene2::completeAndLeave() {
+    recordCompletion();
+    switchScene(roadOf(*this).nextScene);
+}
+
+void Scene2::nextBtnFun() {
+    if (!beginClosing()) return;
+    recordCompletion();
+    leaveAfterClosing(roadOf(*this).nextScene);
+}
+
+void Scene2::goToBackScene() {
+    goBack(roadOf(*this).backEvent, roadOf(*this).previousScene);
+}
+
+}  // namespace pipkin

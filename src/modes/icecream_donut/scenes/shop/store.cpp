@@ -1,0 +1,90 @@
+#include "modes/icecream_donut/scenes/shop/store.h"
+
+namespace pipkin {
+namespace {
+
+using Trolley = icecreamShopping::Trolley;
+
+Product from(const char* folder, const char* name) {
+    return {name, std::string(folder) + "/" + name};
+}
+
+Art painted(const char* drawing, Trolley colour) {
+    switch (colour) {
+        case Trolley::Red: return {drawing, {{0xB79BFF, 0xFF5468}, {0x9F7FF2, 0xE83E55}, {0x7554CF, 0xB8253C}}};
+        case Trolley::Green: return {drawing, {{0xB79BFF, 0x7ED957}, {0x9F7FF2, 0x63C243}, {0x7554CF, 0x3E8F3A}}};
+        default: return drawing;
+    }
+}
+
+}  // namespace
+
+Store iceCreamStore() {
+    constexpr auto kIngredients = "icecream/mixture", kExtras = "icecream/goods";
+    return {.isDonut = false,
+            .modeWord = "Icecream_Mode",
+            .gameName = "icecream",
+            .shopScene = "Scene1",
+            .list = {from(kIngredients, "milk"), from(kIngredients, "strawberries"), from(kIngredients, "sugar"),
+                     from(kIngredients, "honey"), from(kExtras, "cones"), from(kIngredients, "cream"),
+                     from(kIngredients, "egg"), from(kExtras, "cherry")}};
+}
+
+Store donutStore() {
+    constexpr auto kIngredients = "donut/mixture", kExtras = "icecream/goods";
+    return {.isDonut = true,
+            .modeWord = "Donut_Mode",
+            .gameName = "donut",
+            .shopScene = "DonutShoppingScene",
+            .list = {from(kIngredients, "flour"), from(kIngredients, "milk"), from(kIngredients, "butter"),
+                     from(kExtras, "chocolate"), from(kExtras, "sprinkles"), from(kIngredients, "oil"),
+                     from("icecream/mixture", "egg"), from(kIngredients, "cinnamon")},
+            // Lilac aisles with a mint floor; a butter-yellow checkout with a pink counter.
+            .colours = {{0xD6EEFF, 0xEBE2FF},
+                        {0xB5DCF7, 0xD3C4F7},
+                        {0xFFF3DF, 0xEFFBF4},
+                        {0xFBE0BC, 0xC8EEDC},
+                        {0xFFE9EF, 0xFFF5D6},
+                        {0xFFE1EA, 0xFFEFC0},
+                        {0xFFD0DF, 0xFFE0A3},
+                        {0xA8E4D8, 0xFFC4D8},
+                        {0x8FD5C7, 0xF5AAC5},
+                        {0xBDEDE3, 0xFFD7E5}}};
+}
+
+Product unwantedProduct(int index) {
+    static constexpr std::array kNames{"broccoli", "fish",    "cheese", "carrot",     "soap",    "bread",
+                                       "banana",   "pickles", "apple",  "watermelon", "ketchup", "jam"};
+    return from("icecream/goods", kNames.at(index));
+}
+
+Node productSprite(Node parent, const Product& product, Vec2 box) {
+    const Vec2 fit = box / product.art.size();
+    return parent.sprite(product.name, product.art).artScale(std::min(fit.x, fit.y));
+}
+
+Node standOn(Node product, Vec2 point) {
+    // The drawings have a little air below them.
+    constexpr float kAir = 8;
+    return product.at(point - Vec2(0, product.get<SpriteRenderer>().bounds().min.y * product->scale().y + kAir));
+}
+
+Node addTrolley(Node parent, Trolley colour, Refs<Object>* wheels) {
+    const Node trolley = parent.child("trolley");
+    trolley.sprite("back", painted("icecream/shop/trolley_back", colour)).order(1);
+    trolley.sprite("front", painted("icecream/shop/trolley_front", colour)).order(8);
+    for (const bool near : {false, true}) {
+        for (const float x : {-112.0f, 170.0f}) {
+            const Node wheel = trolley.sprite("wheel", "icecream/shop/wheel");
+            near ? wheel.at(x, -160).order(9) : wheel.at(x + 40, -144).scale(0.85f).order(1);
+            if (wheels) wheels->push_back(wheel);
+        }
+    }
+    return trolley;
+}
+
+Art trolleyIcon(Trolley colour) {
+    return painted("icecream/shop/trolley_icon", colour);
+}
+
+}  // namespace pipkin
