@@ -8,6 +8,7 @@ namespace pipkin {
 namespace {
 
 constexpr float kDrawnRadius = 140;
+constexpr float kCrustReach = 1.15f;
 constexpr float kHandAwaySeconds = 0.8f;
 /// Earlier bites lie on top, so a press under the hand takes the one it points at.
 constexpr float kDepthStep = 0.01f;
@@ -92,9 +93,11 @@ BiteHoles biteHoles(Node dish, std::span<const Vec2> spots, const BiteStyle& sty
         if (style.upright) {
             area.angle(spots[i].x > 0 ? -kUprightLean : kUprightLean).get<SpriteMask>().centre = kUprightCentre;
         }
+        area.spriteMask("crust", "common/bite", kCrustMask).scale(kCrustReach).inactive();
         guide.areas.push_back(area);
     }
     hole(bites.group, "scraps", {0, 0}, kViewSize.y);
+    hole(bites.group, "crust scraps", {0, 0}, kViewSize.y).get<SpriteMask>().group = kCrustMask;
 
     guide.hand = tapHand(bites.group, style.prompt).inactive();
     guide.hand->name = "hand";
@@ -108,6 +111,7 @@ BiteHoles biteHoles(Node dish, std::span<const Vec2> spots, const BiteStyle& sty
 void takeBite(Target area) {
     area->get<Collider>()->setEnabled(false);
     area->get<SpriteMask>()->setEnabled(true);
+    area->findChild("crust")->setActive(true);
     if (const auto guide = area->getInParents<BiteGuide>()) guide->answer(*area);
 }
 

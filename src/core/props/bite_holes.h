@@ -13,6 +13,10 @@ struct BiteHoles {
     std::vector<Node> areas;
 };
 
+/// A dish that is masked in this group is cut a little wider than the holes, which bares a rim of whatever lies
+/// under it and is masked in the usual one.
+inline constexpr int kCrustMask = 1;
+
 struct BiteStyle {
     /// Of a hole, in the dish's art pixels. Spots should lie a little further apart than this.
     float radius = 100;

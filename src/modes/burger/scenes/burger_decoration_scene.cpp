@@ -36,16 +36,10 @@ constexpr std::string_view kItemNames[] = {"plate", "bun", "filling", "sauce"};
 // Each of these hands the controller a category's choices, and returns their icons.
 
 std::vector<Art> offerPlates(Scene22& scene) {
-    const Swaps yellow{{0x8FD0FF, 0xFFDD70}, {0x3FA0EE, 0xF2B62B}, {0x2F7FC1, 0xC98A12}, {0xDDF0FF, 0xFFF1C9}};
-    const Swaps mint{{0xFFB3CF, 0x9CE8C8}, {0xF573A1, 0x6ED3A8}, {0xD14A7E, 0x34A37A}};
-    const Swaps lilac{{0x8FD0FF, 0xB79BFF}, {0x3FA0EE, 0x9F7FF2}, {0x2F7FC1, 0x7554CF}, {0xDDF0FF, 0xEDE4FF}};
-    const std::pair<std::string, Swaps> plates[] = {{"plate_dots", {}},     {"plate_flower", {}},
-                                                    {"plate_dots", yellow}, {"plate_flower", mint},
-                                                    {"plate_melon", {}},    {"plate_stars", lilac}};
     std::vector<Art> icons;
-    for (const auto& [name, swaps] : plates) {
-        scene.listofplate.push_back(helping(name, swaps));
-        icons.push_back(drawing(name + "_icon", swaps));
+    for (const std::string_view plate : kPlates) {
+        scene.listofplate.push_back(plateArt(plate));
+        icons.push_back(plateIcon(plate));
     }
     return icons;
 }
@@ -77,9 +71,6 @@ std::vector<Art> offerFillings(Scene22& scene) {
 }
 
 std::vector<Art> offerSauces(Scene22& scene) {
-    constexpr Paint kSauces[] = {{0xFF4B4B, 0xE5353B, 0xB8252C}, {0xFFD22E, 0xF2B81A, 0xC98A12},
-                                 {0xFFF6DF, 0xF1E2CC, 0xC99A66}, {0x9A4A26, 0x833A1B, 0x582410},
-                                 {0x9BDB5A, 0x82C644, 0x4A8F2E}, {0xFF9A6B, 0xF2814F, 0xC25A2A}};
     std::vector<Art> icons;
     for (const Paint& sauce : kSauces) {
         const Swaps swaps = repaint(kSauces[0], sauce);
@@ -90,7 +81,7 @@ std::vector<Art> offerSauces(Scene22& scene) {
             .artScale(1 / Scene22::kSauceScale)
             .animate(Clip{0.1f}.sound(0, "common/squish"));
         scene.sauceOBJs.push_back(ooze.inactive());
-        icons.push_back(drawing("bottle", swaps));
+        icons.push_back(sauceBottle(sauce));
     }
     return icons;
 }
@@ -101,7 +92,7 @@ Node addBurger(Scene22& scene, Node world) {
     const Node dish = table.child("plateObject").at(Scene22::kServedAt + Vec2{kBuildingShift, 0}).scale(kDishScale);
     dish.sprite("mat", drawing("mat")).at(0, -0.08f).scale(0.9f);
     scene.plateObject = dish;
-    scene.listofthings.plate = dish.sprite("plate", {});
+    scene.listofthings.plate = dish.sprite("plate", {}).size({730, 290}).at(0, 0.06f);
     scene.smallParticles = sparkles(dish).at(0, 1.4f);
 
     const Node burger = dish.child("plateObj2").masked(Masking::Outside);
@@ -170,12 +161,11 @@ void addTools(Scene22& scene, Node ui) {
     tapHand(tick, "burger/say_burger_ready");
     scene.tickBtn = tick;
 
-    addCategory(scene, tools, Scene22::Plate, offerPlates(scene), drawing("plate_dots_icon"),
-                "burger/say_choose_plate");
+    addCategory(scene, tools, Scene22::Plate, offerPlates(scene), plateIcon(kPlates[0]), "burger/say_choose_plate");
     addCategory(scene, tools, Scene22::Buns, offerBuns(scene), drawing("bun_icon"), "burger/say_choose_bun");
     const ChoiceGrid fillings = addCategory(scene, tools, Scene22::Filling, offerFillings(scene),
                                             drawing("fillings_icon"), "burger/say_add_patty");
-    addCategory(scene, tools, Scene22::Sauce, offerSauces(scene), drawing("bottle"), "burger/say_choose_sauce");
+    addCategory(scene, tools, Scene22::Sauce, offerSauces(scene), sauceBottle(kSauces[0]), "burger/say_choose_sauce");
     addTabHints(scene, tools, fillings);
 
     const Vec2 freeCell{fillings.buttons[2]->localPosition().x, fillings.buttons.back()->localPosition().y};

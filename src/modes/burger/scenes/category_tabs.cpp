@@ -44,7 +44,8 @@ CategoryTab addCategoryTab(DecorationController& scene, Node row, const Choice& 
 }
 
 Node handOnTab(Node parent, int category, Sound prompt) {
-    return tapHand(parent, prompt).at(tabPosition(category) + Vec2{15, 10}).angle(55).inactive();
+    // It reaches in over the tabs that are done with.
+    return tapHand(parent, prompt).at(tabPosition(category) + Vec2{-25, 20}).angle(-78).inactive();
 }
 
 }  // namespace pipkin

@@ -2,6 +2,7 @@
 #include "core/scene_kit.h"
 #include "modes/burger/burger_mode.h"
 #include "modes/burger/chopping.h"
+#include "modes/burger/scenes/diner.h"
 #include "modes/burger/scenes/kitchen.h"
 
 namespace pipkin {
@@ -137,7 +138,7 @@ cuttingVegiesScene& addPart(Node holder, const Food& food, KnifePicker& knives) 
     table.sprite("board", "burger/chopping/board").at(kBoardAt);
     groundShadow(table, 380).at(kPlateAt + Vec2{0, -72});
     part.plateSprite_1 = "burger/food/plate";
-    part.plateSprite_2 = "burger/decoration/plate_flower";
+    part.plateSprite_2 = plateArt("flower");
     part.plateImage = table.sprite("plate", part.plateSprite_1).size({420, 190}).at(kPlateAt);
 
     addFood(part, table, food);
@@ -155,6 +156,10 @@ void wireKnives(const KnifeGrid& grid, cuttingVegiesScene& part) {
     grid.red.onClick(part, &cuttingVegiesScene::knifeOptionFun_2, grid.red);
     grid.selectButton.onClick(part, &cuttingVegiesScene::knifeSelectionBtnFun);
     Node(grid.picker.knifesGrid_closeBtn).onClick(part, &cuttingVegiesScene::keepKnife);
+    // Under the plate, where it hides nothing of the food.
+    const Node panel{grid.picker.knifesGrid};
+    panel.at(410, panel->anchoredPosition().y).scale(0.86f);
+    grid.picker.gridY = 136;
     grid.picker.smallParticles->setPosition(part.myKnife->position());
     grid.picker.object().order = kUiOrder + 1;
 }
@@ -167,9 +172,9 @@ void addPlateButtons(Node ui, cuttingVegiesScene& onionPart, cuttingVegiesScene&
             button.onClick(part, pick).onClick([plate = part->plateImage] { bounce(plate); });
         }
     };
-    const Art plain{"burger/decoration/plate_dots_icon", {{0x8FD0FF, 0xFFFFFF}, {0x2F7FC1, 0x7FA6CC}}};
+    const Art plain{"burger/plates/dotted_icon", {{0x8FD0FF, 0xFFFFFF}, {0x2F7FC1, 0x7FA6CC}}};
     add({"plate_1", plain}, 238, &cuttingVegiesScene::plateOptionFun_1);
-    add({"plate_2", "burger/decoration/plate_flower_icon"}, 402, &cuttingVegiesScene::plateOptionFun_2);
+    add({"plate_2", plateIcon("flower")}, 402, &cuttingVegiesScene::plateOptionFun_2);
 }
 
 }  // namespace

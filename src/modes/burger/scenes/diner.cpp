@@ -4,6 +4,18 @@
 
 namespace pipkin {
 
+Art plateArt(std::string_view plate) {
+    return fmt::format("burger/plates/{}", plate);
+}
+
+Art plateIcon(std::string_view plate) {
+    return fmt::format("burger/plates/{}_icon", plate);
+}
+
+Art sauceBottle(const Paint& sauce) {
+    return {"burger/food/sauce_bottle", repaint(kSauces[0], sauce)};
+}
+
 Girl girlAtTable(Node canvas, Vec2 feet, float scale, float tableEdgeY) {
     const Vec2 centre{0, tableEdgeY + kViewSize.y / 2};
     const Node aboveTable = canvas.child("above the table").size(kViewSize).at(centre).clipped();

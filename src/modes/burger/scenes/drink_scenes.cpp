@@ -140,7 +140,11 @@ void addStraws(Scene3& scene, Node ui, const Glass& glass) {
     for (int i = 0; i < std::ssize(kStraws); ++i) {
         choices.push_back(
             {fmt::format("straw_{}", i), fmt::format("burger/drink/straw_{}_icon", kStraws[i]), i >= kFreeStraws});
+        // It leans on the rim, clear of the machine's face.
         Node(glass.straws[i])
+            .at(10, -150)
+            .angle(-10)
+            .scale(0.92f)
             .animate(Clip{0.45f}.moveY({{0, 150}, {0.45f, -150, Ease::OutBounce}}).sound(0.15f, "common/plop"));
     }
     const ChoiceGrid grid = choiceGrid(
@@ -199,7 +203,7 @@ Node addThanks(Node canvas, const Sipper& sipper) {
         .sound(0.5f, "common/say_yummy")
         .event(0.3f, hearts.get<ParticleSystem>(), &ParticleSystem::play);
     clip.event(0, [arms = Ref<Animator>(sipper.girl.arms)] { arms->play("cheer"); });
-    clip.on(sipper.girl.root).moveBy({{0, {0, 0}}, {0.4f, {2.3f, 0}}});
+    clip.on(sipper.girl.root).moveBy({{0, {0, 0}}, {0.5f, {3.1f, 0}}});
     return thanks.animate(clip.event(1.8f, thanks.add<EventFun>(), &EventFun::switctTheScene));
 }
 
@@ -265,7 +269,7 @@ void buildDrinkingScene(Stage& stage) {
 
     const Node table = stage.canvas("table");
     const Sipper sipper = addSipper(table);
-    table.sprite("saucer", "burger/decoration/plate_flower").at(kServedAt + Vec2{0, -140}).scale(0.62f);
+    table.sprite("saucer", plateArt("hearts")).at(kServedAt + Vec2{0, -140}).size({460, 180});
     addFruit(table);
     const Glass glass = addGlass(table, kFull);
     glass.root.at(kServedAt).scale(kServedScale);

@@ -40,9 +40,8 @@ private:
     }
 };
 
-/// A plate is tipped up to fill its tile, and a box is shown with its fries.
+/// A box is shown with its fries.
 void dressIcon(Node button, int category) {
-    if (category == Scene13::Plate) button.size({156, 128}).get<Image>().preserveAspect = false;
     if (category == Scene13::Box) {
         button.fit(Vec2(126)).sprite("fries", "burger/fries/boxes/bunch").at(0, 38).scale(0.28f).depth(0.002f);
     }

@@ -2,7 +2,7 @@
 
 #include "core/props/pouring.h"
 #include "core/props/props.h"
-#include "modes/burger/kit/paint.h"
+#include "modes/burger/scenes/diner.h"
 #include "platform/platform.h"
 
 namespace pipkin {
@@ -24,12 +24,8 @@ constexpr std::size_t kFreeOptions = 4;
 
 enum Order { kPlate = 1, kGlow, kFries, kSauce, kPowder, kCarton, kPourer = 20 };
 
-constexpr const char* kPlates[] = {"dotted", "hearts", "flower", "starry", "melon", "bear"};
 constexpr const char* kBoxes[] = {"star", "stripes", "dots", "frog", "kitten", "panda"};
-// The drawings come in the first paint of each list. Powders have no shade.
-constexpr Paint kSauces[] = {{0xFF5468, 0xE63E55, 0xB8253C}, {0xFFF8EE, 0xF1E2CC, 0xC99A66},
-                             {0xFFA726, 0xF08C12, 0xB8650A}, {0x7ED957, 0x62BE40, 0x3E8F3A},
-                             {0x9A5230, 0x7E3F21, 0x582C14}, {0xFF8FD0, 0xF06FB8, 0xC23E8C}};
+/// The drawings come in the first. Powders have no shade.
 constexpr Paint kPowders[] = {{0xFF7A3D, 0, 0xC4491A}, {0xFFFFFF, 0, 0xB4BED2}, {0x5FBF45, 0, 0x2F7A2C},
                               {0x6B5550, 0, 0x3C2A26}, {0xFF8FD0, 0, 0xC23E8C}, {0x7CC4F5, 0, 0x2F7FC1}};
 
@@ -38,11 +34,12 @@ void offer(std::vector<Choice>& options, std::string_view word, Art icon) {
 }
 
 void addPlates(Scene13& scene, Node group, std::vector<Choice>& options) {
-    for (const char* name : kPlates) {
-        scene.plates_options.emplace_back(fmt::format("burger/fries/plates/{}", name));
-        offer(options, "plate", scene.plates_options.back());
+    for (const std::string_view plate : kPlates) {
+        scene.plates_options.push_back(plateArt(plate));
+        offer(options, "plate", plateIcon(plate));
     }
-    scene.plate_obejct = group.sprite("plate", scene.plates_options[0]).at(kPlateAt).order(kPlate).hidden();
+    scene.plate_obejct =
+        group.sprite("plate", scene.plates_options[0]).size({870, 370}).at(kPlateAt).order(kPlate).hidden();
 }
 
 std::vector<Node> standingFries(Node inside) {
@@ -86,14 +83,14 @@ void addSauces(Scene13& scene, Node box, std::vector<Choice>& options) {
         const Node drizzle = sauce.sprite("drizzle", art("drizzle")).at(kToppingAt).masked(Masking::Inside, kFriesMask);
 
         Clip clip{1.4f};
-        sweep(clip, sauce.sprite("bottle", art("bottle")).pivotAt(85, 10), 0.25f, 1.15f)
+        sweep(clip, sauce.sprite("bottle", sauceBottle(paint)).pivotAt(85, 10), 0.25f, 1.15f)
             .moveY({{0.25f, 280}, {0.4f, 200}, {0.55f, 290}, {0.7f, 200}, {0.85f, 290}, {1, 200}, {1.15f, 260}})
             .on(drizzle.filled(Fill::FromLeft, 0))
             .fill({{0.24f, 0}, {0.25f, 0.07f}, {1.15f, 0.9f, Ease::Linear}, {1.2f, 1}})
             .sound(0.25f, "common/squish")
             .sound(0.7f, "common/squish");
         scene.sauces_options.push_back(sauce.animate(clip));
-        offer(options, "sauce", art("bottle"));
+        offer(options, "sauce", sauceBottle(paint));
     }
 }
 

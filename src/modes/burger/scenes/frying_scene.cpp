@@ -15,7 +15,7 @@ using namespace Grelvane;
 
 constexpr int kPieces = 3;
 constexpr Vec2 kPanAt = kOilAt + Vec2{0, 0.22f};
-constexpr Vec2 kTrayAt{-6.75f, -2.9f}, kPlateAt{6.75f, -3.7f}, kSpoonAt{6.7f, -0.9f};
+constexpr Vec2 kTrayAt{-6.75f, -2.9f}, kPlateAt{6.75f, -3.8f}, kSpoonAt{6.8f, -0.45f};
 /// Puts the controller's hint positions over the pan.
 constexpr Vec2 kHintOrigin{-0.28f, -1.7f};
 
@@ -65,8 +65,8 @@ void addStove(Scene21& scene, Node world, const Dish& dish) {
 
 /// The pan goes on the stove, and then the oil can be poured.
 Node addPan(Scene21& scene, Node world, const Dish& dish, Node bottle) {
-    const Node pan = world.sprite("pan", Art{"burger/frying/pan", dish.pan}.sharpAt(1)).pivotAt(590, 138);
-    pan.at(-5.95f, -2.2f).scale(0.58f).order(kPan).inactive().box3D({760, 380}, {-70, -40});
+    const Node pan = world.sprite("pan", Art{"burger/frying/pan", dish.pan}.sharpAt(1)).pivotAt(312, 186);
+    pan.at(-6.7f, -1).scale(0.86f).order(kPan).inactive().box3D({740, 380}, {60, -20});
     scene.draggingHand = bobbingArrow(world, {0, 0.2f}).order(kStream);
 
     const Step step = dragStep(ticklish(pan, {600, 320}), dropSpot(world, "burner spot").at(0, 0.7f));
@@ -105,20 +105,34 @@ void pourOil(Node bottle, Node world) {
     step.plays(clip.on(pool).scale({{kFrom + 0.15f, 0}, {kUntil + 0.2f, 1, Ease::OutQuad}}));
 }
 
-/// It lies behind the plate, so that a piece on it is served wherever it is let go.
+/// A picture of the spoon, which lies in its place whenever the spoon itself is put away.
+class RestingSpoon : public Behaviour {
+public:
+    Ref<Object> spoon;
+
+private:
+    void onLateUpdate() override { object().get<SpriteRenderer>()->setEnabled(!spoon->activeSelf()); }
+};
+
+/// It lies on a cloth behind the plate, so that a piece on it is served wherever it is let go.
 Node addSpoon(Scene21& scene, Node world, const Dish& dish) {
     // The kit fixes the spoon's box, which at this scale takes in its handle too.
-    constexpr float kScale = 1.8f;
+    constexpr float kScale = 1.8f, kSize = 0.86f;
     const Node rest = world.child("spoon rest").at(kSpoonAt - Drag::kFryingSpoonRest);
     const Node spoon = rest.sprite("spoon", "burger/frying/spoon").at(Drag::kFryingSpoonRest).order(kCarried);
-    spoon.scale(kScale).artScale(0.95f / kScale).inactive().box3D({249, 168});
-    scene.spoon_meat = spoon.sprite("spoon_meat", dish.fried).at(-0.58f, 0).scale(0.8f / kScale).hidden();
+    spoon.scale(kScale).artScale(kSize / kScale).inactive().box3D({249, 168});
+    scene.spoon_meat = spoon.sprite("spoon_meat", dish.fried).at(-0.53f, 0).scale(0.8f / kScale).hidden();
+    const Vec2 clothAt = kSpoonAt + Vec2{-0.05f, -0.25f};
+    const Node cloth = world.sprite("cloth", "burger/frying/spoon_rest").at(clothAt).inactive();
+    const Node resting = cloth.sprite("resting spoon", "burger/frying/spoon").at(kSpoonAt - clothAt).scale(kSize);
+    resting.add<RestingSpoon>().spoon = spoon;
+    scene.other_items.push_back(cloth);
     scene.spoon = draggable(spoon);
     scene.spoon->isMeat_pick_spoon = true;
     return spoon;
 }
 
-/// A piece drops into the oil, bobs, browns and turns a somersault. Then `catchZone` waits for the spoon.
+/// A piece drops into the oil, bobs, browns and leaps out and back. Then `catchZone` waits for the spoon.
 void fry(const Kitchen& kitchen, Node piece, Node catchZone) {
     constexpr float kLands = 0.3f, kFlip = 1.9f, kFlipped = 2.6f, kDone = 4;
     constexpr float kAfloat = kOilAt.y + 0.2f, kBob = kAfloat + 0.12f;
@@ -142,8 +156,9 @@ void fry(const Kitchen& kitchen, Node piece, Node catchZone) {
         .sound(kDone, "common/ding");
     std::vector<Key<Vec2>> sizes{{0, Vec2(kitchen.dish.trayScale)}, {kLands, {1, 1}}};
     if (kitchen.dish.isDonut) {
-        // Head over heels, since a spinning pair would look glued together.
-        sizes.insert(sizes.end(), {{kFlip, {1, 1}}, {2.25f, {1, -1}}, {kFlipped, {1, 1}}});
+        // Only tossed, since a spinning pair would look glued together.
+        clip.rotate({{kFlip, 0}, {2.1f, 16}, {2.4f, -12}, {kFlipped, 0}});
+        sizes.insert(sizes.end(), {{kFlip, {1.05f, 0.9f}}, {2.25f, {1, 1.25f}}, {kFlipped, {1.08f, 0.95f}}});
     } else {
         clip.rotate({{kFlip, 0}, {kFlipped, 360}});
     }
@@ -154,7 +169,7 @@ void fry(const Kitchen& kitchen, Node piece, Node catchZone) {
     }
     clip.on(crust).fade({{0.7f, 0}, {kDone - 0.5f, 1, Ease::Linear}});
     clip.on(kitchen.sizzle).active({{kLands, true}, {kDone, false}});
-    clip.on(kitchen.spoon).active({{kDone, true}}).fade({{kDone, 0}, {clip.seconds(), 1}});
+    clip.on(kitchen.spoon).active({{kDone, true}});
     step.plays(clip.event(clip.seconds(), step.events, &EventFun::BCtrue_fun)
                    .event(clip.seconds(), step.events, &EventFun::showTheHintNowFun));
 }
@@ -263,8 +278,9 @@ void buildFrying(Stage& stage, const Dish& dish) {
     scene.clock = oilClock(frame.ui, boiling(world, "heating", 10, "common/bubbles"));
     scene.smallParticles = sparkles(world, 1.4f).at(kOilAt + Vec2{0, 0.6f});
 
-    scene.other_items = {world.sprite("tray", dish.tray).at(kTrayAt).size({540, 400}).inactive(),
-                         ticklish(world.sprite("plate", "burger/food/plate").at(kPlateAt).inactive(), {540, 240})};
+    scene.other_items = {
+        world.sprite("tray", dish.tray).at(kTrayAt).size({520, 400}).inactive(),
+        ticklish(world.sprite("plate", "burger/food/plate").at(kPlateAt).size({520, 240}).inactive(), {520, 240})};
     groundShadow(Node(scene.other_items[0]), 580).at(0, -1.8f).order(-1);
     groundShadow(Node(scene.other_items[1]), 540).at(0, -0.95f).order(-1);
     const Node sizzle = boiling(world, "sizzle", 26, "common/sizzle");
@@ -293,8 +309,8 @@ void buildBurgerPattyFryingScene(Stage& stage) {
                         .tray = "burger/patty/tray",
                         .onTray = {{-0.55f, -0.7f}, {0.75f, 0.15f}, {-0.7f, 0.95f}},
                         .trayScale = 0.92f,
-                        .onPlate = {{-1.1f, 0.55f}, {1.1f, 0.55f}, {0, -0.15f}},
-                        .plateScale = 1,
+                        .onPlate = {{-0.7f, 0.45f}, {0.75f, 0.3f}, {-0.05f, 0.95f}},
+                        .plateScale = 1.2f,
                         .intoOil = "burger/say_patty_into_oil",
                         .ontoPlate = "burger/say_patty_to_plate",
                         .backdrop = {"burger/places/stove_corner", {{0xD5F0FA, 0xFFF0C8}, {0xBBE3F5, 0xFFDFA0}}},
@@ -311,7 +327,7 @@ void buildDonutFryingScene(Stage& stage) {
                         .tray = "donut/frying/tray",
                         .onTray = {{0, -0.84f}, {0, 0.1f}, {0, 1.02f}},
                         .trayScale = 0.98f,
-                        .onPlate = {{-0.45f, 0.85f}, {0.55f, 0.35f}, {-0.3f, -0.2f}},
+                        .onPlate = {{-0.2f, 0.75f}, {0.4f, 0.3f}, {-0.25f, -0.15f}},
                         .plateScale = 1.25f,
                         .intoOil = "donut/say_donuts_into_oil",
                         .ontoPlate = "donut/say_donuts_to_plate",

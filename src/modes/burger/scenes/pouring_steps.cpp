@@ -62,7 +62,9 @@ Step addJug(const Bowlful& bowl) {
     constexpr float kEnd = 7.4f;
     const Node jug = bowl.table.child("jug lane").at(kLane).sprite("minceJug", "burger/food/jug").at(9, -2.6f);
     const Node layers = jug.order(kItemOrder).child("layers").inactive();
-    const Node mince = layers.sprite("mince", "burger/food/jug_mince").filled(Fill::FromTop, 1);
+    const Node mince = layers.sprite("mince", "burger/food/jug_mince");
+    // Once the jug is tipped, the mince slumps onto the side with the spout and dwindles towards it.
+    const Node heap = layers.sprite("heap", "burger/food/jug_heap").pivotAt(0, 194).at(-1.36f, 0.82f).angle(-90);
     layers.sprite("front", "burger/food/jug_front");
 
     const Step step = dragStep(jug, bowl.spot).settlesAt(kRimAt + Vec2{1.7f, 3.5f} - kLane).shadowed(330, -1.42f);
@@ -85,7 +87,10 @@ Step addJug(const Bowlful& bowl) {
                           .on(layers)
                           .active({{0, true}})
                           .on(mince)
-                          .fill({{0.4f, 1}, {3.9f, 0.2f, Ease::Linear}}));
+                          .fade({{0.15f, 1}, {0.5f, 0}})
+                          .on(heap)
+                          .fade({{0.1f, 0}, {0.3f, 1}})
+                          .stretch({{0.4f, {1, 1.15f}}, {3.3f, {0.75f, 0.4f}, Ease::Linear}, {3.9f, {0, 0}}}));
 }
 
 Step addEgg(const Bowlful& bowl) {

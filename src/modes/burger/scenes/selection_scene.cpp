@@ -111,7 +111,7 @@ void firstTapWins(const Refs<Button>& buttons, Node hand) {
 }  // namespace
 
 void buildBurgerSelectionScene(Stage& stage) {
-    const SceneFrame frame = sceneFrame(stage, "burger/places/diner");
+    const SceneFrame frame = sceneFrame(stage, "burger/places/stall");
     auto& leave = frame.back.add<nxt_btn>();
     leave.scene_name = kHubScene;
     frame.back.onClick(leave, &nxt_btn::back_fun);

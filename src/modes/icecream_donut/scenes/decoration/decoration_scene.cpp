@@ -1,5 +1,6 @@
 // The two decoration scenes: what the dish is, what can go on it, and where it is bitten.
 
+#include "core/props/bite_holes.h"
 #include "core/props/ticklish.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
@@ -149,7 +150,8 @@ void buildDonutDecorationScene(Stage& stage) {
     const Node tray = *scene.icecreamObject;
     tray.sprite("plate", "donut/decoration/plate").at(0, -2.2f);
     const Art donut = "donut/decoration/donut";
-    const Node dish = tray.sprite("donut", donut).at(0, -1.35f).scale(kDonutScale).masked(Masking::Outside);
+    const Node dish = tray.sprite("donut", donut).at(0, -1.35f).scale(kDonutScale).masked(Masking::Outside, kCrustMask);
+    dish.sprite("crumb", "donut/decoration/crumb").depth(0.01f).masked(Masking::Outside);
     ticklish(dish, {600, 540});
 
     addDecorationMenu(frame, scene,

@@ -14,7 +14,7 @@ Onlooker& addCook(Node world, const Meal& meal) {
     constexpr float kDucked = -4.4f;
     Onlooker& cook = addOnlooker(world, meal.cookAt, meal.cookSize);
     Node(cook.seat).animate(
-        Clip{0.6f}.moveBy({{0, {0, kDucked}}, {0.6f, {0, 0}, Ease::OutBack}}).event(0.3f, cook, &Onlooker::cheer));
+        Clip{0.6f}.moveBy({{0, {0, kDucked}}, {0.6f, {0, 0}, Ease::OutQuad}}).event(0.3f, cook, &Onlooker::cheer));
     cook.object().setActive(false);
     return cook;
 }
