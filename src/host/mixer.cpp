@@ -11,6 +11,8 @@ constexpr int kSampleRate = 22050;
 constexpr int kSpeakers = 1;
 /// 23 ms.
 constexpr int kBufferSamples = 512;
+/// The channels are simply added up, and a line over the tune and a few effects can come to more than full scale.
+constexpr float kHeadroom = 0.7f;
 
 int toMixVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -26,6 +28,7 @@ Mixer::Mixer() {
     }
     if (open_) {
         Mix_AllocateChannels(kChannels);
+        Mix_MasterVolume(toMixVolume(kHeadroom));
     } else {
         log::warning("There is no sound device, so the game will be silent");
     }
@@ -79,7 +82,7 @@ void Mixer::apply(const SoundCommand& command) {
         case SetVolume:
             if (known) Mix_Volume(channel, toMixVolume(command.volume));
             break;
-        case SetMasterVolume: Mix_MasterVolume(toMixVolume(command.volume)); break;
+        case SetMasterVolume: Mix_MasterVolume(toMixVolume(command.volume * kHeadroom)); break;
         case PauseAll: Mix_Pause(-1); break;
         case ResumeAll: Mix_Resume(-1); break;
     }

@@ -16,6 +16,8 @@ bool AudioSource::canPlay() const {
 }
 
 void AudioSource::play() {
+    // Only a live source is told when it is switched off, so one that is still waiting to wake could not be stopped.
+    if (canPlay() && !isLive()) detail::systems().world.wake(*this);
     stop();
     if (canPlay() && !isDoomed()) voice_ = voices().play(clip, volume_, loop);
 }

@@ -1,4 +1,6 @@
 #include "core/props/props.h"
+#include "core/props/prompt.h"
+#include "platform/speech.h"
 #include "support/game_test.h"
 
 namespace pipkin {
@@ -43,6 +45,40 @@ TEST_F(Props, StartingTheHintLoopsAgainReplacesThem) {
     EXPECT_NEAR(distance(scene->hints->indicatorHand->position(), {3, -1}), 0, 1e-3f);
     run(7);
     EXPECT_EQ(std::ranges::count(soundsPlayed, "common/say_yummy"), 2);
+}
+
+TEST_F(Props, PromptsLetALineFinishAndKeepQuietUnderADialog) {
+    Ref<Object> hand, dialog;
+    engine().build([&](Stage& stage) {
+        hand = tapHand(stage.root("button"), "common/say_yummy").inactive();
+        dialog = stage.root("dialog").with<HushesPrompts>().inactive();
+    });
+    const Sound cheer = "common/say_cheer_5";
+    const Action showers[] = {[&] { scene->hints->begin(0.5f); }, [&] { hand->setActive(true); }};
+    for (const Action& show : showers) {
+        soundsPlayed.clear();
+        playSound(cheer);
+        show();
+        run(cheer.seconds());
+        EXPECT_EQ(std::ranges::count(soundsPlayed, "common/say_yummy"), 0);
+        run(0.3f);
+        EXPECT_EQ(std::ranges::count(soundsPlayed, "common/say_yummy"), 1);
+
+        dialog->setActive(true);
+        EXPECT_EQ(speechSecondsLeft(), 0);
+        run(11);
+        EXPECT_EQ(std::ranges::count(soundsPlayed, "common/say_yummy"), 1);
+        dialog->setActive(false);
+        run(5);
+        EXPECT_EQ(std::ranges::count(soundsPlayed, "common/say_yummy"), 2);
+        scene->hints->cancel();
+    }
+}
+
+TEST_F(Props, AHandThatIsIgnoredSpeaksLessAndLessOften) {
+    engine().build([](Stage& stage) { tapHand(stage.root("button"), "common/say_yummy"); });
+    run(60);
+    EXPECT_EQ(std::ranges::count(soundsPlayed, "common/say_yummy"), 5);
 }
 
 TEST_F(Props, APopInEndsAtTheAuthoredScaleHoweverItIsInterrupted) {

@@ -137,5 +137,25 @@ TEST_F(Timing, SoundsEndOnTimeWithNoMixerAndOneLineIsSpokenAtATime) {
     EXPECT_FALSE(effect->isPlaying());
 }
 
+TEST_F(Timing, ALoopThatIsPlayedBeforeItHasWokenStopsWithItsObject) {
+    Ref<AudioSource> hum;
+    build([&](Stage& stage) {
+        hum = stage.root("motor").loopingSound("common/motor");
+        hum->play();
+        EXPECT_TRUE(hum->isPlaying());
+        hum->object().setActive(false);
+    });
+    EXPECT_FALSE(hum->isPlaying());
+}
+
+TEST_F(Timing, AnEffectThatIsStartedTwiceAtOnceIsHeardOnce) {
+    playSound("common/ding");
+    playSound("common/ding");
+    run(0.1f);
+    playSound("common/ding");
+    tick();
+    EXPECT_EQ(soundsPlayed.size(), 2u);
+}
+
 }  // namespace
 }  // namespace pipkin

@@ -4,6 +4,7 @@
 #include "core/dialogs/static_ref.h"
 #include "core/kit/global_script.h"
 #include "core/props/hands.h"
+#include "core/props/prompt.h"
 #include "core/props/sorting.h"
 #include "monetization/idle_countdown.h"
 #include "monetization/internet_panel.h"
@@ -35,7 +36,7 @@ Node topCanvas(Stage& stage, std::string_view name, int order) {
 }
 
 Node addShade(Node parent, std::string_view name) {
-    return parent.colorRect(name, kViewSize, kShade);
+    return parent.colorRect(name, kViewSize, kShade).with<HushesPrompts>();
 }
 
 Node addPanel(Node parent, Art art, std::string_view title) {

@@ -1,6 +1,7 @@
 #include "core/props/bite_holes.h"
 
 #include "core/props/hands.h"
+#include "core/props/prompt.h"
 #include "core/props/sorting.h"
 #include "platform/platform.h"
 
@@ -22,6 +23,7 @@ public:
     Refs<Object> areas;
     Ref<Object> hand;
     Ref<ParticleSystem> crumbs;
+    Sound anotherBite = "common/say_another_bite";
     bool upright = false;
     Action onBite, onFinished;
 
@@ -34,6 +36,7 @@ public:
             .value(1, 0.94f, 0.4f, [&dish = *object().parent()](float factor) { dish.squash = factor; })
             .ease(Ease::Punch);
         hand->setActive(false);
+        hand->child(0).get<Prompt>()->voice->clip = anotherBite;
         cancelInvoke();
         invoke(&BiteGuide::pointAtNextBite, kHandAwaySeconds);
     }

@@ -1,30 +1,24 @@
 #include "core/props/hands.h"
 
 #include "core/props/closing_effect.h"
+#include "core/props/prompt.h"
 #include "core/props/sorting.h"
 #include "platform/platform.h"
 
 namespace pipkin {
 namespace {
 
-constexpr float kFirstPromptDelay = 0.5f;
-constexpr float kPromptPeriod = 5;
 /// Leaning a little keeps the palm off what the finger points at.
 constexpr float kLean = 18;
 
-/// Keeps a pointing hand at its drawn size, and repeats its prompt while it is shown.
+/// Keeps a pointing hand at its drawn size, and hides it behind the closing curtain.
 class PointingHand : public Behaviour {
 public:
     Ref<Object> body;
-    Ref<AudioSource> voice;
 
 private:
-    void onEnabled() override {
-        invokeRepeating(&PointingHand::speak, kFirstPromptDelay, kPromptPeriod);
-        // Shown late in a frame, it is drawn once before its first update.
-        keepSize();
-    }
-    void onDisabled() override { cancelInvoke(); }
+    // Shown late in a frame, it is drawn once before its first update.
+    void onEnabled() override { keepSize(); }
     void onLateUpdate() override { keepSize(); }
 
     void keepSize() {
@@ -34,10 +28,6 @@ private:
         const bool curtained = ClosingEffect::isShown() && object().sortingOrder() < kClosingOrder;
         body->setActive(!flat && !curtained);
         if (!flat) body->setScale(1.0f / shown);
-    }
-
-    void speak() {
-        if (body->activeSelf()) voice->play();
     }
 };
 
@@ -60,10 +50,10 @@ struct HandParts {
 
 HandParts pointingHand(Node parent, Gesture gesture, Sound prompt) {
     const Node tip = fingertip(parent, gesture);
-    auto& hand = tip.add<PointingHand>();
-    hand.body = tip.child("body");
-    hand.voice = tip.sound(prompt);
-    const Node pixels = Node(hand.body).pixelSpace("pixels");
+    const Node body = tip.child("body");
+    tip.add<PointingHand>().body = body;
+    const Node pixels = body.pixelSpace("pixels");
+    body.add<Prompt>().voice = body.sound(prompt);
     const Node ring = pixels.sprite("ring", "common/touch_ring").alpha(0);
     return {tip, ring, glove(pixels)};
 }

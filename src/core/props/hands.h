@@ -7,7 +7,7 @@ namespace pipkin {
 
 // The hands that show a child what to do. Each is an object whose origin is the fingertip: place it with `at`, or
 // make it a child of its target, and show it with `setActive`. It keeps its size whatever its parents' scale, lies
-// over everything else, and says `prompt` every five seconds while it is shown. Turn it with `angle` near an edge.
+// over everything else, and repeats `prompt` now and then while it is shown. Turn it with `angle` near an edge.
 
 Node tapHand(Node parent, Sound prompt = {});
 Node holdHand(Node parent, Sound prompt = {});

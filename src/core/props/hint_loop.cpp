@@ -1,6 +1,7 @@
 #include "core/props/hint_loop.h"
 
 #include "core/props/closing_effect.h"
+#include "core/props/prompt.h"
 #include "platform/platform.h"
 
 namespace pipkin {
@@ -69,7 +70,12 @@ void HintLoop::showIndicator() {
 }
 
 void HintLoop::playDragTheItemToBowl() {
-    if (voice && !indicatorItems.empty() && !ClosingEffect::isShown()) voice->play();
+    if (!voice || indicatorItems.empty() || ClosingEffect::isShown() || HushesPrompts::any()) return;
+    const float wait = Prompt::secondsUntilItsTurn();
+    if (wait == 0) return voice->play();
+    if (voice->isPlaying()) return;
+    cancelInvoke(&HintLoop::playDragTheItemToBowl);
+    invokeRepeating(&HintLoop::playDragTheItemToBowl, wait, kVoicePeriod);
 }
 
 void HintLoop::dressGhost(const Object& item) {

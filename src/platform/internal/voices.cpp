@@ -16,13 +16,15 @@ Voices::Voices() {
 std::uint32_t Voices::play(Sound sound, float volume, bool loop) {
     // Held back, short sounds would all burst out together afterwards.
     if (sound.seconds() <= 0 || (isSilenced() && !loop)) return 0;
+    // Two copies of an effect so close together are heard as one, twice as loud.
+    if (!loop && !sound.isSpeech() && hasJustBegun(sound)) return 0;
     const std::uint32_t voice = ++lastVoice_;
     // A line that cannot be heard has no reason to interrupt one that can.
     if (sound.isSpeech() && volume > 0) {
         stop(speaker_);
         speaker_ = voice;
     }
-    playing_.push_back({voice, loop ? std::numeric_limits<float>::infinity() : sound.seconds()});
+    playing_.push_back({voice, sound, loop ? std::numeric_limits<float>::infinity() : sound.seconds()});
     commands_.push_back({Kind::Play, voice, sound, volume, loop});
     if (isSilenced()) commands_.push_back({Kind::PauseAll});
     return voice;
@@ -37,8 +39,16 @@ void Voices::setVolume(std::uint32_t voice, float volume) {
     if (isPlaying(voice)) commands_.push_back({Kind::SetVolume, voice, {}, volume});
 }
 
-bool Voices::isPlaying(std::uint32_t voice) const {
-    return std::ranges::find(playing_, voice, &Voice::id) != playing_.end();
+float Voices::secondsLeft(std::uint32_t voice) const {
+    const auto found = std::ranges::find(playing_, voice, &Voice::id);
+    return found != playing_.end() ? found->secondsLeft : 0;
+}
+
+bool Voices::hasJustBegun(Sound sound) const {
+    constexpr float kMoment = 0.04f;
+    return std::ranges::any_of(playing_, [&](const Voice& voice) {
+        return voice.sound == sound && std::abs(sound.seconds() - voice.secondsLeft) < kMoment;
+    });
 }
 
 void Voices::setMasterVolume(float volume) {

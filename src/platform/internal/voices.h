@@ -14,7 +14,10 @@ public:
     std::uint32_t play(Sound sound, float volume, bool loop);
     void stop(std::uint32_t voice);
     void setVolume(std::uint32_t voice, float volume);
-    bool isPlaying(std::uint32_t voice) const;
+    bool isPlaying(std::uint32_t voice) const { return secondsLeft(voice) > 0; }
+    float secondsLeft(std::uint32_t voice) const;
+    /// The voice of the last line that was spoken.
+    std::uint32_t speaker() const { return speaker_; }
 
     float masterVolume() const { return masterVolume_; }
     void setMasterVolume(float volume);
@@ -30,10 +33,12 @@ public:
 private:
     struct Voice {
         std::uint32_t id;
+        Sound sound;
         float secondsLeft;
     };
 
     bool isSilenced() const { return paused_ || held_; }
+    bool hasJustBegun(Sound sound) const;
 
     std::vector<Voice> playing_;
     std::vector<SoundCommand> commands_;

@@ -25,6 +25,8 @@ public:
     void build(std::string_view what, const std::function<void()>& builder);
     /// Wakes the components that were added since the last time.
     void wakePending();
+    /// Wakes one ahead of its turn.
+    void wake(Component& component);
 
     void destroyLater(Object& object);
     void destroyLater(Component& component);
@@ -61,7 +63,6 @@ private:
     Objects& siblingsOf(const Object& object) { return object.parent_ ? object.parent_->children_ : roots_; }
     std::unique_ptr<Object> detach(Object& object);
     void spreadActivity(Object& object);
-    void wake(Component& component);
     void retire(const std::vector<Ref<Component>>& components);
     void remove(Component& component);
 

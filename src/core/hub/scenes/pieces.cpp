@@ -1,5 +1,6 @@
 #include "core/hub/scenes/pieces.h"
 
+#include "core/kit/players.h"
 #include "core/props/scene_frame.h"
 #include "platform/platform.h"
 
@@ -88,6 +89,8 @@ Node dressCard(Node card, const CardLook& look) {
 }
 
 void playHubMusic(Stage& stage) {
+    // The kitchen's tune takes up to a second to notice that it is at the hub.
+    if (BgSoundController::Instance) BgSoundController::Instance->object().get<AudioSource>()->stop();
     const Node tune = stage.root("music").loopingSound("common/music_hub", 0);
     const Ref<AudioSource> source = tune;
     source->autoPlay = true;

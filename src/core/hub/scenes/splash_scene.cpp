@@ -54,7 +54,7 @@ Node addAgeGate(Node canvas) {
 
     const Popup dialog = popup(holder, "AgeDialog", "How old are you?");
     const Node tick = dialog.board.button("Continue", "common/tick").at(0, -320).onClick(gate, &AgeGate::Continue);
-    const Node tickHand = tapHand(tick, "hub/say_tap_the_tick").at(20, 0).angle(50).inactive();
+    const Node tickHand = tapHand(tick, "common/say_tap_tick").at(20, 0).angle(50).inactive();
     const Node groupHand = tapHand(dialog.board, "hub/say_how_old").at(85 - kAgeSpacing, -10);
 
     float x = -kAgeSpacing;

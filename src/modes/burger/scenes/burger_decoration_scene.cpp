@@ -158,14 +158,14 @@ void addTools(Scene22& scene, Node ui) {
     const Node tools = addTabRow(scene, ui, "Game_Scrollers");
     scene.Game_Scrollers = tools;
     const Node tick = popUpButton(ui, "tickBtn", "common/tick").at(835, 60).onClick(scene, &Scene22::tickBtnFun);
-    tapHand(tick, "burger/say_burger_ready");
+    tapHand(tick, "common/say_all_done");
     scene.tickBtn = tick;
 
     addCategory(scene, tools, Scene22::Plate, offerPlates(scene), plateIcon(kPlates[0]), "burger/say_choose_plate");
     addCategory(scene, tools, Scene22::Buns, offerBuns(scene), drawing("bun_icon"), "burger/say_choose_bun");
     const ChoiceGrid fillings = addCategory(scene, tools, Scene22::Filling, offerFillings(scene),
                                             drawing("fillings_icon"), "burger/say_add_patty");
-    addCategory(scene, tools, Scene22::Sauce, offerSauces(scene), sauceBottle(kSauces[0]), "burger/say_choose_sauce");
+    addCategory(scene, tools, Scene22::Sauce, offerSauces(scene), sauceBottle(kSauces[0]), "common/say_pick_sauce");
     addTabHints(scene, tools, fillings);
 
     const Vec2 freeCell{fillings.buttons[2]->localPosition().x, fillings.buttons.back()->localPosition().y};
@@ -179,7 +179,7 @@ Node addLastMouthful(Scene22& scene, Node burger, const Girl& girl) {
     const Node repeat = dish.child("RepeatBurgerScene").with<RepeatBurgerScene>().inactive();
     const Node hearts = dish.particles("hearts", heartPuff()).at(0, 1).layer(Layer::Layer2);
     Clip clip{1.5f};
-    clip.sound(0.2f, "common/all_eaten").sound(0.4f, "common/say_yummy");
+    clip.sound(0.2f, "common/all_eaten");
     clip.event(0, [arms = Ref<Animator>(girl.arms)] { arms->play("cheer"); });
     clip.event(0.2f, hearts.get<ParticleSystem>(), &ParticleSystem::play);
     clip.on(burger).active({{1.2f, false}}).event(1.2f, scene, &Scene22::disableSpritemaskFun);
@@ -191,7 +191,7 @@ void addEating(Scene22& scene, Node ui, Node burger, const Girl& girl) {
     const BiteHoles holes = biteHoles(burger, spots,
                                       {.radius = BurgerEating::kBiteRadius,
                                        .crumbs = {rgb(0xF5B45A), rgb(0xFFEBC2), rgb(0x96532E), rgb(0x7ED957)},
-                                       .prompt = "burger/say_bite_burger"});
+                                       .prompt = "common/say_take_bite"});
     scene.SpriteMaskOBJ = holes.group.inactive();
     auto& eating = burger.add<BurgerEating>();
     for (const Node area : holes.areas) {

@@ -259,7 +259,7 @@ void buildDrinkMakingScene(Stage& stage) {
 
     const Node done = popUpButton(frame.ui, "doneBtn", "common/tick").at(700, -400).onClick(scene, &Scene3::nextBtnFun);
     scene.listofthings.doneBtn = done;
-    scene.doneHand = tapHand(done, "burger/say_drink_ready").angle(40).inactive();
+    scene.doneHand = tapHand(done, "common/say_tap_tick").angle(40).inactive();
 }
 
 void buildDrinkingScene(Stage& stage) {

@@ -24,7 +24,7 @@ struct Category {
 
 constexpr Category kCategories[] = {{"Plate_Btn", "burger/say_pick_fries_plate"},
                                     {"Fries_Box_Btn", "burger/say_pick_fries_box"},
-                                    {"Sauce_Btn", "burger/say_pick_fries_sauce"},
+                                    {"Sauce_Btn", "common/say_pick_sauce"},
                                     {"Powder_Btn", "burger/say_pick_fries_powder"}};
 
 /// Points at a category's button while its bar is shut, and at an option while it is open.
@@ -49,8 +49,9 @@ void dressIcon(Node button, int category) {
 
 void addCategory(Scene13& scene, Node content, int category, const std::vector<Choice>& options) {
     const auto& [name, prompt] = kCategories[category];
-    const auto [tab, grid] = addCategoryTab(scene, content, {name, options.front().art}, options,
-                                            {.gameName = "fries", .prompt = prompt, .columns = 3, .tile = 190});
+    const auto [tab, grid] =
+        addCategoryTab(scene, content, {name, options.front().art}, options,
+                       {.gameName = "fries", .prompt = "common/say_pick_one", .columns = 3, .tile = 190});
     dressIcon(tab, category);
     const auto choose = category == Scene13::Plate ? &Scene13::plateBtnFun : &Scene13::scrol_fun;
     for (const Node button : grid.buttons) dressIcon(button.onClick(scene, choose, button), category);
@@ -101,7 +102,7 @@ Node finishingButtons(Scene13& scene, Node ui, Node table, const std::vector<Nod
     const Node group = ui.child("finishing").inactive();
     const Node tick = group.button("tickBtn", "common/tick").at(kTickAt);
     const Node eat = group.button("eatBtn", "common/eat").at(kEatAt).inactive();
-    tapHand(tick, "burger/say_fries_done").at(15, -45);
+    tapHand(tick, "common/say_all_done").at(15, -45);
     tapHand(eat, "burger/say_eat_fries").at(20, -50);
     // She waits out of sight, below the far edge of the table.
     const Girl girl = girlAtTable(table, kGirlAt, 1, kTableEdgeY);

@@ -133,7 +133,7 @@ void addStartButton(Scene11& scene, Node body) {
     glow.animate(Clip{0.9f}.scale({{0, 0.85f}, {0.45f, 1.1f}, {0.9f, 0.85f}}).loop());
     const Node button = body.button("machineBtn", "burger/fries/start").at(kButtonAt).off<Button>();
     scene.machinebtn = button.onClick(scene, &Scene11::machine_fun);
-    scene.tapIndicator = tapHand(button, "burger/say_fries_machine_on").inactive();
+    scene.tapIndicator = tapHand(button, "burger/say_green_button").inactive();
     scene.listofthings.buttonGlow = glow;
 }
 

@@ -151,7 +151,7 @@ Clip rattle() {
 void addPowerButton(Grinding& scene, Node machine, Node hands, EventFun& grinding, const Step& lastDish) {
     const Node power =
         machine.button("OnOffObject", "burger/fries/start").size(Vec2(150)).at(-0.03f, 1.34f).order(kFoodOrder);
-    const Node hand = tapHand(hands, "burger/say_grinder_on").atWorld(power->position()).inactive();
+    const Node hand = tapHand(hands, "burger/say_green_button").atWorld(power->position()).inactive();
     scene.OnOffObject = power.inactive().off<Button>();
 
     auto& offer = power.add<EventFun>();

@@ -24,7 +24,7 @@ Choice addBowl(Scene2& scene, Node table, const std::string& name, bool locked) 
 
 void addBowlGrid(Scene2& scene, Node ui, const std::vector<Choice>& choices) {
     const ChoiceGrid grid =
-        choiceGrid(ui, "bowlGrid", choices, {.gameName = "burger", .prompt = "burger/say_pick_mixing_bowl"});
+        choiceGrid(ui, "bowlGrid", choices, {.gameName = "burger", .prompt = "common/say_pick_bowl"});
     scene.bowlGrid = grid.panel.anchor(Anchor::Bottom).at(0, Scene2::kGridAwayY).inactive();
     scene.bowlGrid_hand = grid.hand;
     scene.bowls.vessels[0].button = grid.buttons[0].onClick(scene, &Scene2::defaultBowlSelected);
@@ -122,6 +122,7 @@ void addScoops(Scene2& scene, const Bowlful& bowl, Node spoon, Node plate, Node 
         scoop.listofaudio = {scoopSound};
         scoop.obj_true = {scene.plateIndicator};
         const Clip dwindle = Clip{0.4f}
+                                 .event(0, changePrompt(scene.hints->voice, "burger/say_serve_mince"))
                                  .on(bowl.mixture)
                                  .stretch({{0, left(i)}, {0.4f, left(i + 1)}})
                                  .moveBy({{0, {0, 0}}, {0.4f, {0, -0.14f}}});
@@ -136,6 +137,9 @@ void addScoops(Scene2& scene, const Bowlful& bowl, Node spoon, Node plate, Node 
         serve->obj_true = {
             plate.sprite("ball" + number, "burger/food/ball").at(kBallsOnPlate[i]).scale(0.9f).inactive()};
         serve->isSmoothSetActiveTrue = true;
+        const Clip askForMore = Clip{0.1f}.event(0, changePrompt(scene.hints->voice, "burger/say_scoop_mince"));
+        serve->listofRebind_anime = {onPlate.animate("serve", askForMore).off<Animator>()};
+        serve->anime_name = "serve";
     }
     serve->listofanimator_true = {ending};
     serve->obj_false = {spoon, scene.plateIndicator};
@@ -164,13 +168,13 @@ void buildBurgerPouringScene(Stage& stage) {
     groundShadow(plate, 540).at(0, -0.95f).order(-1);
     scene.plateIndicator = bobbingArrow(table, kPlateAt + Vec2{0, 3});
     const Node spoon = addSpoon(scene, table);
+    scene.hints = addHintLoop(frame.world, {}, hintTarget(table), "burger/say_pour_mince");
     addScoops(scene, bowl, spoon, plate, addEnding(frame, table, cheer));
 
-    scene.hints = addHintLoop(frame.world, {}, hintTarget(table), "burger/say_pour_mince");
     const Step jug = addJug(bowl), egg = addEgg(bowl), crumbs = addCrumbs(bowl), pepper = addPepper(bowl);
     const Step salt = addSalt(bowl), beater = addBeater(bowl, {plate, spoon});
     const Ref<AudioSource> voice = scene.hints->voice;
-    jug.prompts(voice, "burger/say_add_egg");
+    jug.prompts(voice, "common/say_add_egg");
     egg.unlocks(crumbs.item).prompts(voice, "burger/say_add_crumbs");
     crumbs.unlocks(pepper.item).prompts(voice, "burger/say_add_pepper");
     pepper.unlocks(salt.item).prompts(voice, "burger/say_add_salt");

@@ -53,7 +53,7 @@ Node addPanel(Node dialog, std::string_view word) {
 
 /// Confirms the choice once: from then on neither the menu nor the buttons behind it take a tap.
 void wireTick(Scene3& scene, const Menu& menu) {
-    const Node hand = tapHand(menu.tick).angle(40);
+    const Node hand = tapHand(menu.tick, "common/say_tap_tick").angle(40);
     auto& confirm = menu.tick.add<S3_tick>();
     confirm.closepanel = menu.panel;
     confirm.panelDialog = menu.dialog;

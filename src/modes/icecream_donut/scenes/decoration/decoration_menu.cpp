@@ -72,8 +72,8 @@ ChoiceGrid categoryButtons(Node menu, const std::vector<Category>& categories) {
 }
 
 ChoiceGrid itemBar(Node bars, const Category& category, std::string_view gameName) {
-    const ChoiceGrid grid =
-        choiceGrid(bars, category.name + " bar", category.items, {std::string(gameName), category.prompt, 2, 190});
+    const ChoiceGrid grid = choiceGrid(bars, category.name + " bar", category.items,
+                                       {std::string(gameName), "common/say_pick_one", 2, 190});
     grid.panel.anchor(Anchor::Right)
         .at(kBarX, kMenuY)
         .animate(Clip{0.25f}.sound(0, "common/swipe").scale({{0, 0.6f}, {0.25f, 1, Ease::OutBack}}))
@@ -94,7 +94,7 @@ ChoiceGrid itemBar(Node bars, const Category& category, std::string_view gameNam
 Node addTick(Node menu, Scene4& scene) {
     const Node holder = menu.child("global tick").at(kTickAt).inactive();
     const Node tick = holder.button("tick", "common/tick").scale(1.25f).inactive();
-    tapHand(tick, "icecream/say_decoration_done").at(20, -30);
+    tapHand(tick, "common/say_all_done").at(20, -30);
     tick.animate(Clip{1.2f}.rotate({{0, 0}, {0.15f, 8}, {0.45f, -8}, {0.6f, 0}}).loop()).off<Animator>();
     scene.globalNextBtnClick = holder;
     return tick.onClick(scene, &Scene4::globaleTickBtnFun).onClick([holder, menu] {

@@ -123,7 +123,7 @@ void buildIceCreamDecorationScene(Stage& stage) {
     addDecorationMenu(frame, scene,
                       {{"sauces",
                         "icecream/decoration/icon_sauce",
-                        "icecream/say_pick_sauce",
+                        "common/say_pick_sauce",
                         "common/squish",
                         pouredItems(kArt, "sauce", kSyrups, kIceCreamScale),
                         onCream("sauce"),

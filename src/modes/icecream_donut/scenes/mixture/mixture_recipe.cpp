@@ -8,7 +8,7 @@ Ingredient milk(Art container) {
 }
 
 Ingredient egg(Vec2 landing) {
-    return {"egg",          "icecream/mixture/egg", "icecream/say_add_egg",  Pour::Crack,
+    return {"egg",          "icecream/mixture/egg", "common/say_add_egg",    Pour::Crack,
             "common/crack", rgb(0xFFC530),          "icecream/mixture/yolk", landing};
 }
 

@@ -82,12 +82,11 @@ void addCelebrations(Node top) {
 }
 
 void addBowlGrid(Scene2& scene, Node ui) {
-    const ChoiceGrid grid =
-        choiceGrid(ui, "bowlGrid",
-                   {{"yellowBowl", bowlIcon(kBowls[0])},
-                    {"waterMelonBowl", bowlIcon(kBowls[1]), true},
-                    {"rabbitBowl", bowlIcon(kBowls[2]), true}},
-                   {.gameName = "icecream", .prompt = "icecream/say_choose_bowl", .closeButton = true});
+    const ChoiceGrid grid = choiceGrid(ui, "bowlGrid",
+                                       {{"yellowBowl", bowlIcon(kBowls[0])},
+                                        {"waterMelonBowl", bowlIcon(kBowls[1]), true},
+                                        {"rabbitBowl", bowlIcon(kBowls[2]), true}},
+                                       {.gameName = "icecream", .prompt = "common/say_pick_bowl", .closeButton = true});
     scene.bowlGrid = grid.panel.anchor(Anchor::Bottom).at(0, -320).inactive();
     scene.bowlsIndicator = grid.hand;
     scene.bowls_sprites = {bowlIcon(kBowls[1]), bowlIcon(kBowls[2])};

@@ -235,7 +235,7 @@ private:
 
         const Node tick = panel.button("tickBtn", "common/tick").at(790, -700).scale(1.2f).audio("common/chime");
         cashier_.tickForPen = tick.inactive().onClick(cashier_, &Cashier::tickBtnFun);
-        cashier_.tickIndicator = tapHand(tick, "icecream/say_tap_tick").inactive();
+        cashier_.tickIndicator = tapHand(tick, "common/say_tap_tick").inactive();
     }
 
     void addStamps(Node panel, Node sheet) {

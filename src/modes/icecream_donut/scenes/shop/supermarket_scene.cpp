@@ -255,6 +255,8 @@ private:
 
         const Node party = root.child("celebration").inactive();
         const Node fountain = confetti(party).at(kTrolleySpot + Vec2(160, 200));
+        // The closing effect, which follows at once, has the usual jingle.
+        fountain.get<AudioSource>().clip = "common/sparkle";
         party.animate(Clip{1}
                           .event(0, [fountain] { burst(fountain); })
                           .event(0, shop.armAnimator, &Animator::play, "cheer")
