@@ -85,7 +85,8 @@ struct Bend {
     float shoulder, elbow;
 };
 constexpr Bend kHanging{30, -16}, kSwungOut{46, 6}, kSwungIn{14, -24}, kOnTheHandle{62, 62};
-constexpr Bend kHalfRaised{56, 76}, kWavingOut{116, 14}, kWavingIn{110, 48}, kOnTheTummy{34, -104}, kPatting{26, -118};
+constexpr Bend kHalfRaised{52, 44}, kWavingOut{88, 14}, kWavingIn{76, 54};
+constexpr Bend kOnTheTummy{14, -92}, kPatting{20, -76};
 
 /// Takes an arm through `bends`, evenly spread over the clip. `side` is -1 for the left one.
 void bend(Clip& clip, Node arm, float side, std::initializer_list<Bend> bends) {
@@ -118,7 +119,7 @@ void animateArms(const Girl& girl, const Face& face) {
         .animate("cheer", pose(Mood::Delighted, 0.24f, raising, raising).then("wave"))
         .animate("wave", pose(Mood::Delighted, 0.5f, waving, waving).loop())
         .animate("settle", pose(Mood::Calm, 0.3f, lowering, lowering).then("rest"))
-        .animate("chew", pose(Mood::Chewing, 1.4f, patting, patting).then("rest"));
+        .animate("chew", pose(Mood::Chewing, 1.4f, patting, breathing).then("rest"));
     girl.arms.get<Animator>().when("walk", true, "walk").when("cartHand", true, "cartHand");
 }
 

@@ -14,11 +14,11 @@ namespace pipkin {
 namespace {
 
 // In units from the middle of the screen, once the machine is centred.
-constexpr Vec2 kMachine{0, -1.29f}, kMachineCloseUp{-0.68f, 0.6f};
-constexpr float kMachineScale = 0.88f, kCloseUpScale = 1.55f;
+constexpr Vec2 kMachine{0, -1.29f}, kMachineCloseUp{-0.68f, 0.48f};
+constexpr float kMachineScale = 0.88f, kCloseUpScale = 1.5f;
 constexpr Vec2 kBowlSpot{-4.7f, -2.9f}, kBowlOverTank{-1.05f, 3.3f}, kBowlLip{-0.5f, 2.55f};
 constexpr Vec2 kCookSpot{-7.7f, -2.1f};
-constexpr Color kMixtureColor = rgb(0xFFC9CC);
+constexpr Color kMixtureColor = rgb(0xFFC6D9);
 
 void addMachineGrid(Scene3& scene, Stage& stage, Node ui) {
     constexpr Vec2 kOpen{-470, -340}, kClosed{-1500, -340};
@@ -123,9 +123,9 @@ void addBowl(Scene3& scene, Node counter, const ConeMachine& machine) {
     Clip clip = tipIntoTank(counter, machine, events);
     for (const std::string_view kind : kBowls) {
         const Node filled = mixingBowl(bowl, kind, kind).scale(0.6f).inactive();
-        const Node mixture = filled.sprite("mixture", "icecream/mixture/whipped").at(0, 0.8f).order(kInBowlOrder);
+        const Node mixture = filled.sprite("mixture", "icecream/mixture/whipped").at(0, 1.14f).order(kInBowlOrder);
         clip.on(mixture)
-            .move({{0.2f, {0, 0.8f}}, {0.9f, {0.9f, 0.7f}}, {2.1f, {2.7f, 0.4f}}})
+            .move({{0.2f, {0, 1.14f}}, {0.9f, {0.9f, 0.9f}}, {2.1f, {2.7f, 0.4f}}})
             .scale({{0.3f, 1}, {2.1f, 0, Ease::Linear}});
         drag.listofhand_false.push_back(groundShadow(filled, 560).at(0, -2.8f));
         events.listofobj_false.push_back(filled);

@@ -132,7 +132,7 @@ void buildIceCreamDecorationScene(Stage& stage) {
                         true},
                        sprinkles(kArt, kIceCreamScale, onCream("sprinkles on the dish")),
                        toppings(drawnItems(kArt, "topping", kIceCreamToppings, 1),
-                                dish.sprite("topping", {}).at(0.06f, 4.65f).scale(0.72f))});
+                                dish.sprite("topping", {}).at(0.03f, 4.5f).scale(0.74f))});
     addEating(frame, scene, dish,
               {.spots = bitesDownACone(470, -70),
                .upright = true,

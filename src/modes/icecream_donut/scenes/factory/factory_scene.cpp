@@ -25,6 +25,11 @@ constexpr float kPanelOnRight = 590, kPanelOnLeft = -560;
 /// A machine that was given a choice waits this long for its panel to close.
 constexpr float kPanelCloses = 1;
 constexpr float kPourSeconds = 1.5f;
+/// Keeps the machines' faces clear of the banner.
+constexpr Vec2 kLensLowered{0, -36};
+/// The nut machine's view takes in both floors, so the lens brings its ice cream close.
+constexpr Vec2 kLensOnNuts{-130, -420};
+constexpr float kLensZoom = 1.6f;
 constexpr SauceMenu kTopCreams{kWhipped, kStrawberry, kHoney, kChocolate, kGrape, kMint};
 
 /// What the stations share.
@@ -32,6 +37,8 @@ struct Line {
     Scene5& scene;
     icecreamFactoryScene& drums;
     Node ui;
+    /// Magnifies whatever the controller has in view.
+    Node lens;
     Node floor;
     FactoryHall hall;
     Node cart;
@@ -51,6 +58,13 @@ EventFun& ride(const Line& line, Clip& clip, float start, float seconds, Vec2 to
         .event(start, events, &EventFun::animetrue_fun)
         .event(start + seconds, events, &EventFun::animator_falsefun);
     return events;
+}
+
+void zoomLens(const Line& line, Clip& clip, float start, Vec2 position, float zoom) {
+    clip.event(start, [lens = line.lens, position, zoom] {
+        tween(lens).localMove(position, 1);
+        tween(lens).scale(zoom, 1);
+    });
 }
 
 /// The machine shakes and its stream runs while `part` appears on the ice cream; then the children cheer.
@@ -112,6 +126,7 @@ void fillCone(const Line& line, const Machine& machine) {
     Clip work{3.4f};
     pour(work, machine, line.iceCream.filling, Fill::FromBottom, 0.2f, "icecream/factory_squirt");
     ride(line, work, 2.4f, 1, kNutMachine).isCreamFilling = true;
+    zoomLens(line, work, 2.4f, kLensOnNuts, kLensZoom);
     machine.script().listofanimator_true = {install(machine, work)};
 }
 
@@ -133,6 +148,7 @@ void scatterNuts(const Line& line, const Machine& machine, const Machine& next) 
         .event(4, toLift, &EventFun::creamSelectionPos)
         .on(line.hall.lift)
         .moveY({{3.5f, kLiftTop.y}, {4.9f, kLiftBottom.y}});
+    zoomLens(line, work, 3.1f, {0, 0}, 1);
     arriveAt(next, work, 5.8f, ride(line, work, 5.1f, 0.7f, kFlavourMachine - kLiftBottom));
     machine.script().listofanimator_true = {install(machine, work)};
 }
@@ -169,6 +185,7 @@ void addFlavour(const Line& line, const Machine& machine, const Machine& next) {
     freeze(line, work, 4.1f);
     EventFun& onward = ride(line, work, 5.6f, 1, kLinesMachine - kCooler);
     work.event(5.6f, onward, &EventFun::decorationPos_1);
+    zoomLens(line, work, 5.6f, kLensLowered, 1);
     arriveAt(next, work, 6.6f, onward);
     addChoicePanel(line.ui, machine, line.iceCream.cream, plan).anime_true = install(machine, work);
 }
@@ -234,7 +251,8 @@ void serve(const Line& line) {
 
 Line layLine(Stage& stage, const SceneFrame& frame) {
     const Node root = stage.root("Factory").animate(Clip{}.sound(0, "icecream/say_factory_welcome"));
-    const Node view = stage.canvas("factory view").child("mainObject");
+    const Node lens = stage.canvas("factory view").child("lens").at(kLensLowered);
+    const Node view = lens.child("mainObject");
     const Node floor = view.at(Scene5::kOverview.position).scale(Scene5::kOverview.scale).child("floor");
     const FactoryHall hall = furnishHall(floor.scale(1 / Scene5::kCloseUp));
 
@@ -257,7 +275,7 @@ Line layLine(Stage& stage, const SceneFrame& frame) {
     scene.mainObject = view;
     frame.back.onClick(scene, &Scene5::goToBackScene);
     frame.next.onClick(scene, &Scene5::nextBtnFun);
-    return {scene, drums, frame.ui, floor, hall, cart, iceCream};
+    return {scene, drums, frame.ui, lens, floor, hall, cart, iceCream};
 }
 
 }  // namespace

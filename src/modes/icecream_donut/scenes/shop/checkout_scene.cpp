@@ -27,6 +27,7 @@ constexpr Vec2 kBag{785, -70};
 constexpr Vec2 kCustomerFeet{-480, -235};
 constexpr Vec2 kCustomerChest = kCustomerFeet + Vec2(0, 260);
 constexpr Vec2 kBill{100, -29};
+constexpr float kReceiptScale = 1.5f;
 
 constexpr int kCounterOrder = 40, kGoodsOrder = 80;
 
@@ -198,17 +199,20 @@ private:
     }
 
     void addBill() {
-        const Node panel = room_.colorRect("bill panel", kViewSize, rgb(0xFFF3DF, 0.86f)).layer(Layer::Layer2);
+        const Node panel = room_.colorRect("bill panel", kViewSize, rgb(0xC8F0DF)).layer(Layer::Layer2);
+        for (const float x : {-720, -240, 240, 720}) {
+            for (const float y : {-270, 270}) panel.sprite("pattern", drawing("desk")).at(x, y);
+        }
         cashier_.receiptData = panel.with<CanvasGroup>().alpha(0).inactive();
         const Node holder = panel.child("bill holder").at(kBill - Vec2(0, Cashier::kBillY));
         const Node sheet = holder.sprite("bill", drawing("bill")).at(0, -900);
         cashier_.myReceipt = sheet;
         for (int i = 0; i < int(kPrices.size()); ++i) {
             const float x = -360 + 180 * float(i);
-            standOn(productSprite(sheet, store_.list.at(i), {140, 160}), {x, 128});
-            sheet.text("price", std::to_string(kPrices.at(i)), 50).at(x, 86);
+            standOn(productSprite(sheet, store_.list.at(i), {144, 160}), {x, 122});
+            sheet.text("price", std::to_string(kPrices.at(i)), 46).at(x + 26, 88);
         }
-        sheet.text("total", std::to_string(kTotal), 96, rgb(0xD14A7E)).at(310, -44);
+        sheet.text("total", std::to_string(kTotal), 92, rgb(0xD14A7E)).at(108, -50);
         addPen(panel);
         addStamps(panel, sheet);
     }
@@ -217,7 +221,8 @@ private:
         const Node desk = panel.child("signature").at(0, -195).unitSpace("units");
         const Node pen = desk.sprite("pen", drawing("pen")).pivotAt(14, 248).at(Cashier::kPenAwayX, -0.55f);
         auto& ink = pen.child("ink").order(1).add<TrailRenderer>();
-        ink.width = 12;
+        ink.width = 14;
+        ink.color = rgb(0xD14A7E);
         ink.setEnabled(false);
         cashier_.penObject = pen.order(2).box3D().off<BoxCollider3D>();
         cashier_.penTrail = ink;
@@ -260,10 +265,11 @@ private:
         cashier_.stampGridIndicator = grid.hand;
         cashier_.panelCloseSound = panel.sound("common/swipe");
 
-        panel.sprite("ink pad", drawing("ink_pad")).at(-644, -290);
+        panel.sprite("ink pad", drawing("ink_pad")).at(-644, -262);
         const Node stamp = panel.child("stamp holder").at(0, 24).sprite("stamp", drawing("stamp_star"));
         cashier_.stamp_png = stamp.at(Cashier::kStampAway).scale(1.15f).order(3);
         const Node print = sheet.sprite("print", drawing("print_star")).at(-300, -190).angle(10);
+        print.animate(Clip{0.9f}.scale({{0.3f, 0.9f}, {0.9f, 1.25f, Ease::OutBack}}));
         cashier_.stampPNG = print.audio("icecream/stamp").inactive();
         cashier_.stamp_sprite = print;
         cashier_.stamps_sprite = {drawing("print_star"), drawing("print_heart"), drawing("print_bear")};
@@ -286,14 +292,23 @@ private:
         cashier_.arms_Anim = girl.arms.animate("armsAnim", farewell(girl, group));
 
         const Node holder = room_.child("receipt holder").order(kGoodsOrder).inactive();
-        const Node receipt = holder.sprite("small_receipt", drawing("receipt")).at(kPrinterSlot + Vec2(0, 100));
+        const Node receipt =
+            holder.sprite("small_receipt", drawing("receipt").sharpAt(kReceiptScale)).at(kPrinterSlot + Vec2(-20, 136));
         const Node held = handOf(girl.leftArm).sprite("held receipt", drawing("receipt")).at(0, -70);
-        TriggerScript& rule =
-            makeDeliverable(receipt.scale(1.2f).box3D(), chest, held.angle(150).scale(0.8f).inactive());
+        copyStampOnto(receipt);
+        copyStampOnto(held);
+        TriggerScript& rule = makeDeliverable(receipt.scale(kReceiptScale).box3D(), chest, held.angle(150).inactive());
         rule.isGiveReceiptToCustomer = true;
         rule.listofpart = {chest.particles("hearts", heartPuff()).at(0, 200).layer(Layer::Layer3)};
         cashier_.smallReceipt_parent = holder;
         cashier_.smallReceipt = receipt;
+    }
+
+    /// When the receipt appears, it has the print that the child chose for the bill.
+    void copyStampOnto(Node receipt) const {
+        const Node print = receipt.sprite("print", drawing("print_star")).at(34, -56).scale(0.3f).angle(10);
+        print.animate(Clip{}.event(
+            0, [print, chosen = cashier_.stamp_sprite] { print.get<SpriteRenderer>().sprite = chosen->sprite; }));
     }
 
     /// She waves the receipt, her bag hops over to her, and she sets off.

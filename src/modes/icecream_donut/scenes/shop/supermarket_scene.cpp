@@ -12,7 +12,11 @@ namespace {
 
 using Shop = icecreamShopping;
 
-constexpr float kRackPitch = 900;
+/// The shop front moves by this much from one stop to the next, and it is the width of the aisle's drawing.
+constexpr float kWalk = 900;
+/// The scenery passes this much faster, so that a rack is out of sight by the time the girl reaches the next.
+constexpr float kGearing = 2;
+constexpr float kRackPitch = kWalk * kGearing;
 constexpr Vec2 kFirstRack{510, 40};
 constexpr Vec2 kDoorstep{-770, -196};
 constexpr Vec2 kGirlSpot{-545, -330};
@@ -44,6 +48,14 @@ Art rackDrawing(const char* name, int colour) {
     return {name, {{0xFF8FB5, fill}, {0xD14A7E, outline}}};
 }
 
+/// Adds to its parent's leftward travel.
+class GearedScenery : public Behaviour {
+    void onLateUpdate() override {
+        const float travelled = std::min(0.0f, object().parent()->localPosition().x);
+        object().setLocalPosition(Vec2{travelled * (kGearing - 1), 0});
+    }
+};
+
 /// Builds one layout of the supermarket, with a controller of its own, under an inactive canvas.
 class Layout {
 public:
@@ -51,7 +63,8 @@ public:
         : root(stage.canvas(isAllInOne ? "all in one" : "four racks").inactive()),
           shop(root.add<Shop>()),
           store_(store),
-          front_(root.child("shop front").at(340, 0)) {
+          front_(root.child("shop front").at(340, 0)),
+          scenery_(front_.child("scenery").with<GearedScenery>()) {
         shop.isDonutShoppingScene = store.isDonut;
         shop.isAllInOne = isAllInOne;
         shop.modeWord = store.modeWord;
@@ -78,17 +91,20 @@ public:
 
 private:
     void addEntrance() {
-        front_.sprite("street", "icecream/shop/street").at(-500, 60).order(-2);
+        scenery_.sprite("street", "icecream/shop/street").at(-500, 60).order(-2);
         // It turns round behind the wall, out of sight.
-        const Node car = front_.sprite("car", "icecream/shop/car").at(-1090, 66).scale(0.8f).order(-1);
+        const Node car = scenery_.sprite("car", "icecream/shop/car").at(-1090, 66).scale(0.8f).order(-1);
         shop.CarObject = car.animate(Clip{9}.moveX({{0, -1090}, {5, 160, Ease::Linear}}).loop());
         shop.bottomWall =
-            front_.sprite("entrance", store_.inOwnColours("icecream/shop/entrance")).at(-645, 0).order(12);
-        shop.woodGrid = front_.sprite("door frame", "icecream/shop/door_frame").at(kDoorstep.x, 76).order(13);
+            scenery_.sprite("entrance", store_.inOwnColours("icecream/shop/entrance")).at(-645, 0).order(12);
+        shop.woodGrid = scenery_.sprite("door frame", "icecream/shop/door_frame").at(kDoorstep.x, 76).order(13);
         shop.doorObject =
-            front_.sprite("door", "icecream/shop/door").pivot(Anchor::Left).at(kDoorstep.x - 160, 60).order(16);
+            scenery_.sprite("door", "icecream/shop/door").pivot(Anchor::Left).at(kDoorstep.x - 160, 60).order(16);
         const Art aisle = store_.inOwnColours("icecream/shop/aisle");
-        for (int i = 0; i < 5; ++i) front_.sprite("aisle", aisle).at(480 + kRackPitch * float(i), 0);
+        for (int i = 0; i < 8; ++i) scenery_.sprite("aisle", aisle).at(480 + kWalk * float(i), 0);
+        for (int gap = 1; gap < 4; ++gap) {
+            scenery_.sprite("poster", "icecream/shop/poster").at(kRackPitch * float(gap) - 130, 280).scale(0.8f);
+        }
     }
 
     void addShopper() {
@@ -104,7 +120,7 @@ private:
         shop.defaultCart = addTrolley(group, Shop::Trolley::Purple, &shop.cartWheels).inactive();
         shop.redCart = addTrolley(group, Shop::Trolley::Red, &shop.cartWheels).inactive();
         shop.greenCart = addTrolley(group, Shop::Trolley::Green, &shop.cartWheels).inactive();
-        shop.speedToMove = 420;
+        shop.speedToMove = 600;
         basket_ = group.child("basket").at(40, 110);
         shop.smallParticles = sparkles(Node(basket_), 1.3f);
 
@@ -194,7 +210,7 @@ private:
     }
 
     Shop::Rack addRack(const Shelving& shelving, int index, Stock stock) {
-        const Node picture = front_.sprite("rack", rackDrawing(shelving.drawing, index + (store_.isDonut ? 1 : 0)))
+        const Node picture = scenery_.sprite("rack", rackDrawing(shelving.drawing, index + (store_.isDonut ? 1 : 0)))
                                  .at(kFirstRack + Vec2(kRackPitch * float(index), 0))
                                  .order(index == 0 ? Shop::kRackOrder : Shop::kPassedRackOrder);
         Shop::Rack rack{picture};
@@ -273,6 +289,7 @@ private:
 
     const Store& store_;
     const Node front_;
+    const Node scenery_;
     Ref<Object> basket_;
     Refs<Object> load_;
 };
