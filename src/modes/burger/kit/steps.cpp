@@ -18,6 +18,12 @@ Drag& draggable(Node item) {
     return drag;
 }
 
+void shadowWhileResting(Drag& drag, Node shadow) {
+    shadow.depth(0.01f);
+    drag.ActionDownEvent.connect(call(*shadow, &Object::setActive, false));
+    drag.ActionUpEvent.connect(call(*shadow, &Object::setActive, true));
+}
+
 TriggerScript& dropRule(Node item, Node spot) {
     auto& rule = item.add<TriggerScript>();
     rule.parent_name = item->name;
@@ -68,9 +74,7 @@ Step Step::plays(Clip clip) const {
 }
 
 Step Step::shadowed(float width, float y) const {
-    const Ref<Object> shadow = groundShadow(item, width).at(0, y).depth(0.01f);
-    drag.ActionDownEvent.connect(call(shadow, &Object::setActive, false));
-    drag.ActionUpEvent.connect(call(shadow, &Object::setActive, true));
+    shadowWhileResting(drag, groundShadow(item, width).at(0, y));
     return *this;
 }
 

@@ -21,6 +21,9 @@ Node dropSpot(Node parent, std::string_view name, Vec2 pixels = {240, 240});
 /// (fitted to the picture unless it has one) and its idle pulse wait, switched off, for its turn.
 Drag& draggable(Node item);
 
+/// Puts the shadow behind the item that it is a child of, and hides it while the item is held.
+void shadowWhileResting(Drag& drag, Node shadow);
+
 /// A rule for `item` meeting `spot`, with its lists still to be filled. An item may have several.
 TriggerScript& dropRule(Node item, Node spot);
 

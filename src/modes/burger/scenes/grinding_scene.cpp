@@ -20,7 +20,7 @@ constexpr float kTipSeconds = 2;
 
 enum Order { kGrinderOrder = 1, kFoodOrder, kGlassOrder, kDishOrder };
 
-constexpr Paint kPink{0xFF8FB5, 0xF272A0, 0xD14A7E}, kGreen{0x7ED957, 0x62C244, 0x3E8F3A};
+constexpr Paint kPink{0xFF8FB5, 0xF272A0, 0xD14A7E}, kGreen{0x9CE8B4, 0x7DD69B, 0x34A366};
 constexpr Paint kBlue{0x5BB8FF, 0x43A3EE, 0x2F7FC1}, kYellow{0xFFD24A, 0xF2B62B, 0xC98A12};
 constexpr Paint kOrange{0xFF9B4D, 0xF0843A, 0xC4581C};
 

@@ -75,6 +75,7 @@ Node addSpoon(Scene2& scene, Node table) {
     Drag& drag = draggable(spoon.box3D({400, 240}));
     drag.isMeatSpoon = true;
     drag.gridObject = scene.bowlGrid;
+    shadowWhileResting(drag, groundShadow(spoon, 300).at(kHead + Vec2{0.3f, -0.4f}));
     // Only its head counts while it is held, so that it can never touch the bowl and the plate at once.
     drag.box_size = spoon.get<Collider>().size;
     drag.box_center2 = kHead;

@@ -148,7 +148,7 @@ void buildDonutDecorationScene(Stage& stage) {
     scene.isDonutDecorationScene = true;
 
     const Node tray = *scene.icecreamObject;
-    tray.sprite("plate", "donut/decoration/plate").at(0, -2.2f);
+    tray.sprite("plate", "donut/decoration/plate").at(0, -2.2f).order(-1);
     const Art donut = "donut/decoration/donut";
     const Node dish = tray.sprite("donut", donut).at(0, -1.35f).scale(kDonutScale).masked(Masking::Outside, kCrustMask);
     dish.sprite("crumb", "donut/decoration/crumb").depth(0.01f).masked(Masking::Outside);

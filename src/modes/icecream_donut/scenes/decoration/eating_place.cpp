@@ -7,7 +7,7 @@
 namespace pipkin {
 namespace {
 
-constexpr Vec2 kEatButtonAt{520, -200};
+constexpr Vec2 kEatButtonAt{670, -200};
 
 /// Inactive. She rises from behind the table when she is shown.
 Onlooker& addCook(Node world, const Meal& meal) {

@@ -134,12 +134,16 @@ struct Pouring {
     }
 
     void tumble() const {
+        constexpr float kEvery = 0.35f;
         float time = kFlowStart;
         for (const Vec2 offset : {Vec2{0.1f, 0.25f}, Vec2{0.6f, -0.1f}, Vec2{-0.45f, -0.15f}}) {
             drop(time, ingredient.landing + offset);
-            time += 0.35f;
+            time += kEvery;
         }
-        clip.on(item).art({{time - 0.35f, ingredient.emptied}});
+        std::vector<Key<Art>> looks;
+        time -= kEvery * float(ingredient.emptying.size());
+        for (const Art& look : ingredient.emptying) looks.push_back({std::exchange(time, time + kEvery), look});
+        clip.on(item).art(looks);
     }
 
     /// Two knocks, then the halves of the shell swing apart.

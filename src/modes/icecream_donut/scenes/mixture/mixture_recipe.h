@@ -21,8 +21,8 @@ struct Ingredient {
     /// What it leaves in the bowl, and where, in units from the middle of the liquid.
     Art result;
     Vec2 landing{0};
-    /// The container once its pieces have tumbled out.
-    Art emptied;
+    /// The container after each of the last pieces that tumble out of it.
+    std::vector<Art> emptying;
 };
 
 /// All that differs between the mixing scenes of two dishes.
