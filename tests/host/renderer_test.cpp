@@ -31,7 +31,8 @@ int difference(std::uint32_t a, std::uint32_t b) {
 /// Draws hand-made frames at half size, so view pixels and picture pixels differ.
 class Rendering : public testing::TestWithParam<Snapshotter::Backend> {
 protected:
-    Rendering() { setAssetFolder(findAssetFolder().value()); }
+    // Before the camera is made, which looks for the font.
+    static void SetUpTestSuite() { setAssetFolder(findAssetFolder().value()); }
 
     /// A drawing of the test's own.
     Art drawing(const std::string& name, PixelSize size, std::string_view body, std::string_view rootPaint = "") {
