@@ -1,5 +1,6 @@
 #include "playtest/bench.h"
 
+#include "host/services/stand_ins.h"
 #include "host/snapshotter.h"
 #include "platform/platform.h"
 #include "playtest/allocations.h"
@@ -17,19 +18,19 @@ public:
 
     void tick(Engine& engine) override {
         const int loads = engine.sceneLoads();
-        const Stopwatch watch;
+        const Stopwatch timer;
         engine.tick();
         engine.draw();
         if (engine.sceneLoads() == loads) {
-            if (!engine.paused()) tickSeconds_.push_back(watch.seconds());
+            if (!engine.paused()) tickSeconds_.push_back(timer.seconds());
         } else if (loadSeconds_ == 0) {
             renderer_.prepare(engine.sceneArt());
-            loadSeconds_ = watch.seconds();
+            loadSeconds_ = timer.seconds();
         }
     }
 
     void moment(Engine& engine, std::string_view) override {
-        renderer_.render(engine.draw());
+        renderer_.render(engine);
         drawCalls_ = std::max(drawCalls_, renderer_.stats().drawCalls);
     }
 
@@ -41,17 +42,23 @@ public:
         const int loads = engine.sceneLoads();
         for (int i = 0; i < kSettleTicks + kCountedTicks && engine.sceneLoads() == loads; ++i) {
             const std::uint64_t before = allocationCount();
+            reported_ = false;
             engine.tick();
             engine.draw();
             if (i < kSettleTicks || gameClock().realTime < kAdStartUpSeconds || engine.sceneLoads() != loads) continue;
             ++waitingFrames_;
-            allocatingFrames_ += allocationCount() != before;
+            (reported_ ? reportingFrames_ : allocatingFrames_) += allocationCount() != before;
         }
     }
 
+    /// The banner is renewed once a minute and its revenue reported. Such frames allocate, and are counted apart.
+    void watch(StandIns& services) {
+        services.eventLog.onEvent = [this](const SentEvent&) { reported_ = true; };
+    }
+
     static void printHeading() {
-        fmt::print("{:<30} {:>9} {:>7} {:>20} {:>6} {:>8} {:>8}\n", "scene", "median ms", "99% ms",
-                   "allocating / waiting", "draws", "load ms", "late art");
+        fmt::print("{:<30} {:>9} {:>7} {:>20} {:>10} {:>6} {:>8} {:>8}\n", "scene", "median ms", "99% ms",
+                   "allocating / waiting", "ad reports", "draws", "load ms", "late art");
     }
 
     void print(std::string_view scene) {
@@ -59,9 +66,9 @@ public:
         const auto percentile = [&](std::size_t percent) {
             return 1000 * tickSeconds_.at(tickSeconds_.size() * percent / 100);
         };
-        fmt::print("{:<30} {:9.3f} {:7.3f} {:>20} {:6} {:8.1f} {:8}\n", scene, percentile(50), percentile(99),
-                   fmt::format("{} / {} frames", allocatingFrames_, waitingFrames_), drawCalls_, 1000 * loadSeconds_,
-                   renderer_.stats().lateArt.size() - lateArtBefore_);
+        fmt::print("{:<30} {:9.3f} {:7.3f} {:>20} {:10} {:6} {:8.1f} {:8}\n", scene, percentile(50), percentile(99),
+                   fmt::format("{} / {} frames", allocatingFrames_, waitingFrames_), reportingFrames_, drawCalls_,
+                   1000 * loadSeconds_, renderer_.stats().lateArt.size() - lateArtBefore_);
     }
 
 private:
@@ -72,6 +79,8 @@ private:
     int drawCalls_ = 0;
     int waitingFrames_ = 0;
     int allocatingFrames_ = 0;
+    int reportingFrames_ = 0;
+    bool reported_ = false;
 };
 
 bool finished(const Report& report) {
@@ -81,9 +90,9 @@ bool finished(const Report& report) {
 
 bool benchMode(const Mode& mode) {
     PlayTest test;
-    const Stopwatch watch;
+    const Stopwatch timer;
     const std::vector<Report> reports = test.playMode(mode);
-    const double seconds = watch.seconds();
+    const double seconds = timer.seconds();
     fmt::print("{:<10} {:4.0f} game seconds in {:.3f} s without drawing: {:.0f} x real time\n", mode.name,
                gameClock().realTime, seconds, gameClock().realTime / seconds);
     return finished(reports.back());
@@ -100,7 +109,8 @@ bool benchScenes(std::vector<std::string> names) {
     SceneMeter::printHeading();
     for (const std::string& name : names) {
         SceneMeter meter(renderer);
-        played &= finished(PlayTest({}, &meter).playScene(name));
+        PlayTest test({.prepareServices = [&](StandIns& services) { meter.watch(services); }}, &meter);
+        played &= finished(test.playScene(name));
         meter.print(name);
     }
     if (!everything) return played;
