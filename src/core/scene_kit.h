@@ -4,6 +4,7 @@
 
 #include "core/effects/tween_components.h"
 #include "core/kit/button_clicked.h"
+#include "core/kit/celebrations.h"
 #include "core/kit/global_script.h"
 #include "core/kit/helper_functions.h"
 #include "core/kit/players.h"

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kRetryDelay = 1;
 
-GameAnalytics& configs() {
+PlayAnalytics& configs() {
     return services().gameAnalytics;
 }
 

@@ -46,10 +46,6 @@ TaskHandle Behaviour::after(float delay, Action action) {
     return TaskHandle(task.id);
 }
 
-void Behaviour::stopRoutines() {
-    scheduler().forEachOf(*this, [](Task& task) { task.ended = !task.method; });
-}
-
 void Behaviour::schedule(detail::MethodKey key, float delay, float period, Action action) {
     Task& task = scheduler().add(*this);
     task.action = std::move(action);

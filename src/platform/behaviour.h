@@ -57,8 +57,6 @@ public:
     TaskHandle start(Routine routine);
     /// Runs `action` after `delay` scaled seconds, under the same rules as a routine.
     TaskHandle after(float delay, Action action);
-    /// Ends all of this behaviour's routines and delayed actions.
-    void stopRoutines();
 
     /// Calls "by name": `invoke(&Scene2::nextBtn_sub, 2.5f)`. They go on while the object is inactive, and end with
     /// `cancelInvoke` or the behaviour.

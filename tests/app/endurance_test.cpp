@@ -16,7 +16,7 @@ using Settings = ServiceSettings;
 /// Plays a mode to its end, and returns each scene with the number of gestures it took.
 std::vector<std::pair<std::string, int>> finish(PlayTest& test, std::string_view mode) {
     std::vector<std::pair<std::string, int>> road;
-    for (const Report& report : test.playMode(findMode(mode))) {
+    for (const Report& report : test.playMode(modeNamed(mode))) {
         EXPECT_TRUE(report.passed()) << mode << ": " << report.line();
         if (report.scene != "Splash") road.emplace_back(report.scene, report.tally.gestures);
     }

@@ -61,7 +61,7 @@ TEST_P(EveryScene, CanStillBeFinishedAfterMashing) {
 
 TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHub) {
     PlayTest test({}, &inspector);
-    for (const Report& report : test.playMode(findMode(GetParam()))) {
+    for (const Report& report : test.playMode(modeNamed(GetParam()))) {
         EXPECT_TRUE(report.passed()) << report.line();
     }
 }

@@ -1,4 +1,5 @@
 #include "core/hub/game_selection.h"
+#include "core/kit/celebrations.h"
 #include "core/scene_kit.h"
 #include "support/engine_test.h"
 

@@ -88,7 +88,7 @@ bool finished(const Report& report) {
     return report.failure.empty();
 }
 
-bool benchMode(const Mode& mode) {
+bool benchMode(const HubMode& mode) {
     PlayTest test;
     const Stopwatch timer;
     const std::vector<Report> reports = test.playMode(mode);
@@ -116,7 +116,7 @@ bool benchScenes(std::vector<std::string> names) {
     if (!everything) return played;
 
     fmt::print("\n");
-    for (const std::string& mode : builtModes()) played &= benchMode(findMode(mode));
+    for (const std::string& mode : builtModes()) played &= benchMode(modeNamed(mode));
     return played;
 }
 

@@ -11,7 +11,7 @@ namespace pipkin::playtest {
 bool benchScenes(std::vector<std::string> names);
 
 /// Plays a mode in a real window, and prints the time to the first picture, the processor's load and the memory.
-bool benchWindow(const Mode& mode);
+bool benchWindow(const HubMode& mode);
 
 /// Measures the wall-clock time since it was made.
 class Stopwatch {

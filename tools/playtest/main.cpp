@@ -68,7 +68,7 @@ bool playModes(const Options& options) {
     for (int seed = options.seeds.first; seed <= options.seeds.second; ++seed) {
         PlayTest test = rig.newPlayTest(seed);
         for (const std::string& name : options.names) {
-            const std::vector<Report> reports = test.playMode(findMode(name));
+            const std::vector<Report> reports = test.playMode(modeNamed(name));
             for (const Report& report : reports) passed &= print(report, options, seed);
             if (!reports.back().failure.empty()) break;
         }
@@ -105,12 +105,12 @@ int run(int argc, char** argv) {
         addPlayCommand(app, options, "scene", "Open each scene and play until it is left", oneOf(allScenes()));
     scene->add_option("--mash", options.mashSeconds, "First touch everything at random for this long")
         ->type_name("SECONDS");
-    addPlayCommand(app, options, "mode", "From a cold launch, play these modes one after another", oneOf(kModes));
+    addPlayCommand(app, options, "mode", "From a cold launch, play these modes one after another", oneOf(kHubModes));
     CLI::App* bench = app.add_subcommand("bench", "Measure what these scenes cost, or all scenes and modes");
     bench->add_option("NAME", options.names)->check(oneOf(allScenes()));
     std::string windowMode;
     bench->add_option("--window", windowMode, "Instead, play this mode in a window and measure that")
-        ->check(oneOf(kModes));
+        ->check(oneOf(kHubModes));
     try {
         app.parse(argc, argv);
         if (options.seeds.first > options.seeds.second) throw CLI::ValidationError("--seeds", "the range is empty");
@@ -127,7 +127,7 @@ int run(int argc, char** argv) {
         return 0;
     }
     if (bench->parsed())
-        return (windowMode.empty() ? benchScenes(options.names) : benchWindow(findMode(windowMode))) ? 0 : kFailed;
+        return (windowMode.empty() ? benchScenes(options.names) : benchWindow(modeNamed(windowMode))) ? 0 : kFailed;
     return (scene->parsed() ? playScenes(options) : playModes(options)) ? 0 : kFailed;
 }
 

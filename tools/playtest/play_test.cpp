@@ -6,16 +6,16 @@
 
 namespace pipkin::playtest {
 
-const Mode& findMode(std::string_view name) {
-    const auto mode = std::ranges::find(kModes, name, &Mode::name);
-    if (mode == std::end(kModes)) throw std::invalid_argument(fmt::format("there is no mode '{}'", name));
+const HubMode& modeNamed(std::string_view name) {
+    const HubMode* mode = findMode(name);
+    if (!mode) throw std::invalid_argument(fmt::format("there is no mode '{}'", name));
     return *mode;
 }
 
 std::vector<std::string> builtModes() {
     std::vector<std::string> names;
     const std::vector<std::string> scenes = playableScenes();
-    for (const Mode& mode : kModes) {
+    for (const HubMode& mode : kHubModes) {
         if (std::ranges::count(scenes, mode.firstScene) > 0) names.emplace_back(mode.name);
     }
     return names;
@@ -83,7 +83,7 @@ void PlayTest::mash(std::string_view scene, float seconds) {
     }
 }
 
-std::vector<Report> PlayTest::playMode(const Mode& mode) {
+std::vector<Report> PlayTest::playMode(const HubMode& mode) {
     constexpr std::size_t kMostScenes = 100;
     std::vector<Report> reports;
     const auto playNext = [&](std::string_view card) {

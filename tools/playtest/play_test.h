@@ -1,24 +1,14 @@
 #pragma once
 
 #include "app/game.h"
+#include "core/hub/modes.h"
 #include "platform/prefs.h"
 #include "playtest/player.h"
 
 namespace pipkin::playtest {
 
-/// A mode, and the scene that its card in the hub is named after.
-struct Mode {
-    std::string_view name;
-    std::string_view firstScene;
-};
-
-inline constexpr Mode kModes[] = {
-    {"icecream", "Scene1"},      {"donut", "DonutShoppingScene"}, {"burger", "BurgerCuttingVegiesScene"},
-    {"pasta", "19 PastaMaking"}, {"pancake", "12 Making"},        {"cake", "Loading_Tortivo"},
-};
-
 /// Throws for an unknown name.
-const Mode& findMode(std::string_view name);
+const HubMode& modeNamed(std::string_view name);
 /// The modes whose first scene is in the scene list.
 std::vector<std::string> builtModes();
 /// Every listed scene but the ad test scene, which has no end.
@@ -60,7 +50,7 @@ public:
     Report playScene(std::string_view name, float mashSeconds = 0);
     /// From a cold launch, or from the hub where the last mode ended, through the mode and back to the hub.
     /// It stops at the first scene that cannot be finished.
-    std::vector<Report> playMode(const Mode& mode);
+    std::vector<Report> playMode(const HubMode& mode);
 
     Game& game() { return *game_; }
 

@@ -69,7 +69,7 @@ private:
 
 }  // namespace
 
-bool benchWindow(const Mode& mode) {
+bool benchWindow(const HubMode& mode) {
     shareOneHeap();
     WindowMeter meter;
     const Report last = PlayTest({}, &meter).playMode(mode).back();

@@ -17,6 +17,16 @@ Ref<T> findOn(std::string_view objectName) {
     return found ? found->get<T>() : nullptr;
 }
 
+inline bool nameContains(const Object& object, std::string_view part) {
+    return object.name.find(part) != std::string::npos;
+}
+
+/// An item may have a box of each kind: one for presses, one for contacts.
+inline void setBothBoxes(const Object& item, bool on) {
+    if (const auto box = item.get<BoxCollider2D>()) box->setEnabled(on);
+    if (const auto box = item.get<BoxCollider3D>()) box->setEnabled(on);
+}
+
 /// The actions of the drag, drop and event kits. Each goes through a list in order and skips entries that are gone.
 namespace each {
 
@@ -37,6 +47,13 @@ void setEnabled(const Refs<T>& list, bool on) {
 template <class T>
 void setActive(const Refs<T>& list, bool on) {
     of(list, [on](Target target) { target->setActive(on); });
+}
+
+/// Shows the one at `index` and hides the rest.
+inline void showOnly(const Refs<Object>& list, int index) {
+    for (int i = 0; i < std::ssize(list); ++i) {
+        if (list[i]) list[i]->setActive(i == index);
+    }
 }
 
 template <class T>

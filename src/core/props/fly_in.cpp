@@ -1,6 +1,6 @@
 #include "core/props/fly_in.h"
 
-#include "platform/tween.h"
+#include "platform/platform.h"
 
 namespace pipkin {
 
@@ -24,6 +24,16 @@ void flyIn(Target panel, Target shadow, Vec2 home, Vec2 scale, float seconds) {
     tween(panel).anchorMove(home, seconds);
     tween(panel).scale(scale, seconds).ease(Ease::OutBack);
     tween(shadow).fade(kShadowAlpha, 1);
+}
+
+Routine flyInTurn(Refs<Object> panels, Refs<Object> shadows, std::vector<Vec2> homes) {
+    constexpr Vec2 kPanelScale{1.03f, 1};
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        flyIn(panels[i], shadows[i], homes[i], kPanelScale, 0.5f);
+        panels[i]->get<AudioSource>()->play();
+        co_await seconds(0.2f);
+    }
+    co_await seconds(0.25f);
 }
 
 }  // namespace pipkin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/kit/lists.h"
+#include "platform/routine.h"
 
 namespace pipkin {
 
@@ -11,5 +12,7 @@ std::vector<Vec2> gatherForFlyIn(const Refs<Object>& panels);
 
 /// Flies a panel back to `home` as it grows to `scale`, and fades its shadow in.
 void flyIn(Target panel, Target shadow, Vec2 home, Vec2 scale, float seconds);
+/// Flies a screen's panels in one after another, each with its own sound, and ends as the last one lands.
+Routine flyInTurn(Refs<Object> panels, Refs<Object> shadows, std::vector<Vec2> homes);
 
 }  // namespace pipkin

@@ -4,6 +4,7 @@
 #include "core/kit/scene_switch.h"
 #include "monetization/analytics_manager.h"
 #include "platform/prefs.h"
+#include "platform/tween.h"
 
 namespace pipkin {
 
@@ -13,6 +14,11 @@ bool claimCompletion() {
     if (claim) return false;
     claim = createObject("scene completed");
     return true;
+}
+
+void reportStep(std::string_view mode, std::string_view scene, std::string_view action, std::string_view detail) {
+    const std::string_view words[] = {mode, scene, action, detail};
+    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction, std::span(words, detail.empty() ? 3 : 4));
 }
 
 void goBack(std::string_view designEvent, std::string_view scene) {
@@ -27,8 +33,7 @@ void SceneController::useFrame(const SceneFrame& frame) {
 }
 
 void SceneController::report(std::string_view action, std::string_view detail) const {
-    const std::string_view words[] = {modeWord, sceneWord, action, detail};
-    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction, std::span(words, detail.empty() ? 3 : 4));
+    reportStep(modeWord, sceneWord, action, detail);
 }
 
 void SceneController::CLICK_SOUND_FUN() {
@@ -51,6 +56,11 @@ bool SceneController::showNextIfPlayed(std::string_view key) {
     const bool played = prefs().getInt(key) == 1;
     if (played) nextBtn->setActive(true);
     return played;
+}
+
+void SceneController::parkNextBtn(float seconds) const {
+    constexpr float kBelowTheScreen = -1162.5f;
+    if (!nextBtn->activeSelf()) tween(nextBtn).anchorMoveY(kBelowTheScreen, seconds);
 }
 
 bool SceneController::beginClosing() {

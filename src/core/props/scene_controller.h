@@ -9,6 +9,9 @@ namespace pipkin {
 /// completes once however many ways there are to its end.
 bool claimCompletion();
 
+/// Reports [mode, scene, action], or [mode, scene, action, detail], for code that is not the scene's controller.
+void reportStep(std::string_view mode, std::string_view scene, std::string_view action, std::string_view detail = {});
+
 /// What a Back button does: sends that design event, clicks, and switches scene at once.
 void goBack(std::string_view designEvent, std::string_view scene);
 
@@ -30,7 +33,7 @@ public:
     /// Whether the closing effect is shown. Nothing can be dragged then.
     bool isNextBtnClicked() const { return closeEffect && closeEffect->activeSelf(); }
 
-    /// Reports [mode, scene, action], or [mode, scene, action, detail].
+    /// `reportStep` with this scene's words.
     void report(std::string_view action, std::string_view detail = {}) const;
 
     /// For a button that wants the click that outlasts a scene load.
@@ -45,6 +48,8 @@ public:
 protected:
     /// Shows Next when that stored key says the scene was finished before, and returns whether it did.
     bool showNextIfPlayed(std::string_view key);
+    /// Unless it is shown, puts Next below the screen, from where `raiseNextButton` brings it up.
+    void parkNextBtn(float seconds) const;
     /// How a completion begins: `if (!beginClosing()) return;`. Stops the hints and shows the closing effect, unless
     /// the scene has already completed.
     bool beginClosing();

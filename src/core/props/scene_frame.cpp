@@ -4,6 +4,7 @@
 #include "core/kit/players.h"
 #include "core/props/closing_effect.h"
 #include "core/props/sorting.h"
+#include "platform/tween.h"
 
 namespace pipkin {
 namespace {
@@ -29,6 +30,12 @@ Node backButton(Node canvas) {
 
 Node nextButton(Node canvas) {
     return canvas.button("nextBtn", "common/next").anchor(Anchor::TopRight).at(-kCornerInset, -kCornerInset);
+}
+
+void raiseNextButton(Target next, float y) {
+    next->setActive(true);
+    if (const auto sound = next->get<AudioSource>()) sound->play();
+    tween(next).anchorMoveY(y, 1).ease(Ease::OutBack);
 }
 
 Node groundShadow(Node parent, float width) {

@@ -27,6 +27,8 @@ inline constexpr std::string_view kBackButtonName = "backBtn";
 /// Anchored to the top corners of a canvas.
 Node backButton(Node canvas);
 Node nextButton(Node canvas);
+/// Shows a parked Next button and springs it to an anchored y, with its sound if it has one.
+void raiseNextButton(Target next, float y);
 
 /// A soft shadow for a thing that many pixels wide. Build it before the thing, so that it lies underneath.
 Node groundShadow(Node parent, float width);

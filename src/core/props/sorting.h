@@ -9,7 +9,6 @@ inline constexpr int kUiOrder = 100;
 inline constexpr int kCelebrationOrder = 500;
 inline constexpr int kHandOrder = 1000;
 inline constexpr int kClosingOrder = 2000;
-inline constexpr int kDialogOrder = 3000;
 inline constexpr int kIdleCountdownOrder = 4000;
 inline constexpr int kPleaseWaitOrder = 4100;
 inline constexpr int kSystemDialogOrder = 4200;

@@ -64,32 +64,32 @@ void LocalAttribution::trackPartnerSharing(std::string_view partner, const Event
     log.add("attribution", "partner_sharing", parameters);
 }
 
-void LocalGameAnalytics::initialize() {
+void LocalPlayAnalytics::initialize() {
     if (!std::exchange(started, true)) fetchConfigs();
 }
 
-void LocalGameAnalytics::fetchConfigs() {
+void LocalPlayAnalytics::fetchConfigs() {
     courier.after(kConfigDelay, [this] {
         configsReady = settings.online;
         if (!configsReady) fetchConfigs();
     });
 }
 
-void LocalGameAnalytics::designEvent(std::string_view name) {
+void LocalPlayAnalytics::designEvent(std::string_view name) {
     log.add("gameAnalytics", name, {{"kind", "design"}});
 }
 
-void LocalGameAnalytics::progressionEvent(ProgressionStatus status, std::string_view name) {
+void LocalPlayAnalytics::progressionEvent(ProgressionStatus status, std::string_view name) {
     constexpr std::array statuses{"Start", "Complete", "Fail"};
     log.add("gameAnalytics", name,
             {{"kind", "progression"}, {"status", statuses.at(static_cast<std::size_t>(status))}});
 }
 
-std::string LocalGameAnalytics::remoteConfig(std::string_view key, std::string_view fallback) const {
+std::string LocalPlayAnalytics::remoteConfig(std::string_view key, std::string_view fallback) const {
     return configsReady ? valueOr(configs, key, fallback) : std::string(fallback);
 }
 
-void LocalGameAnalytics::mediatedImpression(const std::string& unit, double revenue) {
+void LocalPlayAnalytics::mediatedImpression(const std::string& unit, double revenue) {
     if (followsImpressions) log.add("gameAnalytics", unit, {{"kind", "impression"}, {"revenue", revenue}});
 }
 

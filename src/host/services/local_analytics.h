@@ -49,9 +49,9 @@ private:
 };
 
 /// Stands in for the game-analytics service; its lines are those of "gameAnalytics".
-class LocalGameAnalytics final : public GameAnalytics {
+class LocalPlayAnalytics final : public PlayAnalytics {
 public:
-    LocalGameAnalytics(const ServiceSettings& settings, const RemoteValues::Table& configs, Courier& courier,
+    LocalPlayAnalytics(const ServiceSettings& settings, const RemoteValues::Table& configs, Courier& courier,
                        EventLog& log)
         : settings(settings), configs(configs), courier(courier), log(log) {}
 

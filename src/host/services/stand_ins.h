@@ -50,7 +50,7 @@ public:
     LocalAnalyticsConfig analyticsConfig{settings, remote.analytics, courier};
     LocalEventService events{eventLog};
     LocalAttribution attribution{eventLog};
-    LocalGameAnalytics gameAnalytics{settings, remote.gameAnalytics, courier, eventLog};
+    LocalPlayAnalytics gameAnalytics{settings, remote.gameAnalytics, courier, eventLog};
     LocalRemoteSettings remoteSettings{settings, remote.settings, courier};
 
     Services services{settings.app,   device,          directAds, mediatedAds, surfaceAds,    consent,

@@ -1,12 +1,12 @@
 #include "modes/burger/burger_mode.h"
 
-#include "modes/burger/burger_decoration.h"
-#include "modes/burger/chopping.h"
-#include "modes/burger/drink.h"
-#include "modes/burger/fries_decoration.h"
-#include "modes/burger/grinding.h"
-#include "modes/burger/potato_cutting.h"
-#include "modes/burger/pouring.h"
+#include "modes/burger/drink/drink.h"
+#include "modes/burger/fries/fries_decoration.h"
+#include "modes/burger/fries/potato_cutting.h"
+#include "modes/burger/patty/chopping.h"
+#include "modes/burger/patty/grinding.h"
+#include "modes/burger/patty/pouring.h"
+#include "modes/burger/stacking/burger_decoration.h"
 #include "monetization/rewards.h"
 
 namespace pipkin {

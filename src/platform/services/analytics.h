@@ -69,9 +69,9 @@ public:
 enum class ProgressionStatus { Start, Complete, Fail };
 
 /// Takes design and progression events, and has remote configs of its own.
-class GameAnalytics {
+class PlayAnalytics {
 public:
-    virtual ~GameAnalytics() = default;
+    virtual ~PlayAnalytics() = default;
     /// Calls after the first do nothing.
     virtual void initialize() = 0;
     virtual void followMediatedImpressions() = 0;

@@ -10,7 +10,7 @@ class Device;
 class DirectAds;
 class EventAnalytics;
 class EventService;
-class GameAnalytics;
+class PlayAnalytics;
 class MediatedAds;
 class RemoteSettingsService;
 class SurfaceAds;
@@ -27,7 +27,7 @@ struct Services {
     AnalyticsConfig& analyticsConfig;
     EventService& events;
     Attribution& attribution;
-    GameAnalytics& gameAnalytics;
+    PlayAnalytics& gameAnalytics;
     RemoteSettingsService& remoteSettings;
 };
 

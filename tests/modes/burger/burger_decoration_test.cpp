@@ -1,9 +1,9 @@
-#include "modes/burger/burger_decoration.h"
+#include "modes/burger/stacking/burger_decoration.h"
 
 #include <gmock/gmock.h>
 
 #include "core/props/rewarded_lock.h"
-#include "modes/burger/burger_eating.h"
+#include "modes/burger/stacking/burger_eating.h"
 #include "support/game_test.h"
 
 namespace pipkin {

@@ -1,4 +1,4 @@
-#include "modes/burger/chopping.h"
+#include "modes/burger/patty/chopping.h"
 
 #include <gmock/gmock.h>
 

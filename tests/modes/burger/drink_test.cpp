@@ -1,4 +1,4 @@
-#include "modes/burger/drink.h"
+#include "modes/burger/drink/drink.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "core/props/rewarded_lock.h"
-#include "modes/burger/fries_decoration.h"
-#include "modes/burger/fries_frying.h"
-#include "modes/burger/potato_cutting.h"
+#include "modes/burger/fries/fries_decoration.h"
+#include "modes/burger/fries/fries_frying.h"
+#include "modes/burger/fries/potato_cutting.h"
 #include "support/game_test.h"
 
 namespace pipkin {

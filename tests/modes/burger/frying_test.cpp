@@ -1,4 +1,4 @@
-#include "modes/burger/frying.h"
+#include "modes/burger/patty/frying.h"
 
 #include "modes/burger/kit/drag.h"
 #include "support/game_test.h"

@@ -1,8 +1,8 @@
 #include "core/props/rewarded_lock.h"
-#include "modes/burger/grinding.h"
 #include "modes/burger/kit/drop_target.h"
-#include "modes/burger/patty_making.h"
-#include "modes/burger/pouring.h"
+#include "modes/burger/patty/grinding.h"
+#include "modes/burger/patty/patty_making.h"
+#include "modes/burger/patty/pouring.h"
 #include "support/game_test.h"
 
 // From meat to patty: the grinding, pouring and patty-making scenes.

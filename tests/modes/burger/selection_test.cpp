@@ -1,7 +1,7 @@
-#include "modes/burger/selection.h"
+#include "modes/burger/selection/selection.h"
 
 #include "modes/burger/kit/drop_target.h"
-#include "modes/burger/scene_buttons.h"
+#include "modes/burger/kit/scene_buttons.h"
 #include "support/game_test.h"
 
 namespace pipkin {

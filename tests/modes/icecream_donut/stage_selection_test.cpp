@@ -1,6 +1,7 @@
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/stages/stage_buttons.h"
 #include "modes/icecream_donut/stages/stage_carousel.h"
+#include "modes/icecream_donut/stages/stage_panels.h"
 #include "support/game_test.h"
 
 namespace pipkin {

@@ -3,7 +3,7 @@
 #include "core/scene_kit.h"
 #include "modes/burger/kit/drag.h"
 #include "modes/burger/kit/drop_target.h"
-#include "modes/burger/scene_buttons.h"
+#include "modes/burger/kit/scene_buttons.h"
 
 namespace pipkin {
 
@@ -37,11 +37,6 @@ void BurgerController::onStarted() {
 
 void BurgerController::showIfStored(std::string_view key, Ref<Object> next) {
     if (next && prefs().getInt(key) == 1) next->setActive(true);
-}
-
-void BurgerController::parkNextBtn(float seconds) const {
-    constexpr float kBelowTheScreen = -1162.5f;
-    if (!nextBtn->activeSelf()) tween(nextBtn).anchorMoveY(kBelowTheScreen, seconds);
 }
 
 void BurgerController::nextBtnFun() {
@@ -98,9 +93,7 @@ void enableNextBtn::onStarted() {
     for (const ChainLink* link : {&kPouring, &kPattyMaking, &kPattyFrying, &kDonutFrying}) {
         if (link->scene == activeScene().name) prefs().setInt(link->doneKey, 1);
     }
-    nextBtn->setActive(true);
-    if (const auto sound = nextBtn->get<AudioSource>()) sound->play();
-    tween(nextBtn).anchorMoveY(y_value, 1).ease(Ease::OutBack);
+    raiseNextButton(nextBtn, y_value);
 }
 
 Node nextButtonRaiser(const SceneFrame& frame) {

@@ -62,8 +62,6 @@ protected:
     virtual void switchTheScene();
     /// Shows a second way on, if there is one and that key is stored.
     static void showIfStored(std::string_view key, Ref<Object> next);
-    /// Unless it is shown, puts Next below the screen, from where `enableNextBtn` raises it.
-    void parkNextBtn(float seconds) const;
 
 private:
     static inline Ref<BurgerController> running;

@@ -26,11 +26,6 @@ bool isBlocked() {
     return StaticRef::isExitPanelOpen() || isSceneOver();
 }
 
-void setOwnColliders(const Object& item, bool on) {
-    if (const auto box = item.get<BoxCollider3D>()) box->setEnabled(on);
-    if (const auto box = item.get<BoxCollider2D>()) box->setEnabled(on);
-}
-
 void reshapeBox(const Object& item, Vec2 centre, Vec2 size) {
     const auto box = item.get<Collider>();
     box->center = centre;
@@ -69,7 +64,7 @@ bool Drag::isGridOpen() const {
 }
 
 void Drag::enableColliders() {
-    setOwnColliders(object(), true);
+    setBothBoxes(object(), true);
 }
 
 void Drag::onPress() {
@@ -122,7 +117,7 @@ void Drag::onRelease() {
     if (isSceneOver()) return;
 
     if (isMeat_pick_spoon) object().setLocalPosition(kFryingSpoonRest);
-    setOwnColliders(object(), false);
+    setBothBoxes(object(), false);
     const bool accepted = std::exchange(isMouseDown, false);
     isDragging = startDragging = false;
     isMouseUp = true;

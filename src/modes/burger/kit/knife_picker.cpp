@@ -1,7 +1,7 @@
 #include "modes/burger/kit/knife_picker.h"
 
+#include "core/props/paint.h"
 #include "core/props/props.h"
-#include "modes/burger/kit/paint.h"
 #include "platform/platform.h"
 
 namespace pipkin {

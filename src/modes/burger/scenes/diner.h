@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/props/girl.h"
-#include "modes/burger/kit/paint.h"
+#include "core/props/paint.h"
 
 namespace pipkin {
 

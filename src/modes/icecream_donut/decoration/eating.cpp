@@ -7,9 +7,8 @@
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/decoration/decoration.h"
 #include "modes/icecream_donut/decoration/decoration_bar.h"
-#include "modes/icecream_donut/kit/funnel_step.h"
+#include "modes/icecream_donut/kit/reports.h"
 #include "modes/icecream_donut/stages/stage_carousel.h"
-#include "monetization/analytics_manager.h"
 
 namespace pipkin {
 namespace {
@@ -116,8 +115,7 @@ void removeCarriedIceCream() {
 }
 
 void completeIceCreamMode() {
-    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction,
-                                        {"Icecream_Mode", "Eating_Scene", "Complete"});
+    reportStep("Icecream_Mode", "Eating_Scene", "Complete");
     SelectionScene::count = 0;
     prefs().setInt("isIcecreamModeComplete", 1);
 }

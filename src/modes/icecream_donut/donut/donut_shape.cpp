@@ -4,6 +4,7 @@
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/donut/numbered_donuts.h"
+#include "modes/icecream_donut/kit/by_name.h"
 #include "modes/icecream_donut/kit/donut_drag.h"
 #include "modes/icecream_donut/kit/donut_feedback.h"
 #include "monetization/funnel.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr std::string_view kDoneKey = "isDonutmakingSceneComplete";
 constexpr std::string_view kCutter = "Shape_Cutter";
-constexpr float kNextParkedY = -1162.5f;
 constexpr int kStepsBeforeNext = 3;
 constexpr Vec2 kPinAway{0, 10}, kCutterAway{10, 10};
 constexpr Color kMoldGrey{0.75f, 0.75f, 0.75f};
@@ -63,7 +63,7 @@ std::string Scene_Shape::currentMold() {
 
 void Scene_Shape::onCreated() {
     instance = this;
-    if (!showNextIfPlayed(kDoneKey)) tween(nextBtn).anchorMoveY(kNextParkedY, 0.01f);
+    if (!showNextIfPlayed(kDoneKey)) parkNextBtn(0.01f);
 }
 
 void Scene_Shape::onStarted() {
@@ -215,9 +215,7 @@ void Scene_Shape::removeTheItemIndicatorFromList() {
 void Scene_Shape::NextCome() {
     if (nextBtn->activeSelf()) return;
     prefs().setInt(kDoneKey, 1);
-    nextBtn->setActive(true);
-    if (const auto sound = nextBtn->get<AudioSource>()) sound->play();
-    tween(nextBtn).anchorMoveY(kNextY, 1).ease(Ease::OutBack);
+    raiseNextButton(nextBtn, kNextY);
 }
 
 void Scene_Shape::nextBtnFun() {

@@ -2,6 +2,7 @@
 
 #include "core/props/choice_grid.h"
 #include "core/props/rewarded_lock.h"
+#include "core/props/scene_controller.h"
 #include "core/scene_kit.h"
 #include "monetization/analytics_manager.h"
 
@@ -9,7 +10,7 @@ namespace pipkin {
 namespace {
 
 void report(std::string_view action) {
-    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction, {"Icecream_Mode", "Factory_Scene", action});
+    reportStep("Icecream_Mode", "Factory_Scene", action);
 }
 
 void reportMachine(int number) {
@@ -99,7 +100,7 @@ bool s5barbtn::choose(Object& button, const Kind& kind) {
         return false;
     }
     Tick();
-    if (name.find(kind.word) != std::string::npos) AnalyticsManager::ReportDesignEvent(kind.designEvent);
+    if (nameContains(button, kind.word)) AnalyticsManager::ReportDesignEvent(kind.designEvent);
     dressIceCream();
     valt = val;
     return true;

@@ -4,6 +4,7 @@
 #include "core/effects/motion_effects.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/donut/donut_shape.h"
+#include "modes/icecream_donut/kit/by_name.h"
 #include "modes/icecream_donut/kit/donut_feedback.h"
 
 namespace pipkin::Donuts {
@@ -34,8 +35,7 @@ void Drag_1::downArrow(float pX, float pY) {
 }
 
 void Drag_1::enableColliders() {
-    if (const auto box = object().get<BoxCollider2D>()) box->setEnabled(true);
-    if (const auto box = object().get<BoxCollider3D>()) box->setEnabled(true);
+    setBothBoxes(object(), true);
 }
 
 void Drag_1::retire() {

@@ -2,8 +2,8 @@
 
 #include "modes/icecream_donut/donut/donut_shape.h"
 #include "modes/icecream_donut/donut/numbered_donuts.h"
+#include "modes/icecream_donut/kit/by_name.h"
 #include "modes/icecream_donut/kit/donut_drag.h"
-#include "monetization/analytics_manager.h"
 #include "platform/platform.h"
 
 namespace pipkin::Donuts {
@@ -99,8 +99,7 @@ void stopFrying(Drag_1&) {
 }
 
 void reportCutterTool(std::string_view action) {
-    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction,
-                                        {Scene_Shape::kModeWord, Scene_Shape::kSceneWord, "Cutter_Tool", action});
+    reportStep(Scene_Shape::kModeWord, Scene_Shape::kSceneWord, "Cutter_Tool", action);
 }
 
 void reportCutter(Drag_1&) {
@@ -190,23 +189,6 @@ void pauseIdle(Target thing) {
 void resumeIdle(Target thing) {
     motion(thing, TweenRegistry::DonutMotion).resume();
     motion(thing).resume();
-}
-
-void setOpaque(std::string_view name, bool opaque) {
-    if (const auto picture = findOn<SpriteRenderer>(name)) picture->color = Color{}.withAlpha(opaque ? 1 : 0);
-}
-
-void showHandHint(std::string_view name, bool shown) {
-    setOpaque(name, shown);
-    if (const auto animator = findOn<Animator>(name)) animator->setEnabled(shown);
-}
-
-void playNamed(std::string_view name) {
-    if (const auto sound = findOn<AudioSource>(name)) sound->play();
-}
-
-void stopNamed(std::string_view name) {
-    if (const auto sound = findOn<AudioSource>(name)) sound->stop();
 }
 
 }  // namespace pipkin::Donuts

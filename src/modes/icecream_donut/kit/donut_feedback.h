@@ -14,12 +14,4 @@ void giveDropBackFeedback(Drag_1& item);
 void pauseIdle(Target thing);
 void resumeIdle(Target thing);
 
-// The donut scenes find their helpers by name. These do nothing in a scene that has no such object.
-
-void setOpaque(std::string_view name, bool opaque);
-/// A hint that shows by its sprite's alpha and moves by its animator.
-void showHandHint(std::string_view name, bool shown);
-void playNamed(std::string_view name);
-void stopNamed(std::string_view name);
-
 }  // namespace pipkin::Donuts

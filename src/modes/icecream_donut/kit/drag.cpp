@@ -191,11 +191,6 @@ Tween Drag::travel(Tween next) {
     return journey = next;
 }
 
-void Drag::setColliders(bool on) {
-    if (const auto box = object().get<BoxCollider2D>()) box->setEnabled(on);
-    if (const auto box = object().get<BoxCollider3D>()) box->setEnabled(on);
-}
-
 void Drag::disableTraileRender() {
     if (!trailOBJ) return;
     trailOBJ->time = 1000;

@@ -53,8 +53,8 @@ public:
     /// A target has taken the item, so the finger no longer has it. Unless the target moves it into place itself,
     /// it finishes its way to the destination.
     void handOver(bool isMovedByTarget);
-    void enableColliders() { setColliders(true); }
-    void disableColliders() { setColliders(false); }
+    void enableColliders() { setBothBoxes(object(), true); }
+    void disableColliders() { setBothBoxes(object(), false); }
     /// Lets the trail keep its whole path from here on.
     void disableTraileRender();
 
@@ -68,7 +68,6 @@ private:
     bool isBlocked() const;
     void announcePickUp();
     void setHeldEffects(bool held);
-    void setColliders(bool on);
     void leaveHand();
     void flyToDestination();
     void putBack();

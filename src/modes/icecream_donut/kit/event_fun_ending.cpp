@@ -3,7 +3,7 @@
 #include "core/hub/game_selection.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/kit/event_fun.h"
-#include "modes/icecream_donut/kit/funnel_step.h"
+#include "modes/icecream_donut/kit/reports.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
 #include "modes/icecream_donut/mixture/mixture.h"
 #include "modes/icecream_donut/stages/stage_carousel.h"
@@ -47,13 +47,6 @@ void reportFunnel(std::string_view scene) {
     }
 }
 
-void completeFactory() {
-    prefs().setInt("IcecreamFactoryScene", 1);
-    log::info("IcecreamFactoryScene_COMPLETED");
-    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction,
-                                        {"Icecream_Mode", "Factory_Scene", "Complete"});
-}
-
 void leaveMixture() {
     SelectionScene::count = SelectionScene::kLastCard;
     reportIceCreamFunnel(Events::IcecreamDecoration, Events::Select);
@@ -73,7 +66,7 @@ void EventFun::nxt_fun() {
 
 Routine EventFun::wait_fun() {
     const std::string scene = activeScene().name;
-    if (scene == kFactoryScene) completeFactory();
+    if (scene == kFactoryScene) recordSceneComplete("IcecreamFactoryScene", "Icecream_Mode", "Factory_Scene");
     co_await seconds(1.5f);
     if (closeEffect) closeEffect->setActive(true);
     co_await seconds(3);

@@ -2,15 +2,14 @@
 
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/decoration/eating.h"
+#include "modes/icecream_donut/kit/reports.h"
 #include "monetization/analytics_manager.h"
 
 namespace pipkin {
 namespace {
 
 void completeDecoration(std::string_view key, std::string_view mode) {
-    prefs().setInt(key, 1);
-    log::info("{}_COMPLETED", key);
-    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction, {mode, "Decoration_Scene", "Complete"});
+    recordSceneComplete(key, mode, "Decoration_Scene");
 }
 
 }  // namespace

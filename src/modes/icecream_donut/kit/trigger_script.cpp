@@ -136,7 +136,7 @@ void TriggerScript::showResults() {
     const Ref<Drag> drag = object().get<Drag>();
     // A copy, because the shop rewrites the list when it takes the product.
     each::of(Refs<Object>(obj_true), [&](Object& result) {
-        if (scene && result.name.find("cross") != std::string::npos) {
+        if (scene && nameContains(result, "cross")) {
             scene->wrongItemDropped(result);
         } else if (scene) {
             resetColliderValues();

@@ -3,7 +3,7 @@
 #include "core/props/props.h"
 #include "core/props/rewarded_lock.h"
 #include "core/scene_kit.h"
-#include "modes/icecream_donut/kit/funnel_step.h"
+#include "modes/icecream_donut/kit/reports.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
 
 namespace pipkin {
@@ -92,7 +92,7 @@ void Scene2::chooseBowl(int index, Art icon, std::string_view action) {
     burst(smallParticles);
     GlobalScript::bowlForIcecreamMixtureIndex = index;
     bowl_Icon->sprite = icon;
-    each::of(bowls, [&](Object& bowl) { bowl.setActive(chosen == Ref(bowl)); });
+    each::showOnly(bowls, index);
     if (!milk_layer->enabled()) popIn(chosen);
     bowlGridCloseBtnFun();
 }

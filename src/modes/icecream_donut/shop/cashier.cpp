@@ -119,7 +119,7 @@ void cashGameplayScript::itemPlaced(Object& item) {
 void cashGameplayScript::removeTheItemIndicatorFromList() {
     Refs<Object>& entries = hints->indicatorItems;
     for (const char* keyword : {"small_receipt", "5_money", "40_money"}) {
-        const auto hasKeyword = [keyword](const auto& it) { return it && it->name.find(keyword) != std::string::npos; };
+        const auto hasKeyword = [keyword](const auto& it) { return it && nameContains(*it, keyword); };
         const auto entry = std::ranges::find_if(entries, hasKeyword);
         if (!hasKeyword(cashPlaceName) || entry == entries.end()) continue;
         entries.erase(entry);

@@ -98,7 +98,7 @@ void icecreamShopping::selectCart(Trolley trolley, Ref<Image> button) {
     cartIndicatorHand->setActive(false);
     burst(smallParticles);
     selectedCart->sprite = button->sprite;
-    for (const auto& cart : carts) cart->setActive(cart == chosen);
+    each::showOnly(carts, int(trolley));
     if (!isItemPurchased) popIn(chosen);
     closeCartGridBtn();
 }

@@ -30,10 +30,6 @@ void lightFirst(std::span<const Ref<Object>> icons) {
     fadeIcons(icons.first(std::min(kLitIcons, icons.size())), 1);
 }
 
-bool isCalled(const Object& object, std::string_view part) {
-    return object.name.find(part) != std::string::npos;
-}
-
 void putOnShelf(Object& item) {
     item.layer = Layer::Default;
     item.order = icecreamShopping::kGoodsOrder;
@@ -95,7 +91,7 @@ void icecreamShopping::reportItem(const Object& item, const char* suffix) const 
 
 void icecreamShopping::resetCartItems(const std::string& productName) {
     each::part<TriggerScript>(racks.at(activeRack).items, [&](TriggerScript& rule) {
-        if (!isCalled(rule.object(), productName)) return;
+        if (!nameContains(rule.object(), productName)) return;
         rule.object().get<Collider>()->setEnabled(true);
         if (const auto animator = rule.object().get<Animator>()) animator->setEnabled(false);
         tween(rule).kill();
@@ -148,7 +144,7 @@ void icecreamShopping::playInvokeRepeating() {
 void icecreamShopping::moveToNextRack(Ref<Object> itemToRemove) {
     if (itemToRemove) {
         const std::string stem = itemToRemove->name.substr(0, 3);
-        std::erase_if(hints->indicatorItems, [&](const auto& entry) { return isCalled(*entry, stem); });
+        std::erase_if(hints->indicatorItems, [&](const auto& entry) { return nameContains(*entry, stem); });
     }
     CancelInvokeRepeating();
 

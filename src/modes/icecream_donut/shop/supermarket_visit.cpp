@@ -1,7 +1,7 @@
 #include "modes/icecream_donut/shop/supermarket_visit.h"
 
 #include "core/scene_kit.h"
-#include "modes/icecream_donut/kit/funnel_step.h"
+#include "modes/icecream_donut/kit/reports.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
 #include "modes/icecream_donut/stages/stage_carousel.h"
 

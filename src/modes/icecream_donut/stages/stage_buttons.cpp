@@ -1,13 +1,11 @@
 #include "modes/icecream_donut/stages/stage_buttons.h"
 
-#include "core/props/fly_in.h"
 #include "core/props/scene_controller.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/kit/event_fun.h"
-#include "modes/icecream_donut/kit/funnel_step.h"
+#include "modes/icecream_donut/kit/reports.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
 #include "modes/icecream_donut/stages/stage_carousel.h"
-#include "monetization/ads_manager.h"
 
 namespace pipkin {
 namespace {
@@ -90,62 +88,6 @@ Routine nxt_btn::wait_fun() {
 void nxt_btn::back_fun() {
     TriggerScript::val = 0;
     loadScene(scene_name);
-}
-
-bool IcecreamSubSelction::isOpen(int panel) {
-    constexpr std::string_view kKeys[] = {"icecreamMaking", "icecreamDecoration", "icecreamFactory"};
-    return panel == 0 || prefs().getInt(kKeys[panel - 1]) == 1;
-}
-
-void IcecreamSubSelction::onEnabled() {
-    const Ref<Object> locks[] = {Making, Decoration, Factory};
-    for (int panel = 1; panel <= std::ssize(locks); ++panel) {
-        if (isOpen(panel)) locks[panel - 1]->setActive(false);
-    }
-    if (initLevelPositions.empty()) initLevelPositions = gatherForFlyIn(gameLevels);
-    // Closing the screen cuts the intro short, so it runs again until it has been seen through.
-    if (!introduced_) start(flyThePanelsIn());
-}
-
-Routine IcecreamSubSelction::flyThePanelsIn() {
-    constexpr Vec2 kPanelScale{1.03f, 1};
-    co_await seconds(1);
-    for (std::size_t i = 0; i < gameLevels.size(); ++i) {
-        flyIn(gameLevels[i], shadows[i], initLevelPositions[i], kPanelScale, 0.5f);
-        gameLevels[i]->get<AudioSource>()->play();
-        co_await seconds(0.2f);
-    }
-    co_await seconds(0.25f);
-    for (int panel = 0; panel < std::ssize(gameLevels); ++panel) {
-        gameLevels[panel]->get<Animator>()->setEnabled(isOpen(panel));
-    }
-    handIndicator->setActive(!PreviousPanel->activeSelf());
-    introduced_ = true;
-}
-
-void IcecreamSubSelction::Home() {
-    reportIceCreamFunnel(Events::LevelSelection, Events::Back);
-    loadScene(kHubScene);
-}
-
-void IcecreamSubSelction::showPreviousPanel(Art background, Art header) {
-    PanelBg->sprite = background;
-    Panel_Header->sprite = header;
-    PreviousPanel->setActive(true);
-}
-
-void IcecreamSubSelction::plesaeSelectTheItemFun() {
-    handIndicator->setActive(true);
-    pleaseSelectTheItem->play();
-}
-
-void IcecreamSubSelction::btnSelected() {
-    cancelInvoke(&IcecreamSubSelction::plesaeSelectTheItemFun);
-    handIndicator->setActive(false);
-}
-
-void IcecreamSubSelction::ShowAd() {
-    offerInterstitial();
 }
 
 }  // namespace pipkin

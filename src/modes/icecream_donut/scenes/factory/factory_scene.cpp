@@ -1,6 +1,6 @@
 // The ride through the factory: what each machine does to the ice cream, and how it is sent on to the next.
 
-#include "core/kit/players.h"
+#include "core/kit/celebrations.h"
 #include "core/props/girl.h"
 #include "core/props/ticklish.h"
 #include "modes/icecream_donut/factory/factory.h"
@@ -95,7 +95,7 @@ PanelPlan saucePanel(std::string_view word, std::string_view drawing, const Sauc
     PanelPlan plan{.word = word, .x = kPanelOnRight};
     for (const Sauce& sauce : menu) {
         plan.pictures.push_back(recoloured(drawing, menu.front(), sauce));
-        plan.colors.push_back(rgb(sauce.fill));
+        plan.colors.push_back(rgb(sauce.paint.fill));
     }
     return plan;
 }

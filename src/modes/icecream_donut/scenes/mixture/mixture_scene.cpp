@@ -6,9 +6,9 @@
 #include "core/props/ticklish.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/icecream_donut/kit/pourable.h"
 #include "modes/icecream_donut/mixture/mixture.h"
 #include "modes/icecream_donut/scenes/mixture/mixture_clips.h"
-#include "modes/icecream_donut/scenes/pourable.h"
 
 namespace pipkin {
 namespace {

@@ -4,6 +4,7 @@
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "modes/icecream_donut/kit/drag.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
+#include "modes/icecream_donut/scenes/shop/checkout_bill.h"
 #include "modes/icecream_donut/scenes/shop/store.h"
 #include "modes/icecream_donut/shop/cashier.h"
 #include "modes/icecream_donut/shop/supermarket_visit.h"
@@ -11,11 +12,7 @@
 namespace pipkin {
 namespace {
 
-using Cashier = cashGameplayScript;
-
-/// They add up to the total that is spoken, and to the two notes.
-constexpr std::array kPrices{10, 5, 12, 8, 10};
-constexpr int kTotal = 45;
+using namespace checkout;
 
 constexpr float kScannerX = -30;
 constexpr float kBeltY = -190;
@@ -26,14 +23,9 @@ constexpr Vec2 kDrawerSlot = kTill + Vec2(0, -177);
 constexpr Vec2 kBag{785, -70};
 constexpr Vec2 kCustomerFeet{-480, -235};
 constexpr Vec2 kCustomerChest = kCustomerFeet + Vec2(0, 260);
-constexpr Vec2 kBill{100, -29};
 constexpr float kReceiptScale = 1.5f;
 
 constexpr int kCounterOrder = 40, kGoodsOrder = 80;
-
-Art drawing(const std::string& name) {
-    return "icecream/cashier/" + name;
-}
 
 /// Builds the checkout, in the order in which it is played.
 class Checkout {
@@ -53,7 +45,7 @@ public:
         addScanner();
         addTill();
         addMoney();
-        addBill();
+        addBill(cashier_, store, room_);
         addCustomer();
     }
 
@@ -196,84 +188,6 @@ private:
         rule.obj_true = {delivered};
         rule.isSmoothlySetActiveTrue = true;
         return rule;
-    }
-
-    void addBill() {
-        const Node panel = room_.colorRect("bill panel", kViewSize, rgb(0xC8F0DF)).layer(Layer::Layer2);
-        for (const float x : {-720, -240, 240, 720}) {
-            for (const float y : {-270, 270}) panel.sprite("pattern", drawing("desk")).at(x, y);
-        }
-        cashier_.receiptData = panel.with<CanvasGroup>().alpha(0).inactive();
-        const Node holder = panel.child("bill holder").at(kBill - Vec2(0, Cashier::kBillY));
-        const Node sheet = holder.sprite("bill", drawing("bill")).at(0, -900);
-        cashier_.myReceipt = sheet;
-        for (int i = 0; i < int(kPrices.size()); ++i) {
-            const float x = -360 + 180 * float(i);
-            standOn(productSprite(sheet, store_.list.at(i), {144, 160}), {x, 122});
-            sheet.text("price", std::to_string(kPrices.at(i)), 46).at(x + 26, 88);
-        }
-        sheet.text("total", std::to_string(kTotal), 92, rgb(0xD14A7E)).at(108, -50);
-        addPen(panel);
-        addStamps(panel, sheet);
-    }
-
-    void addPen(Node panel) {
-        const Node desk = panel.child("signature").at(0, -195).unitSpace("units");
-        const Node pen = desk.sprite("pen", drawing("pen")).pivotAt(14, 248).at(Cashier::kPenAwayX, -0.55f);
-        auto& ink = pen.child("ink").order(1).add<TrailRenderer>();
-        ink.width = 14;
-        ink.color = rgb(0xD14A7E);
-        ink.setEnabled(false);
-        cashier_.penObject = pen.order(2).box3D().off<BoxCollider3D>();
-        cashier_.penTrail = ink;
-
-        const Node hand = dragHand(panel, pen, desk.child("end of line").at(1.8f, 0.6f), "icecream/say_sign_bill");
-        hand.get<HintLoop>().jumpHeight = 0.4f;
-        cashier_.dragPenIndicator = hand.inactive();
-
-        auto& drag = pen.add<Drag>();
-        drag.isSignPen = drag.isPenDragging = true;
-        drag.up_value = 0;
-        drag.trailOBJ = ink;
-        drag.indicator = hand;
-        drag.listofaudio = {pen.sound("icecream/scribble")};
-
-        const Node tick = panel.button("tickBtn", "common/tick").at(790, -700).scale(1.2f).audio("common/chime");
-        cashier_.tickForPen = tick.inactive().onClick(cashier_, &Cashier::tickBtnFun);
-        cashier_.tickIndicator = tapHand(tick, "common/say_tap_tick").inactive();
-    }
-
-    void addStamps(Node panel, Node sheet) {
-        const ChoiceGrid grid =
-            choiceGrid(panel, "stamps",
-                       {{"stamp_0", drawing("stamp_star")},
-                        {"stamp_1", drawing("stamp_heart"), true},
-                        {"stamp_2", drawing("stamp_bear"), true}},
-                       {.gameName = store_.gameName, .prompt = "icecream/say_pick_stamp", .columns = 1, .tile = 200});
-        for (const Node button : grid.buttons) button.onClick(cashier_, &Cashier::stampBtnFun, button);
-        constexpr float kShownX = -165, kHiddenX = 200;
-        const float edge = kViewSize.x / 2;
-        cashier_.stampsGrid =
-            grid.panel.anchor(Anchor::Right)
-                .at(kHiddenX, -70)
-                .animate(Clip{0.6f}
-                             .sound(0, "common/swipe")
-                             .moveX({{0, edge + kHiddenX}, {0.6f, edge + kShownX, Ease::OutBack}}))
-                .animate("machineGridANIM_Close",
-                         Clip{0.6f}.moveX({{0, edge + kShownX}, {0.6f, edge + kHiddenX, Ease::InBack}}))
-                .inactive();
-        cashier_.stampGridIndicator = grid.hand;
-        cashier_.panelCloseSound = panel.sound("common/swipe");
-
-        panel.sprite("ink pad", drawing("ink_pad")).at(-644, -262);
-        const Node stamp = panel.child("stamp holder").at(0, 24).sprite("stamp", drawing("stamp_star"));
-        cashier_.stamp_png = stamp.at(Cashier::kStampAway).scale(1.15f).order(3);
-        const Node print = sheet.sprite("print", drawing("print_star")).at(-300, -190).angle(10);
-        print.animate(Clip{0.9f}.scale({{0.3f, 0.9f}, {0.9f, 1.25f, Ease::OutBack}}));
-        cashier_.stampPNG = print.audio("icecream/stamp").inactive();
-        cashier_.stamp_sprite = print;
-        cashier_.stamps_sprite = {drawing("print_star"), drawing("print_heart"), drawing("print_bear")};
-        cashier_.stampParticles = sparkles(sheet, 1.2f).at(print->localPosition());
     }
 
     void addCustomer() {

@@ -7,6 +7,7 @@
 #include "modes/icecream_donut/scenes/stages/stage_pictures.h"
 #include "modes/icecream_donut/stages/stage_buttons.h"
 #include "modes/icecream_donut/stages/stage_carousel.h"
+#include "modes/icecream_donut/stages/stage_panels.h"
 
 namespace pipkin {
 namespace {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/props/onlooker.h"
+#include "modes/burger/patty/frying.h"
+
+namespace pipkin::frying {
+
+inline constexpr int kPieces = 3;
+inline constexpr Vec2 kTrayAt{-6.75f, -2.9f}, kPlateAt{6.75f, -3.8f}, kSpoonAt{6.8f, -0.45f};
+
+enum Order { kPan = 10, kPiece = 12, kStream = 18, kCarried = 20 };
+
+/// All that differs between frying patties and frying donuts.
+struct Dish {
+    bool isDonut;
+    /// Begins the name of each piece.
+    std::string piece;
+    Art raw, fried;
+    /// How much a piece grows in the oil.
+    Vec2 swell;
+    Art tray;
+    Vec2 onTray[kPieces];
+    float trayScale;
+    Vec2 onPlate[kPieces];
+    float plateScale;
+    Sound intoOil, ontoPlate;
+    Art backdrop;
+    std::vector<ColorSwap> stove, pan;
+};
+
+/// What every piece passes on its way from the tray to the plate.
+struct Kitchen {
+    Scene21& scene;
+    const Dish& dish;
+    Node world;
+    Node panSpot, sizzle, splash;
+    Node spoon;
+    Onlooker& cook;
+};
+
+/// Each piece waits until the one before it is on the plate. The first to get there raises Next.
+void addPieces(const Kitchen& kitchen, Node nextRaiser);
+
+}  // namespace pipkin::frying

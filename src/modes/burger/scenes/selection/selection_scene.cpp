@@ -1,0 +1,128 @@
+// The burger mode's own hub: a carousel of three cards, each of which starts the chain at its dish.
+
+#include "core/props/props.h"
+#include "core/scene_kit.h"
+#include "modes/burger/burger_mode.h"
+#include "modes/burger/kit/chain.h"
+#include "modes/burger/kit/scene_buttons.h"
+#include "modes/burger/selection/selection.h"
+
+namespace pipkin {
+namespace {
+
+using Grelvane::nxt_btn;
+
+constexpr Vec2 kFrontSlot{0, -5};
+constexpr Vec2 kLeftSlot{-640, 10}, kRightSlot{640, 10};
+constexpr float kArrowY = -415;
+// On a card.
+constexpr Vec2 kDishFoot{0, -245};
+constexpr Vec2 kPlayBadgeAt{0, -318};
+constexpr Vec2 kShadowOffset{12, -22};
+/// A side card is built small, and its drawings must stay sharp when it comes to the front.
+constexpr float kZoom = 1.2f;
+
+struct Card {
+    std::string_view name;
+    std::string_view dish;
+    std::string_view cheer;
+    std::uint32_t sky, table, outline;
+    Vec2 slot;
+    Ref<Object> SwapSelection::*place;
+    void (nxt_btn::*begin)();
+};
+
+constexpr Card kCards[] = {
+    {nxt_btn::kFriesCard, "burger/selection/fries", "burger/say_fries", 0xC6EFA6, 0x96DE74, 0x3E8F3A, kLeftSlot,
+     &SwapSelection::FriesButton, &nxt_btn::LoadFriesScene},
+    {nxt_btn::kBurgerCard, "burger/selection/burger", "hub/say_burger", 0xA8DBFF, 0x74C2FF, 0x2F7FC1, kFrontSlot,
+     &SwapSelection::BurgerButton, &nxt_btn::wait_fun},
+    {nxt_btn::kColdDrinkCard, "burger/selection/drink", "burger/say_cold_drink", 0xD6C6FF, 0xB79BFF, 0x7554CF,
+     kRightSlot, &SwapSelection::ColdDrinkButton, &nxt_btn::LoadColdDrinkScene},
+};
+
+Art frameOf(const Card& card) {
+    return Art("burger/selection/card", {{0xFFB3CE, card.sky}, {0xFF8FB5, card.table}, {0xD14A7E, card.outline}})
+        .sharpAt(kZoom);
+}
+
+/// The badge beats all the time, and the dishes take turns to wiggle.
+Clip idleClip(Node dish, Node badge, float turn) {
+    return Clip{3}
+        .on(dish)
+        .rotate({{turn, 0}, {turn + 0.2f, 4}, {turn + 0.5f, -4}, {turn + 0.75f, 2}, {turn + 0.9f, 0}})
+        .stretch({{turn, {1, 1}}, {turn + 0.35f, {0.98f, 1.05f}}, {turn + 0.9f, {1, 1}}})
+        .on(badge)
+        .scale({{0, 0.85f}, {0.75f, 0.95f}, {1.5f, 0.85f}, {2.25f, 0.95f}, {3, 0.85f}})
+        .loop();
+}
+
+/// The carousel moves the card, and the fly-in the panel on it, so the two can run at once. Returns the panel.
+Node addCard(SwapSelection& carousel, BurgerSelectionScene& scene, int index) {
+    const Card& card = kCards[index];
+    const Node holder = Node(carousel.object()).child(card.name).at(card.slot);
+    holder.scale(card.slot == kFrontSlot ? SwapSelection::kFrontScale : SwapSelection::kSideScale);
+    carousel.*card.place = holder;
+    scene.shadows[index] = holder.sprite("shadow", frameOf(card)).at(kShadowOffset).tint(rgb(0x4A2C2A)).alpha(0);
+
+    const Node panel = holder.button("panel", frameOf(card)).audio("common/pop");
+    const Node dish = panel.sprite("dish", Art(card.dish).sharpAt(kZoom)).pivot(Anchor::Bottom).at(kDishFoot);
+    const Node badge = panel.image("play", Art("common/play").sharpAt(kZoom)).at(kPlayBadgeAt).scale(0.85f);
+    scene.gameLevels[index] = panel.animate(idleClip(dish, badge, float(index))).off<Animator>();
+
+    auto& starter = panel.add<nxt_btn>();
+    starter.particle = sparkles(panel, 2.4f);
+    if (card.name == nxt_btn::kBurgerCard) {
+        starter.scene_name = burgerChain::kChopping.scene;
+        panel.onClick(carousel, &SwapSelection::ReportBurgerSelection);
+    }
+    return panel.onClick(starter, card.begin)
+        .onClick(scene, &BurgerSelectionScene::sceneCompletedFun)
+        .onClick([dish, cheer = Sound(card.cheer)] {
+            bounce(dish);
+            playSound(cheer);
+        });
+}
+
+Node addArrow(Node canvas, std::string_view name, float x) {
+    return canvas.button(name, "hub/buttons/turn")
+        .at(x, kArrowY)
+        .scale(1.25f)
+        .onClick([swish = Sound("common/whoosh")] { playSound(swish); });
+}
+
+/// Comes once the panels have landed. Returns what hides it for good.
+Node addHand(Node canvas) {
+    const Node holder = canvas.child("hint").at(kFrontSlot + kPlayBadgeAt * SwapSelection::kFrontScale);
+    const Node hand = tapHand(holder, "burger/say_pick_dish").at(25, 10).angle(35).inactive();
+    return holder.animate(Clip{1}.on(hand).active({{1, true}}));
+}
+
+/// The scene stays a moment after a choice, in which a second tap must not overtake the first.
+void firstTapWins(const Refs<Button>& buttons, Node hand) {
+    for (const auto& button : buttons) {
+        button->onClick.connect([buttons, hand] {
+            each::setEnabled(buttons, false);
+            hand->setActive(false);
+        });
+    }
+}
+
+}  // namespace
+
+void buildBurgerSelectionScene(Stage& stage) {
+    const SceneFrame frame = sceneFrame(stage, "burger/places/stall");
+    auto& leave = frame.back.add<nxt_btn>();
+    leave.scene_name = kHubScene;
+    frame.back.onClick(leave, &nxt_btn::back_fun);
+
+    auto& scene = stage.root(kBurgerSelectionScene).add<BurgerSelectionScene>();
+    auto& carousel = frame.ui.child("carousel").add<SwapSelection>();
+    Refs<Button> waysOut{frame.back};
+    for (int i = 0; i < std::ssize(kCards); ++i) waysOut.push_back(addCard(carousel, scene, i));
+    carousel.BackBtn = addArrow(frame.ui, "previous", kLeftSlot.x).flipX().onClick(carousel, &SwapSelection::Previous);
+    carousel.NextBtn = addArrow(frame.ui, "next", kRightSlot.x).onClick(carousel, &SwapSelection::Next);
+    firstTapWins(waysOut, addHand(frame.ui));
+}
+
+}  // namespace pipkin
