@@ -24,11 +24,10 @@ public:
     Ref<Object> hand;
     Ref<ParticleSystem> crumbs;
     Sound anotherBite = "common/say_another_bite";
-    bool upright = false;
     Action onBite, onFinished;
 
     void answer(Object& area) {
-        if (upright) moveToTop(area);
+        moveToFront(area);
         if (onBite) onBite();
         crumbs->object().setPosition(area.position());
         crumbs->play();
@@ -48,13 +47,13 @@ private:
         return std::ranges::find_if(areas, [](Target area) { return area->get<Collider>()->enabled(); });
     }
 
-    /// The bitten area changes places with the highest one left.
-    void moveToTop(Object& area) {
+    /// The bitten area changes places with the first one left.
+    void moveToFront(Object& area) {
         const auto bitten = std::ranges::find(areas, Ref<Object>(area));
-        const auto top = nextBite();
-        if (top > bitten) return;
-        std::swap(area.local, (*top)->local);
-        std::iter_swap(top, bitten);
+        const auto first = nextBite();
+        if (first > bitten) return;
+        std::swap(area.local, (*first)->local);
+        std::iter_swap(first, bitten);
     }
 
     void pointAtNextBite() {
@@ -87,7 +86,6 @@ Node hole(Node group, std::string_view name, Vec2 spot, float radius) {
 BiteHoles biteHoles(Node dish, std::span<const Vec2> spots, const BiteStyle& style) {
     BiteHoles bites{dish.child("bites"), {}};
     auto& guide = bites.group.add<BiteGuide>();
-    guide.upright = style.upright;
     guide.onBite = style.onBite;
     guide.onFinished = style.onFinished;
     for (int i = 0; i < std::ssize(spots); ++i) {
@@ -96,7 +94,8 @@ BiteHoles biteHoles(Node dish, std::span<const Vec2> spots, const BiteStyle& sty
         if (style.upright) {
             area.angle(spots[i].x > 0 ? -kUprightLean : kUprightLean).get<SpriteMask>().centre = kUprightCentre;
         }
-        area.spriteMask("crust", "common/bite", kCrustMask).scale(kCrustReach).inactive();
+        area.get<SpriteMask>().sprite = style.shape;
+        area.spriteMask("crust", style.shape, kCrustMask).scale(kCrustReach).inactive();
         guide.areas.push_back(area);
     }
     hole(bites.group, "scraps", {0, 0}, kViewSize.y);

@@ -23,15 +23,17 @@ struct BiteStyle {
     std::vector<Color> crumbs;
     /// What the hand says.
     Sound prompt;
-    /// For a dish that stands upright, whose spots zigzag down from its top. Wherever it is pressed, the hole opens at
-    /// the highest spot left and reaches in from that side, so that nothing is left hanging in the air.
+    /// For a dish that stands upright, whose spots zigzag down from its top: each hole reaches in from its side.
     bool upright = false;
+    /// Of a hole.
+    Art shape = "common/bite";
     /// Run at each bite, and when the dish is finished.
     Action onBite, onFinished;
 };
 
 /// Builds the bites as a child of `dish`, at `spots` (art pixels from its origin). While the group is active, a hand
-/// points at the first one that is left. What a press on an area does is up to the caller.
+/// points at the first one that is left. What a press on an area does is up to the caller. Whichever area is bitten,
+/// the hole opens at that first spot, so that no sliver is cut loose or left hanging in the air.
 BiteHoles biteHoles(Node dish, std::span<const Vec2> spots, const BiteStyle& style);
 
 /// Opens the area's hole, once, with a shower of crumbs. The hand goes, and comes back at the next bite.

@@ -95,7 +95,7 @@ Node addBurger(Scene22& scene, Node world) {
     scene.listofthings.plate = dish.sprite("plate", {}).size({730, 290}).at(0, 0.06f);
     scene.smallParticles = sparkles(dish).at(0, 1.4f);
 
-    const Node burger = dish.child("plateObj2").masked(Masking::Outside);
+    const Node burger = dish.child("plateObj2").masked(Masking::Outside, kCrustMask);
     scene.listofthings.plateObj2 = burger;
     scene.listofthings.bottomBun = burger.sprite("bottom bun", {}).at(0, kBottomBunY).order(2);
     // The fillings' orders rise without end, so what must stay over them is on a layer of its own.
@@ -186,18 +186,32 @@ Node addLastMouthful(Scene22& scene, Node burger, const Girl& girl) {
     return dish.child("last mouthful").animate(clip.on(repeat).active({{1.5f, true}})).inactive();
 }
 
+/// Lays its inside behind each part of the finished burger, for the bites to bare.
+void addInsides(const Scene22& scene) {
+    const auto layBehind = [](Node part, Art inside) {
+        return part.sprite("inside", inside).depth(0.01f).masked(Masking::Outside);
+    };
+    layBehind(Node(scene.listofthings.bottomBun), helping("crumb_bottom"));
+    // Level with the foot of the bun, which is taller when it has ears.
+    const float foot = scene.listofthings.topBun->bounds().min.y;
+    const Node crumb = layBehind(Node(scene.listofthings.topBun), helping("crumb_top"));
+    crumb.at(0, foot - crumb.get<SpriteRenderer>().bounds().min.y);
+    for (const auto& layer : scene.stackofdec) {
+        const Node filling{layer};
+        layBehind(filling, filling.get<SpriteRenderer>().sprite).tint(rgb(0xD9C4B0));
+    }
+}
+
 void addEating(Scene22& scene, Node ui, Node burger, const Girl& girl) {
     const std::array<Vec2, 2 * BurgerEating::kRows> spots{};
     const BiteHoles holes = biteHoles(burger, spots,
                                       {.radius = BurgerEating::kBiteRadius,
                                        .crumbs = {rgb(0xF5B45A), rgb(0xFFEBC2), rgb(0x96532E), rgb(0x7ED957)},
-                                       .prompt = "common/say_take_bite"});
+                                       .prompt = "common/say_take_bite",
+                                       .shape = drawing("bite")});
     scene.SpriteMaskOBJ = holes.group.inactive();
     auto& eating = burger.add<BurgerEating>();
-    for (const Node area : holes.areas) {
-        area.get<SpriteMask>().sprite = drawing("bite");
-        eating.bites.push_back(area.with<BurgerBite>());
-    }
+    for (const Node area : holes.areas) eating.bites.push_back(area.with<BurgerBite>());
     eating.bottomBun = scene.listofthings.bottomBun->object();
     eating.topBun = scene.listofthings.topBun->object();
     eating.munch = burger.sound("common/munch");
@@ -215,6 +229,7 @@ void addEating(Scene22& scene, Node ui, Node burger, const Girl& girl) {
     hop.sound(0, "common/boing").moveY({{0, 0}, {0.22f, 0.6f, Ease::OutQuad}, {0.5f, 0, Ease::OutBounce}});
     hop.on(eat)
         .active({{0, false}})
+        .event(0.5f, [scene = Ref(scene)] { addInsides(*scene); })
         .event(0.5f, eating, &BurgerEating::spreadBites)
         .event(0.5f, scene, &Scene22::enableSpritemaskFun);
     burger.animate(hop).off<Animator>();

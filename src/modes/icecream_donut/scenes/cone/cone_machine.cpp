@@ -18,7 +18,7 @@ constexpr float kServed = 5.6f;
 
 /// Sharp enough for the close-up.
 Art partArt(std::string_view name) {
-    return Art("icecream/machine/" + std::string(name)).sharpAt(1.6f);
+    return Art("icecream/machine/" + std::string(name)).sharpAt(1.25f);
 }
 
 void addHandle(Scene3& scene, Node fittings) {

@@ -14,8 +14,8 @@ namespace pipkin {
 namespace {
 
 // In units from the middle of the screen, once the machine is centred.
-constexpr Vec2 kMachine{0, -1.29f}, kMachineCloseUp{-0.68f, 0.48f};
-constexpr float kMachineScale = 0.88f, kCloseUpScale = 1.5f;
+constexpr Vec2 kMachine{0, -1.29f}, kMachineCloseUp{-0.55f, -0.62f};
+constexpr float kMachineScale = 0.88f, kCloseUpScale = 1.22f;
 constexpr Vec2 kBowlSpot{-4.7f, -2.9f}, kBowlOverTank{-1.05f, 3.3f}, kBowlLip{-0.5f, 2.55f};
 constexpr Vec2 kCookSpot{-7.7f, -2.1f};
 constexpr Color kMixtureColor = rgb(0xFFC6D9);

@@ -72,7 +72,7 @@ void addStamps(Cashier& cashier, const Store& store, Node panel, Node sheet) {
 void addBill(Cashier& cashier, const Store& store, Node room) {
     const Node panel = room.colorRect("bill panel", kViewSize, rgb(0xC8F0DF)).layer(Layer::Layer2);
     for (const float x : {-720, -240, 240, 720}) {
-        for (const float y : {-270, 270}) panel.sprite("pattern", drawing("desk")).at(x, y);
+        for (const float y : {-270, 270}) panel.sprite("pattern", store.decor("cashier/desk")).at(x, y);
     }
     cashier.receiptData = panel.with<CanvasGroup>().alpha(0).inactive();
     const Node holder = panel.child("bill holder").at(kBill - Vec2(0, Cashier::kBillY));

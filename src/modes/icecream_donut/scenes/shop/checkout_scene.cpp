@@ -39,8 +39,8 @@ public:
         frame.next.onClick(cashier_, &Cashier::nextBtnFun);
         frame.back.onClick(room_.add<Scene1>(), &Scene1::goToBackScene, store.shopScene);
 
-        room_.sprite("wall", store.inOwnColours("icecream/cashier/wall")).at(0, 210).order(-1);
-        room_.sprite("counter", store.inOwnColours("icecream/cashier/counter")).at(0, -310).order(kCounterOrder);
+        room_.sprite("wall", store.decor("cashier/wall")).at(0, 210).order(-1);
+        room_.sprite("counter", store.decor("cashier/counter")).at(0, -310).order(kCounterOrder);
         addBelt();
         addScanner();
         addTill();
@@ -76,7 +76,7 @@ private:
     Node addBag() {
         bag_.at(kBag);
         bag_.sprite("back", drawing("bag_back")).order(cashSceneItems::kInBagOrder - 1);
-        bag_.sprite("front", drawing("bag_front")).order(cashSceneItems::kInBagOrder + 1);
+        bag_.sprite("front", store_.decor("cashier/bag_front")).order(cashSceneItems::kInBagOrder + 1);
         cashier_.smallParticles = sparkles(bag_).at(0, 90);
         cashier_.kidsSound = cheers(bag_);
 
@@ -138,7 +138,8 @@ private:
 
         const Node printer =
             room_.child("printer").size({160, 200}).at(kPrinterSlot + Vec2(0, 100)).clipped().order(62);
-        const Node strip = printer.sprite("strip", drawing("receipt")).at(0, -196).audio("icecream/printer");
+        const Node strip =
+            printer.sprite("strip", store_.decor("cashier/receipt")).at(0, -196).audio("icecream/printer");
         strip.get<AudioSource>().loop = true;
         cashier_.small_receipt = strip;
     }
@@ -206,9 +207,9 @@ private:
         cashier_.arms_Anim = girl.arms.animate("armsAnim", farewell(girl, group));
 
         const Node holder = room_.child("receipt holder").order(kGoodsOrder).inactive();
-        const Node receipt =
-            holder.sprite("small_receipt", drawing("receipt").sharpAt(kReceiptScale)).at(kPrinterSlot + Vec2(-20, 136));
-        const Node held = handOf(girl.leftArm).sprite("held receipt", drawing("receipt")).at(0, -70);
+        const Node receipt = holder.sprite("small_receipt", Art(store_.decor("cashier/receipt")).sharpAt(kReceiptScale))
+                                 .at(kPrinterSlot + Vec2(-20, 136));
+        const Node held = handOf(girl.leftArm).sprite("held receipt", store_.decor("cashier/receipt")).at(0, -70);
         copyStampOnto(receipt);
         copyStampOnto(held);
         TriggerScript& rule = makeDeliverable(receipt.scale(kReceiptScale).box3D(), chest, held.angle(150).inactive());

@@ -27,7 +27,8 @@ Store iceCreamStore() {
             .shopScene = "Scene1",
             .list = {from(kIngredients, "milk"), from(kIngredients, "strawberries"), from(kIngredients, "sugar"),
                      from(kIngredients, "honey"), from(kExtras, "cones"), from(kIngredients, "cream"),
-                     from(kIngredients, "egg"), from(kExtras, "cherry")}};
+                     from(kIngredients, "egg"), from(kExtras, "cherry")},
+            .artFolder = "icecream"};
 }
 
 Store donutStore() {
@@ -39,17 +40,7 @@ Store donutStore() {
             .list = {from(kIngredients, "flour"), from(kIngredients, "milk"), from(kIngredients, "butter"),
                      from(kExtras, "chocolate"), from(kExtras, "sprinkles"), from(kIngredients, "oil"),
                      from("icecream/mixture", "egg"), from(kIngredients, "cinnamon")},
-            // Lilac aisles with a mint floor; a butter-yellow checkout with a pink counter.
-            .colours = {{0xD6EEFF, 0xEBE2FF},
-                        {0xB5DCF7, 0xD3C4F7},
-                        {0xFFF3DF, 0xEFFBF4},
-                        {0xFBE0BC, 0xC8EEDC},
-                        {0xFFE9EF, 0xFFF5D6},
-                        {0xFFE1EA, 0xFFEFC0},
-                        {0xFFD0DF, 0xFFE0A3},
-                        {0xA8E4D8, 0xFFC4D8},
-                        {0x8FD5C7, 0xF5AAC5},
-                        {0xBDEDE3, 0xFFD7E5}}};
+            .artFolder = "donut"};
 }
 
 Product unwantedProduct(int index) {

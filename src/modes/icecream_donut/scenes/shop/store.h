@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "core/kit/lists.h"
@@ -23,10 +25,10 @@ struct Store {
     const char* shopScene;
     /// Two from each rack. The first five are seen again on the belt.
     std::array<Product, 8> list;
-    /// For the walls and the furniture.
-    std::vector<ColorSwap> colours;
+    /// Holds the drawings that give the place its character: a supermarket's, or a bakery's.
+    std::string_view artFolder;
 
-    Art inOwnColours(std::string_view drawing) const { return {drawing, colours}; }
+    std::string decor(std::string_view drawing) const { return fmt::format("{}/{}", artFolder, drawing); }
 };
 
 Store iceCreamStore();

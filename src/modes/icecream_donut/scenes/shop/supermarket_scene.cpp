@@ -34,14 +34,14 @@ constexpr Stock kRackStock[] = {"a00b1c", "2de33f", "g5h44i", "66jk7l"};
 constexpr Stock kAllInOneStock = "0a123b45c67d";
 
 struct Shelving {
-    const char* drawing;
+    std::string drawing;
     std::vector<float> shelfHeights;
     int columns;
     /// The room that one product has.
     Vec2 slot;
 };
 
-Art rackDrawing(const char* name, int colour) {
+Art rackDrawing(std::string_view name, int colour) {
     static constexpr std::uint32_t kAwnings[][2] = {
         {0xFF8FB5, 0xD14A7E}, {0x9CE8C8, 0x34A37A}, {0x5BB8FF, 0x2F7FC1}, {0xFFD24A, 0xC98A12}};
     const auto [fill, outline] = kAwnings[colour % 4];
@@ -95,15 +95,14 @@ private:
         // It turns round behind the wall, out of sight.
         const Node car = scenery_.sprite("car", "icecream/shop/car").at(-1090, 66).scale(0.8f).order(-1);
         shop.CarObject = car.animate(Clip{9}.moveX({{0, -1090}, {5, 160, Ease::Linear}}).loop());
-        shop.bottomWall =
-            scenery_.sprite("entrance", store_.inOwnColours("icecream/shop/entrance")).at(-645, 0).order(12);
+        shop.bottomWall = scenery_.sprite("entrance", store_.decor("shop/entrance")).at(-645, 0).order(12);
         shop.woodGrid = scenery_.sprite("door frame", "icecream/shop/door_frame").at(kDoorstep.x, 76).order(13);
         shop.doorObject =
-            scenery_.sprite("door", "icecream/shop/door").pivot(Anchor::Left).at(kDoorstep.x - 160, 60).order(16);
-        const Art aisle = store_.inOwnColours("icecream/shop/aisle");
+            scenery_.sprite("door", store_.decor("shop/door")).pivot(Anchor::Left).at(kDoorstep.x - 160, 60).order(16);
+        const Art aisle = store_.decor("shop/aisle");
         for (int i = 0; i < 8; ++i) scenery_.sprite("aisle", aisle).at(480 + kWalk * float(i), 0);
         for (int gap = 1; gap < 4; ++gap) {
-            scenery_.sprite("poster", "icecream/shop/poster").at(kRackPitch * float(gap) - 130, 280).scale(0.8f);
+            scenery_.sprite("poster", store_.decor("shop/poster")).at(kRackPitch * float(gap) - 130, 280).scale(0.8f);
         }
     }
 
@@ -199,7 +198,7 @@ private:
     }
 
     void addFourRacks() {
-        const Shelving shelving{"icecream/shop/rack", {0, -288}, 3, {230, 250}};
+        const Shelving shelving{store_.decor("shop/rack"), {0, -288}, 3, {230, 250}};
         for (int i = 0; i < 4; ++i) shop.racks.at(i) = addRack(shelving, i, kRackStock[i]);
         for (int stop = 0; stop < 3; ++stop) shop.GadsmeAds.push_back(Node(shop.racks.at(stop).picture).child("ad"));
     }
@@ -210,7 +209,7 @@ private:
     }
 
     Shop::Rack addRack(const Shelving& shelving, int index, Stock stock) {
-        const Node picture = scenery_.sprite("rack", rackDrawing(shelving.drawing, index + (store_.isDonut ? 1 : 0)))
+        const Node picture = scenery_.sprite("rack", rackDrawing(shelving.drawing, index))
                                  .at(kFirstRack + Vec2(kRackPitch * float(index), 0))
                                  .order(index == 0 ? Shop::kRackOrder : Shop::kPassedRackOrder);
         Shop::Rack rack{picture};
