@@ -132,6 +132,15 @@ TEST_F(DecorationTest, AnIceCreamIsEatenFromTheTopWhereverItIsPressed) {
     }
 }
 
+TEST_F(DecorationTest, ADonutIsEatenRoundTheRingWhereverItIsPressed) {
+    launch("DonutDecorationScene");
+    eat(1);
+    const Vec2 next = object("bite_1").localPosition();
+    tap(object("bite_9"));
+    ASSERT_TRUE(object("bite_9").get<SpriteMask>()->enabled());
+    EXPECT_EQ(Vec2(object("bite_9").localPosition()), next);
+}
+
 TEST_F(DecorationTest, BackAndNextLeadAlongEachModesRoad) {
     struct Road {
         std::string scene, key, mode, back, next;

@@ -186,20 +186,21 @@ Node addLastMouthful(Scene22& scene, Node burger, const Girl& girl) {
     return dish.child("last mouthful").animate(clip.on(repeat).active({{1.5f, true}})).inactive();
 }
 
-/// Lays its inside behind each part of the finished burger, for the bites to bare.
-void addInsides(const Scene22& scene) {
-    const auto layBehind = [](Node part, Art inside) {
-        return part.sprite("inside", inside).depth(0.01f).masked(Masking::Outside);
-    };
-    layBehind(Node(scene.listofthings.bottomBun), helping("crumb_bottom"));
-    // Level with the foot of the bun, which is taller when it has ears.
-    const float foot = scene.listofthings.topBun->bounds().min.y;
-    const Node crumb = layBehind(Node(scene.listofthings.topBun), helping("crumb_top"));
-    crumb.at(0, foot - crumb.get<SpriteRenderer>().bounds().min.y);
-    for (const auto& layer : scene.stackofdec) {
-        const Node filling{layer};
-        layBehind(filling, filling.get<SpriteRenderer>().sprite).tint(rgb(0xD9C4B0));
-    }
+/// What a bite bares of one part of the burger.
+Node addInside(Node part, Art inside) {
+    return part.sprite("inside", inside).depth(0.01f).masked(Masking::Outside);
+}
+
+/// Gives the burger its insides when it is about to be eaten. That of a filling is a darker copy of it.
+void bareInsides(Clip& clip, Scene22& scene) {
+    clip.on(addInside(Node(scene.listofthings.bottomBun), drawing("crumb_bottom")).inactive()).active({{0, true}});
+    clip.on(addInside(Node(scene.listofthings.topBun), drawing("crumb_top")).inactive()).active({{0, true}});
+    clip.event(0, [scene = Ref(scene)] {
+        for (const auto& layer : scene->stackofdec) {
+            const Node filling{layer};
+            addInside(filling, filling.get<SpriteRenderer>().sprite).tint(rgb(0xD9C4B0));
+        }
+    });
 }
 
 void addEating(Scene22& scene, Node ui, Node burger, const Girl& girl) {
@@ -229,9 +230,9 @@ void addEating(Scene22& scene, Node ui, Node burger, const Girl& girl) {
     hop.sound(0, "common/boing").moveY({{0, 0}, {0.22f, 0.6f, Ease::OutQuad}, {0.5f, 0, Ease::OutBounce}});
     hop.on(eat)
         .active({{0, false}})
-        .event(0.5f, [scene = Ref(scene)] { addInsides(*scene); })
         .event(0.5f, eating, &BurgerEating::spreadBites)
         .event(0.5f, scene, &Scene22::enableSpritemaskFun);
+    bareInsides(hop, scene);
     burger.animate(hop).off<Animator>();
     eat.onClick(scene, &Scene22::decoBtnsEvent, eat).onClick(burger.get<Animator>(), &Animator::setEnabled, true);
 }

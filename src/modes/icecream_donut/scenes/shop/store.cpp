@@ -28,11 +28,15 @@ Store iceCreamStore() {
             .list = {from(kIngredients, "milk"), from(kIngredients, "strawberries"), from(kIngredients, "sugar"),
                      from(kIngredients, "honey"), from(kExtras, "cones"), from(kIngredients, "cream"),
                      from(kIngredients, "egg"), from(kExtras, "cherry")},
+            .unwanted = {from(kExtras, "broccoli"), from(kExtras, "fish"), from(kExtras, "cheese"),
+                         from(kExtras, "carrot"), from(kExtras, "soap"), from(kExtras, "bread"),
+                         from(kExtras, "banana"), from(kExtras, "pickles"), from(kExtras, "apple"),
+                         from(kExtras, "watermelon"), from(kExtras, "ketchup"), from(kExtras, "jam")},
             .artFolder = "icecream"};
 }
 
 Store donutStore() {
-    constexpr auto kIngredients = "donut/mixture", kExtras = "icecream/goods";
+    constexpr auto kIngredients = "donut/mixture", kBaked = "donut/goods", kExtras = "icecream/goods";
     return {.isDonut = true,
             .modeWord = "Donut_Mode",
             .gameName = "donut",
@@ -40,13 +44,11 @@ Store donutStore() {
             .list = {from(kIngredients, "flour"), from(kIngredients, "milk"), from(kIngredients, "butter"),
                      from(kExtras, "chocolate"), from(kExtras, "sprinkles"), from(kIngredients, "oil"),
                      from("icecream/mixture", "egg"), from(kIngredients, "cinnamon")},
+            .unwanted = {from(kBaked, "baguette"), from(kBaked, "croissant"), from(kExtras, "cheese"),
+                         from(kBaked, "pretzel"), from(kBaked, "cupcake"), from(kExtras, "bread"),
+                         from(kExtras, "banana"), from(kBaked, "cookie"), from(kExtras, "apple"), from(kBaked, "cake"),
+                         from(kExtras, "cherry"), from(kExtras, "jam")},
             .artFolder = "donut"};
-}
-
-Product unwantedProduct(int index) {
-    static constexpr std::array kNames{"broccoli", "fish",    "cheese", "carrot",     "soap",    "bread",
-                                       "banana",   "pickles", "apple",  "watermelon", "ketchup", "jam"};
-    return from("icecream/goods", kNames.at(index));
 }
 
 Node productSprite(Node parent, const Product& product, Vec2 box) {

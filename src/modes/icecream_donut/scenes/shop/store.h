@@ -25,6 +25,8 @@ struct Store {
     const char* shopScene;
     /// Two from each rack. The first five are seen again on the belt.
     std::array<Product, 8> list;
+    /// The other goods on the racks.
+    std::array<Product, 12> unwanted;
     /// Holds the drawings that give the place its character: a supermarket's, or a bakery's.
     std::string_view artFolder;
 
@@ -34,8 +36,6 @@ struct Store {
 Store iceCreamStore();
 Store donutStore();
 
-/// The `index`th of the goods that are on nobody's list.
-Product unwantedProduct(int index);
 /// A product's picture, as large as fits `box`.
 Node productSprite(Node parent, const Product& product, Vec2 box);
 /// Moves such a picture so that it stands on `point`.

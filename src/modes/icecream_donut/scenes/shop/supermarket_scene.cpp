@@ -102,7 +102,7 @@ private:
         const Art aisle = store_.decor("shop/aisle");
         for (int i = 0; i < 8; ++i) scenery_.sprite("aisle", aisle).at(480 + kWalk * float(i), 0);
         for (int gap = 1; gap < 4; ++gap) {
-            scenery_.sprite("poster", store_.decor("shop/poster")).at(kRackPitch * float(gap) - 130, 280).scale(0.8f);
+            scenery_.sprite("display", store_.decor("shop/display")).at(kRackPitch * float(gap) - 130, 280).scale(0.8f);
         }
     }
 
@@ -216,7 +216,7 @@ private:
         for (int slot = 0; slot < int(stock.size()); ++slot) {
             const bool isWanted = stock[slot] <= '9';
             const int which = stock[slot] - (isWanted ? '0' : 'a');
-            const Node item = productSprite(picture, isWanted ? store_.list.at(which) : unwantedProduct(which),
+            const Node item = productSprite(picture, isWanted ? store_.list.at(which) : store_.unwanted.at(which),
                                             (shelving.slot - Vec2(24, 14)) / kGoodsScale)
                                   .scale(kGoodsScale);
             const float column = float(slot % shelving.columns) - float(shelving.columns - 1) / 2;
