@@ -66,7 +66,7 @@ void throughOutAdCounter::onUpdate() {
         if (idle && !std::exchange(isidleCounter, true)) showIdleCounter();
     }
     if (!input().pointerWentDown) return;
-    if (mainObject->activeSelf() && AdsManager::ShowAd_inGame) slideOut();
+    if (mainObject->isActive() && AdsManager::ShowAd_inGame) slideOut();
     resetInGameValues();
 }
 

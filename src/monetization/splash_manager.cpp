@@ -31,7 +31,7 @@ void SplashLoadingDummy::HandleAppOpenComplete() {
 }
 
 void SplashLoadingDummy::SceneLoad() {
-    if (OnlyCalledOnce || (heldBy && heldBy->activeInHierarchy())) return;
+    if (OnlyCalledOnce || (heldBy && heldBy->isActiveInTree())) return;
     OnlyCalledOnce = true;
     loadScene("GameSelection");
     bar.stop();

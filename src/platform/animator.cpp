@@ -47,7 +47,6 @@ void Animator::play(std::string_view state) {
 }
 
 void Animator::rebind() {
-    trueParameters_.clear();
     enter(0);
 }
 
@@ -62,17 +61,11 @@ void Animator::restart(std::string_view state) {
 }
 
 void Animator::setBool(std::string_view parameter, bool value) {
-    std::erase(trueParameters_, parameter);
-    if (value) trueParameters_.emplace_back(parameter);
     for (const Transition& transition : transitions_) {
         if (transition.parameter != parameter || transition.value != value) continue;
         if (state() != transition.state) play(transition.state);
         return;
     }
-}
-
-bool Animator::getBool(std::string_view parameter) const {
-    return std::ranges::find(trueParameters_, parameter) != trueParameters_.end();
 }
 
 void Animator::onDeactivated() {

@@ -28,7 +28,6 @@ public:
     void restart(std::string_view state);
 
     void setBool(std::string_view parameter, bool value);
-    bool getBool(std::string_view parameter) const;
 
     bool hasState(std::string_view state) const;
     std::string_view state() const;
@@ -63,7 +62,6 @@ private:
 
     std::vector<State> states_;
     std::vector<Transition> transitions_;
-    std::vector<std::string> trueParameters_;
     std::vector<Baseline> baselines_;
     std::size_t current_ = 0;
     std::size_t nextEvent_ = 0;

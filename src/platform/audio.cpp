@@ -12,7 +12,7 @@ detail::Voices& voices() {
 }  // namespace
 
 bool AudioSource::canPlay() const {
-    return enabled() && object().activeInHierarchy();
+    return enabled() && object().isActiveInTree();
 }
 
 void AudioSource::play() {
@@ -30,7 +30,7 @@ bool AudioSource::isPlaying() const {
     return voices().isPlaying(voice_);
 }
 
-void AudioSource::playOneShot(Sound sound) const {
+void AudioSource::playOnTop(Sound sound) const {
     if (canPlay()) playSound(sound, volume_);
 }
 

@@ -20,7 +20,7 @@ public:
     void stop();
     bool isPlaying() const;
     /// Plays `sound` to its end, over whatever else is playing.
-    void playOneShot(Sound sound) const;
+    void playOnTop(Sound sound) const;
 
     float volume() const { return volume_; }
     void setVolume(float volume);

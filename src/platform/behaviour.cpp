@@ -29,7 +29,7 @@ void TaskHandle::stop() {
 }
 
 TaskHandle Behaviour::start(Routine routine) {
-    if (!object().activeInHierarchy()) return {};
+    if (!object().isActiveInTree()) return {};
     Task& task = scheduler().add(*this);
     task.routine = std::move(routine);
     task.routine.handle().promise().task = &task;
@@ -39,7 +39,7 @@ TaskHandle Behaviour::start(Routine routine) {
 }
 
 TaskHandle Behaviour::after(float delay, Action action) {
-    if (!object().activeInHierarchy() || !action) return {};
+    if (!object().isActiveInTree() || !action) return {};
     Task& task = scheduler().add(*this);
     task.action = std::move(action);
     scheduler().wait(task, seconds(delay));
@@ -69,7 +69,7 @@ bool Behaviour::isScheduled(detail::MethodKey key) const {
 }
 
 void sendMessage(Target receiver, const Message& message) {
-    if (!receiver->activeInHierarchy()) return;
+    if (!receiver->isActiveInTree()) return;
     bool known = false;
     for (std::size_t i = 0; i < receiver->components().size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(receiver->components()[i].get());

@@ -97,7 +97,7 @@ void Brush::addSliced(Art art, const Rect& area, float border, float inset, Colo
 Rect SpriteRenderer::bounds() const {
     const Vec2 natural = sprite.size();
     Vec2 shown = size == Vec2(0) ? natural : size;
-    if (preserveAspect && natural.x > 0 && natural.y > 0)
+    if (keepsProportions && natural.x > 0 && natural.y > 0)
         shown = natural * std::min(shown.x / natural.x, shown.y / natural.y);
     shown *= artScale * object().pixel;
     const Vec2 origin{flipX ? 1 - pivot.x : pivot.x, flipY ? 1 - pivot.y : pivot.y};

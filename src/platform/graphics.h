@@ -46,7 +46,7 @@ public:
     /// The point that lies on the object's origin; (0, 0) is the bottom left.
     Vec2 pivot{0.5f};
     /// Whether it catches touches meant for UI.
-    bool raycastTarget = false;
+    bool catchesTouches = false;
 
     /// In the object's space.
     virtual Rect bounds() const = 0;
@@ -65,7 +65,7 @@ public:
     /// Scales the picture but not the object, for things whose scale a behaviour fixes.
     float artScale = 1;
     /// Shrinks the drawing to fit inside `size` in place of stretching it.
-    bool preserveAspect = false;
+    bool keepsProportions = false;
     /// That many pixels of each side keep their size when the drawing is stretched.
     float border = 0;
     bool flipX = false;
@@ -86,7 +86,7 @@ protected:
 /// A sprite of the UI. It catches touches, and with no drawing it is a plain colour.
 class Image : public SpriteRenderer {
 public:
-    Image() { raycastTarget = true; }
+    Image() { catchesTouches = true; }
 
     void draw(const Brush& brush) const override { paint(brush); }
 };

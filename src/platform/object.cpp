@@ -12,7 +12,7 @@ detail::World& world() {
 }
 
 Object* findActive(Object& object, std::string_view name) {
-    if (!object.activeSelf()) return nullptr;
+    if (!object.isActive()) return nullptr;
     if (object.name == name) return &object;
     for (int i = 0; i < object.childCount(); ++i) {
         if (Object* found = findActive(object.child(i), name)) return found;
@@ -21,7 +21,7 @@ Object* findActive(Object& object, std::string_view name) {
 }
 
 void visitActive(Object& object, const std::function<void(Object&)>& visit) {
-    if (!object.activeSelf()) return;
+    if (!object.isActive()) return;
     visit(object);
     for (int i = 0; i < object.childCount(); ++i) visitActive(object.child(i), visit);
 }
@@ -50,7 +50,7 @@ Object::Object(std::string objectName) : name(std::move(objectName)) {}
 Object::~Object() = default;
 
 void Object::setActive(bool on) {
-    if (std::exchange(activeSelf_, on) != on) world().refresh(*this);
+    if (std::exchange(switchedOn_, on) != on) world().refresh(*this);
 }
 
 void Object::destroy() {

@@ -52,8 +52,9 @@ public:
     ~Object() override;
 
     // Activity and life.
-    bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const { return active_; }
+    /// Its own flag; and that of it and all its parents.
+    bool isActive() const { return switchedOn_; }
+    bool isActiveInTree() const { return active_; }
     void setActive(bool on);
     /// Removes the object and its children at the end of the frame.
     void destroy();
@@ -135,7 +136,7 @@ private:
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Drawable*> drawables_;
-    bool activeSelf_ = true;
+    bool switchedOn_ = true;
     bool active_ = true;
     bool persistent_ = false;
     bool doomed_ = false;

@@ -5,7 +5,7 @@
 namespace pipkin {
 
 void ParticleSystem::play() {
-    if (!enabled() || !object().activeInHierarchy() || (emitting_ && style.loop)) return;
+    if (!enabled() || !object().isActiveInTree() || (emitting_ && style.loop)) return;
     particles_.reserve(std::size_t(style.burst) + std::size_t(style.rate * style.life.high) + 2);
     emitting_ = style.rate > 0;
     elapsed_ = 0;

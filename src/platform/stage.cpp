@@ -144,7 +144,7 @@ Node Node::size(Vec2 pixels) const {
 }
 
 Node Node::fit(Vec2 pixels) const {
-    get<SpriteRenderer>().preserveAspect = true;
+    get<SpriteRenderer>().keepsProportions = true;
     return size(pixels);
 }
 Node Node::artScale(float factor) const {

@@ -52,7 +52,7 @@ Ref<Graphic> uiAt(Vec2 world) {
             return;
         for (Drawable* drawable : object.drawables()) {
             auto* graphic = dynamic_cast<Graphic*>(drawable);
-            if (!graphic || !graphic->enabled() || !graphic->raycastTarget) continue;
+            if (!graphic || !graphic->enabled() || !graphic->catchesTouches) continue;
             if (graphic->bounds().contains(brush.toView.inverse() * view)) topmost.offer(*graphic, key);
         }
     });

@@ -15,7 +15,7 @@ protected:
     /// The name of what the hand's fingertip is on; empty while it is hidden.
     static std::string underTheHand() {
         const Ref<Object> hand = GameSelection::Instance->handIndicator;
-        return hand->activeSelf() ? uiAt(hand->position())->name() : "";
+        return hand->isActive() ? uiAt(hand->position())->name() : "";
     }
     void openPrivacyPanel() {
         openHub();
@@ -42,7 +42,7 @@ TEST_F(Hub, TheTutorialPlaysOnceAndEndsInTheLayoutOfLaterVisits) {
     EXPECT_EQ(GameSelection::Instance->gameLevels[1]->scale(), GameSelection::kCardScale);
     run(2);
     use("DonutShoppingScene");
-    EXPECT_FALSE(GameSelection::Instance->closeEffect->activeSelf()) << "touches wait for the hand";
+    EXPECT_FALSE(GameSelection::Instance->closeEffect->isActive()) << "touches wait for the hand";
     waitForTheCards();
     EXPECT_THAT(soundsPlayed, Contains("common/success"));
     const std::vector<Vec2> afterTheTutorial = layout();
@@ -113,7 +113,7 @@ TEST_F(Hub, TheSpokenIntroEndsWithEveryCardInPlaceAndTouchesOn) {
     run(10.3f);
     EXPECT_FALSE(hub.main_Canvas->raycaster);
     run(0.5f);
-    EXPECT_TRUE(hub.main_Canvas->raycaster && hub.handIndicator->activeSelf());
+    EXPECT_TRUE(hub.main_Canvas->raycaster && hub.handIndicator->isActive());
     EXPECT_EQ(hub.logoCanvas->alpha, 0);
     EXPECT_EQ(hub.gameLevels[2]->anchoredPosition(), GameSelection::kTopRow[2]);
 }
@@ -121,7 +121,7 @@ TEST_F(Hub, TheSpokenIntroEndsWithEveryCardInPlaceAndTouchesOn) {
 TEST_F(Hub, ACardStartsItsModeOnceThroughTheLoadingScene) {
     openHub();
     use("12 Making");
-    EXPECT_FALSE(GameSelection::Instance->closeEffect->activeSelf()) << "a dimmed card takes no tap";
+    EXPECT_FALSE(GameSelection::Instance->closeEffect->isActive()) << "a dimmed card takes no tap";
 
     tap(object("DonutShoppingScene"));
     GameSelection::Instance->StartTheScene("Scene1");

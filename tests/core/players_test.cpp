@@ -99,7 +99,7 @@ TEST_F(TapFeedback, SendsTheFirstArgumentThatIsSetBeforeHidingItself) {
     ASSERT_EQ(listener->heard.size(), 2u);
     EXPECT_EQ(std::get<std::string>(listener->heard[0]), "twice");
     EXPECT_EQ(std::get<int>(listener->heard[1]), 0);
-    EXPECT_FALSE(button->object().activeSelf());
+    EXPECT_FALSE(button->object().isActive());
 }
 
 TEST_F(TapFeedback, IgnoresATouchThroughUiAndASecondFinger) {

@@ -15,9 +15,9 @@ bool liesOver(const Object& a, const Object& b) {
 
 /// Grows `bounds` over all the graphics that pass their touches to one button.
 void growOverGraphics(const Object& object, Rect& bounds) {
-    if (!object.activeSelf()) return;
+    if (!object.isActive()) return;
     const Ref<Graphic> graphic = object.get<Graphic>();
-    if (graphic && graphic->enabled() && graphic->raycastTarget) bounds = bounds.including(graphic->worldBounds());
+    if (graphic && graphic->enabled() && graphic->catchesTouches) bounds = bounds.including(graphic->worldBounds());
     for (int i = 0; i < object.childCount(); ++i) growOverGraphics(object.child(i), bounds);
 }
 
@@ -28,7 +28,7 @@ bool listens(const Object& object) {
 }
 
 bool showsPicture(const Object& object) {
-    if (!object.activeInHierarchy()) return false;
+    if (!object.isActiveInTree()) return false;
     for (const Drawable* drawable : object.drawables()) {
         const auto* picture = dynamic_cast<const SpriteRenderer*>(drawable);
         if (picture && picture->enabled() && picture->sprite && picture->color.a > 0) return true;

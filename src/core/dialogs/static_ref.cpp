@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 6> kScenesWithoutExitDialog{
 }  // namespace
 
 void StaticRef::onUpdate() {
-    if (!input().backPressed || DialogEnable::isDialogEnable || ExitPanel->activeSelf()) return;
+    if (!input().backPressed || DialogEnable::isDialogEnable || ExitPanel->isActive()) return;
     if (std::ranges::count(kScenesWithoutExitDialog, activeScene().name) == 0) openExitPanel();
 }
 
@@ -92,7 +92,7 @@ void StaticRef::OpenWifiSettingsPanel() {
 }
 
 void StaticRef::ShowNoVideo() {
-    for (int line = 0; line < 2; ++line) log::info("NoVideo : {}", trueOrFalse(NoVideo && NoVideo->activeSelf()));
+    for (int line = 0; line < 2; ++line) log::info("NoVideo : {}", trueOrFalse(NoVideo && NoVideo->isActive()));
 }
 
 }  // namespace pipkin

@@ -19,7 +19,7 @@ public:
     Ref<Animator> exitPanel;
 
     /// False, too, in a scene that has no holder. Touch handlers ask this first.
-    static bool isExitPanelOpen() { return instnace && instnace->ExitPanel->activeSelf(); }
+    static bool isExitPanelOpen() { return instnace && instnace->ExitPanel->isActive(); }
 
     void ExitYes();
     void ExitNo();

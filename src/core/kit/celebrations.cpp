@@ -44,16 +44,16 @@ void ParticleEmitter::PlaySingleParticle(int id) {
     if (id != 0) return;
     const int burst = rng().below(0, SingleparticleParent->childCount());
     if (rng().below(0, 10) > 4) {
-        ParticleFx->playOneShot(rng().pick(SingleParticleClip));
+        ParticleFx->playOnTop(rng().pick(SingleParticleClip));
     } else if (SingleParticleCheck) {
-        VoiceOverSource->playOneShot(rng().pick(SingleParticleVoiceOver));
+        VoiceOverSource->playOnTop(rng().pick(SingleParticleVoiceOver));
     }
     SingleparticleParent->child(burst).get<ParticleSystem>()->play();
 }
 
 void ParticleEmitter::PlayMultipleParticle() {
     for (const auto& burst : MultiParticleParent->children()) {
-        ParticleFx->playOneShot(rng().pick(MutipleParticleClip));
+        ParticleFx->playOnTop(rng().pick(MutipleParticleClip));
         burst->get<ParticleSystem>()->play();
     }
 }

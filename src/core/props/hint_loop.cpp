@@ -17,7 +17,7 @@ const SpriteRenderer* pictureOf(const Object& item) {
     const SpriteRenderer* picture = item.get<SpriteRenderer>().get();
     if (picture && picture->sprite) return picture;
     for (int i = 0; i < item.childCount(); ++i) {
-        picture = item.child(i).activeSelf() ? pictureOf(item.child(i)) : nullptr;
+        picture = item.child(i).isActive() ? pictureOf(item.child(i)) : nullptr;
         if (picture && picture->enabled()) return picture;
     }
     return nullptr;
@@ -58,7 +58,7 @@ void HintLoop::onEnabled() {
 void HintLoop::showIndicator() {
     if (indicatorItems.empty()) return cancelInvoke(&HintLoop::playDragTheItemToBowl);
     const Ref<Object> item = indicatorItems.front();
-    if (!item || !item->activeInHierarchy() || ClosingEffect::isShown()) return;
+    if (!item || !item->isActiveInTree() || ClosingEffect::isShown()) return;
 
     from_ = gripOf(*item);
     to_ = target->position();
@@ -98,7 +98,7 @@ void HintLoop::dressGhost(const Object& item) {
 }
 
 void HintLoop::onLateUpdate() {
-    if (!indicatorHand->activeSelf()) return;
+    if (!indicatorHand->isActive()) return;
     age_ += gameClock().delta;
     if (age_ >= kTravelSeconds + kFadeSeconds || ClosingEffect::isShown()) return closeHandtuto();
     if (particles && age_ >= kTravelSeconds) particles->stop();

@@ -60,7 +60,7 @@ bool SceneController::showNextIfPlayed(std::string_view key) {
 
 void SceneController::parkNextBtn(float seconds) const {
     constexpr float kBelowTheScreen = -1162.5f;
-    if (!nextBtn->activeSelf()) tween(nextBtn).anchorMoveY(kBelowTheScreen, seconds);
+    if (!nextBtn->isActive()) tween(nextBtn).anchorMoveY(kBelowTheScreen, seconds);
 }
 
 bool SceneController::beginClosing() {

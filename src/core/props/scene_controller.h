@@ -31,7 +31,7 @@ public:
     void useFrame(const SceneFrame& frame);
 
     /// Whether the closing effect is shown. Nothing can be dragged then.
-    bool isNextBtnClicked() const { return closeEffect && closeEffect->activeSelf(); }
+    bool isNextBtnClicked() const { return closeEffect && closeEffect->isActive(); }
 
     /// `reportStep` with this scene's words.
     void report(std::string_view action, std::string_view detail = {}) const;

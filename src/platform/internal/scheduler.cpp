@@ -70,7 +70,7 @@ Task* Scheduler::find(std::uint64_t id) const {
 
 void Scheduler::endRoutinesOfInactiveObjects() {
     for (const auto& task : tasks_) {
-        if (task->alive() && !task->method && !task->owner->object().activeInHierarchy()) task->ended = true;
+        if (task->alive() && !task->method && !task->owner->object().isActiveInTree()) task->ended = true;
     }
 }
 

@@ -63,7 +63,7 @@ void complete(TweenState& tween) {
 }
 
 bool isHeld(const TweenState& tween) {
-    return tween.paused || (tween.registry != TweenRegistry::Transform && !tween.object->activeInHierarchy());
+    return tween.paused || (tween.registry != TweenRegistry::Transform && !tween.object->isActiveInTree());
 }
 
 }  // namespace

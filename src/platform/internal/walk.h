@@ -25,7 +25,7 @@ enum class Squash { Applied, Ignored };
 
 template <class Visit>
 void walk(const Object& object, Brush brush, SortKey key, Squash squash, int& treeIndex, Visit& visit) {
-    if (!object.activeSelf()) return;
+    if (!object.isActive()) return;
     brush.toView = brush.toView * object.local.affine();
     if (squash == Squash::Applied) {
         brush.toView.x *= object.squash;

@@ -39,7 +39,7 @@ void World::adopt(Component& component, Object& owner) {
 }
 
 void World::spreadActivity(Object& object) {
-    const bool active = object.activeSelf_ && (!object.parent_ || object.parent_->active_);
+    const bool active = object.switchedOn_ && (!object.parent_ || object.parent_->active_);
     if (active == object.active_) return;
     object.active_ = active;
     for (const auto& component : object.components_) affected_.emplace_back(*component);

@@ -31,11 +31,11 @@ protected:
 TEST_F(BurgerDecorationTest, TabsOpenOnlyInTurn) {
     launch(burgerChain::kDecoration.scene);
     pick({"bunTab"});
-    EXPECT_FALSE(object("bunTab panel").activeSelf());
+    EXPECT_FALSE(object("bunTab panel").isActive());
     pick({"plateTab", "plate_1", "sauceTab"});
-    EXPECT_FALSE(object("sauceTab panel").activeSelf());
+    EXPECT_FALSE(object("sauceTab panel").isActive());
     pick({"bunTab"});
-    EXPECT_TRUE(object("bunTab panel").activeSelf());
+    EXPECT_TRUE(object("bunTab panel").isActive());
     EXPECT_EQ(scene().listofthings.plate->sprite, scene().listofplate[1]);
 }
 
@@ -95,7 +95,7 @@ TEST_F(BurgerDecorationTest, VideosBuyAFillingAndASauceForGood) {
     waitForVideo();
     tap(object("sauce_5"));
     earnVideo();
-    EXPECT_TRUE(scene().sauceOBJs[5]->activeSelf());
+    EXPECT_TRUE(scene().sauceOBJs[5]->isActive());
 
     openTheFillings();
     EXPECT_FALSE(isLocked(object("filling_6")));
@@ -121,7 +121,7 @@ TEST_F(BurgerDecorationTest, HandsStillLeadToTheEndAfterTheSaucesWereLeftUntouch
 TEST_F(BurgerDecorationTest, TheBurgerIsEatenFromTheTopWhereverItIsPressed) {
     openTheFillings();
     for (int i = 0; i < 10; ++i) pick({"filling_0"});
-    followHandsUntil([&] { return object("bite_0").activeInHierarchy(); });
+    followHandsUntil([&] { return object("bite_0").isActiveInTree(); });
     const Refs<Object> bites = object("plateObj2").get<BurgerEating>()->bites;
     for (const auto& bite : bites) {
         EXPECT_TRUE(bite->get<Collider>()->enabled()) << bite->name;
@@ -134,7 +134,7 @@ TEST_F(BurgerDecorationTest, TheBurgerIsEatenFromTheTopWhereverItIsPressed) {
 TEST_F(BurgerDecorationTest, ASecondVisitOffersANextThatRecordsNothing) {
     launch(burgerChain::kDecoration.scene);
     run(0.1f);
-    EXPECT_FALSE(scene().nextBtn->activeSelf());
+    EXPECT_FALSE(scene().nextBtn->isActive());
     loadScene(burgerChain::kDecoration.scene);
     run(0.1f);
     pick({"nextBtn"});

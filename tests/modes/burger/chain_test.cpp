@@ -20,7 +20,7 @@ TEST_P(BurgerChain, BackLeavesAtOnceAndStoresNothing) {
     const Row& row = GetParam();
     launch(row.scene);
     tick();
-    EXPECT_FALSE(object("nextBtn").activeSelf());
+    EXPECT_FALSE(object("nextBtn").isActive());
     tap(object("backBtn"));
     EXPECT_TRUE(runUntilScene(row.back, 0.1f));
     EXPECT_FALSE(saved.has(row.key));

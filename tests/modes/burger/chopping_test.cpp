@@ -92,10 +92,10 @@ TEST_F(ChoppingTest, ClosingTheGridNeverLeavesTheChildWithoutAKnifeOrAHand) {
 
     tap(object("knifeSelectBtn"));
     run(1);
-    EXPECT_FALSE(onion().tapOnKnifeIndicator->activeInHierarchy());
+    EXPECT_FALSE(onion().tapOnKnifeIndicator->isActiveInTree());
     tap(object("closeBtn"));
     run(1);
-    EXPECT_TRUE(onion().tapOnKnifeIndicator->activeInHierarchy());
+    EXPECT_TRUE(onion().tapOnKnifeIndicator->isActiveInTree());
     EXPECT_THAT(actions(), ElementsAre("Start", "Onion_Started", "Blue_knife_Selected"));
 }
 

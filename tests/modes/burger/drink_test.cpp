@@ -54,8 +54,8 @@ TEST_F(DrinkTest, TheDrinkAndStrawThatVideosBoughtAreTheOnesServed) {
     }
     followHandsToScene("DrinkDrinkingForBurgerScene");
     EXPECT_EQ(drinking().listofthings.drink->sprite, blueberry);
-    EXPECT_TRUE(drinking().liningInLiquid->activeSelf());
-    for (int i = 0; i < std::ssize(drinking().straws); ++i) EXPECT_EQ(drinking().straws[i]->activeSelf(), i == 3);
+    EXPECT_TRUE(drinking().liningInLiquid->isActive());
+    for (int i = 0; i < std::ssize(drinking().straws); ++i) EXPECT_EQ(drinking().straws[i]->isActive(), i == 3);
 
     openTheBar();
     EXPECT_FALSE(isLocked(object("btn_4")));
@@ -64,7 +64,7 @@ TEST_F(DrinkTest, TheDrinkAndStrawThatVideosBoughtAreTheOnesServed) {
     run(3);
     tap(object("btn_1"));
     run(1);
-    EXPECT_FALSE(making().linesInDrink->activeSelf());
+    EXPECT_FALSE(making().linesInDrink->isActive());
 }
 
 TEST_F(DrinkTest, ADrinkBoughtWhileAnotherPoursIsPouredNext) {
@@ -76,7 +76,7 @@ TEST_F(DrinkTest, ADrinkBoughtWhileAnotherPoursIsPouredNext) {
     earnVideo();
     run(8);
     EXPECT_EQ(*Scene3::juice_sp, grape);
-    EXPECT_TRUE(making().strawHand->activeSelf());
+    EXPECT_TRUE(making().strawHand->isActive());
 }
 
 TEST_F(DrinkTest, AHandComesBackAfterALockedMachineGaveNothing) {

@@ -159,7 +159,7 @@ TEST_F(FriesTest, CategoriesOpenInOrderAndShowOneOptionAtATime) {
                                                          "Fries_Box_Btn_clicked", "box_1_clicked", "box_3_clicked"));
     EXPECT_EQ(scene.plate_obejct->sprite, scene.plates_options[2]);
     for (std::size_t i = 0; i < scene.listofFriesBox.size(); ++i) {
-        EXPECT_EQ(scene.listofFriesBox[i]->activeSelf(), i == 3);
+        EXPECT_EQ(scene.listofFriesBox[i]->isActive(), i == 3);
         const Art frame = object(fmt::format("box_{}", i)).findChild("tile")->get<Image>()->sprite;
         EXPECT_EQ(frame, i == 3 ? scene.sp2 : scene.sp1);
     }
@@ -177,7 +177,7 @@ TEST_F(FriesTest, VideosUnlockAndApplyDecorations) {
     }
     EXPECT_THAT(gameEvents(), IsSupersetOf({"reward_friesDecorationPlate", "reward_friesDecorationALL"}));
     EXPECT_EQ(Scene13::instance->plate_obejct->sprite, Scene13::instance->plates_options[5]);
-    EXPECT_TRUE(Scene13::instance->listofFriesBox[4]->activeSelf());
+    EXPECT_TRUE(Scene13::instance->listofFriesBox[4]->isActive());
 
     launch(kFriesDecoration.scene);
     tapAndWait("Plate_Btn");
@@ -193,14 +193,14 @@ TEST_F(FriesTest, ARewardThatArrivesUnderAnotherTabKeepsItsOwnCategory) {
     Scene13& scene = *Scene13::instance;
     scene.btn_click(Scene13::Box);
     earnVideo();
-    EXPECT_TRUE(scene.sauces_options[5]->activeSelf());
-    EXPECT_FALSE(scene.listofFriesBox[5]->activeSelf());
+    EXPECT_TRUE(scene.sauces_options[5]->isActive());
+    EXPECT_FALSE(scene.listofFriesBox[5]->isActive());
     EXPECT_THAT(actionsOf(kFriesDecoration), Contains("Sauce_Btn_clicked").Times(1));
 }
 
 TEST_F(FriesTest, ASecondPowderPickedAtOnceRefillsTheShaker) {
     launch(kFriesDecoration.scene);
-    followHandsUntil([&] { return object("powder_0").activeInHierarchy(); });
+    followHandsUntil([&] { return object("powder_0").isActiveInTree(); });
     run(0.4f);
     for (const char* name : {"powder_1", "powder_2"}) {
         tapAndWait(name);

@@ -43,7 +43,7 @@ TEST_F(FryingTest, EachModeReportsItsOwnWordsAndStoresItsOwnKey) {
         for (auto& action : expected) action = fmt::format("{}/Patty_Frying_Scene/{}", link.modeWord, action);
 
         launch(link.scene);
-        EXPECT_FALSE(scene().nextBtn->activeSelf()) << "the other mode's key must not show Next";
+        EXPECT_FALSE(scene().nextBtn->isActive()) << "the other mode's key must not show Next";
         followHandsToScene("LoadingScene");
         EXPECT_THAT(customEvents(), ElementsAreArray(expected));
         EXPECT_EQ(prefs().getInt(link.doneKey), 1);
@@ -70,7 +70,7 @@ TEST_F(FryingTest, AnEmptySpoonServesNothing) {
     fryTheFirstPiece();
     press(object("spoon").position());
     carrySpoonTo(kOverThePlate);
-    EXPECT_FALSE(scene().plateIndicator->activeSelf());
+    EXPECT_FALSE(scene().plateIndicator->isActive());
     release();
     run(1);
     EXPECT_EQ(piecesServed(), 0);
@@ -82,13 +82,13 @@ TEST_F(FryingTest, APieceCarriedToThePlateIsServedFromTheHandAndRaisesNext) {
     press(object("spoon").position());
     carrySpoonTo(kPan);
     EXPECT_TRUE(scene().spoon_meat->enabled());
-    EXPECT_TRUE(scene().plateIndicator->activeSelf());
+    EXPECT_TRUE(scene().plateIndicator->isActive());
 
     carrySpoonTo(kOverThePlate);
     EXPECT_EQ(piecesServed(), 1);
-    EXPECT_FALSE(scene().plateIndicator->activeSelf());
+    EXPECT_FALSE(scene().plateIndicator->isActive());
     EXPECT_TRUE(scene().spoon->isMouseUp) << "the spoon was put away before its release";
-    EXPECT_TRUE(scene().nextBtn->activeSelf());
+    EXPECT_TRUE(scene().nextBtn->isActive());
 
     release();
     followHandsUntil([&] { return scene().isNextBtnClicked(); });

@@ -194,11 +194,11 @@ TEST_F(BurgerKit, ADropPaysAndGlidesThingsInAndOut) {
     bun->get<TriggerScript>()->trigger_fun({}, {});
     EXPECT_EQ(object("till").get<Text>()->text, "42");
     EXPECT_EQ(object("comer").position(), kHome);
-    EXPECT_TRUE(object("leaver").activeSelf());
+    EXPECT_TRUE(object("leaver").isActive());
     run(0.35f);
     EXPECT_EQ(object("comer").position(), Vec2(0, 3));
     EXPECT_EQ(object("leaver").position(), Vec2(5, 1));
-    EXPECT_FALSE(object("leaver").activeSelf());
+    EXPECT_FALSE(object("leaver").isActive());
 }
 
 TEST_F(BurgerKit, TimedEventsMoveLateAndFadeOnePictureAfterAnother) {

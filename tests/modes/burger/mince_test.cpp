@@ -20,7 +20,7 @@ constexpr std::string_view kGrinding = "BurgerMixtureMakingScene", kPouring = "B
 
 class Mince : public GameTest {
 protected:
-    bool shown(std::string_view name) { return object(name).activeInHierarchy(); }
+    bool shown(std::string_view name) { return object(name).isActiveInTree(); }
     void followHandsUntilShown(std::string_view name) {
         followHandsUntil([&] { return shown(name); });
     }

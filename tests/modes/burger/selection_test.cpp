@@ -184,7 +184,7 @@ TEST_F(PanelSwitcher, WrapsForwardsButNotBackwards) {
     for (const auto step : {kBack, kNext, kNext, kNext, kNext, kBack, kBack}) {
         (switcher.*step)();
         for (const auto& panel : panels) {
-            if (panel->activeSelf()) shown.push_back(panel->name);
+            if (panel->isActive()) shown.push_back(panel->name);
         }
     }
     EXPECT_THAT(shown, ElementsAre("burger", "fries", "drink", "burger", "fries", "burger", "burger"));

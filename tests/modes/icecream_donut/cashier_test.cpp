@@ -15,7 +15,7 @@ protected:
     static cashGameplayScript& till() { return *cashGameplayScript::instance; }
 
     void tapWhenShown(Ref<Object> thing, Ref<Object> hand) {
-        ASSERT_TRUE(runUntil([&] { return hand->activeInHierarchy(); }));
+        ASSERT_TRUE(runUntil([&] { return hand->isActiveInTree(); }));
         tap(thing);
     }
     void handOver(std::string_view name) {
@@ -36,7 +36,7 @@ protected:
     void playToTheStamps(std::string_view scene) {
         playToTheTick(scene);
         tapWhenShown(till().tickForPen, till().tickIndicator);
-        ASSERT_TRUE(runUntil([] { return till().stampGridIndicator->activeInHierarchy(); }));
+        ASSERT_TRUE(runUntil([] { return till().stampGridIndicator->isActiveInTree(); }));
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(CashierTest, TheSignatureStaysWhenThePenLeavesEvenFromAHeldFinger) {
     run(1);
     EXPECT_EQ(till().penTrail->pointCount(), ink);
     EXPECT_EQ(till().penObject->localPosition().x, cashGameplayScript::kPenAwayX);
-    EXPECT_FALSE(till().tickForPen->activeSelf());
+    EXPECT_FALSE(till().tickForPen->isActive());
 }
 
 TEST_F(CashierTest, EachVideoUnlocksItsStampForGood) {
@@ -99,7 +99,7 @@ TEST_F(CashierTest, EachVideoUnlocksItsStampForGood) {
 
 TEST_F(CashierTest, BackLeadsToTheShopAndNextSkipsASecondVisit) {
     launch("DonutCashScene");
-    EXPECT_FALSE(till().nextBtn->activeSelf());
+    EXPECT_FALSE(till().nextBtn->isActive());
     tap(object("backBtn"));
     EXPECT_TRUE(runUntilScene("DonutShoppingScene"));
 

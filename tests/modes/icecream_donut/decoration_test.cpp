@@ -36,16 +36,16 @@ TEST_F(DecorationTest, ShowsTheIceCreamFromTheMachineButNotOnADonut) {
     GlobalScript::selectedCreamInMaking = 4;
     Scene3::arrofsp = std::array{coneArt(3), creamArt(4)};
     open("Scene4");
-    EXPECT_TRUE(object("wafer").activeSelf());
-    EXPECT_FALSE(object("waffle").activeSelf());
+    EXPECT_TRUE(object("wafer").isActive());
+    EXPECT_FALSE(object("waffle").isActive());
     EXPECT_EQ(shown("cream"), creamArt(4));
     EXPECT_EQ(Scene4::instance->eating.biteObj->state(), "large cone");
-    EXPECT_TRUE(Scene4::instance->eating.endingEatingParticles.front()->activeSelf());
+    EXPECT_TRUE(Scene4::instance->eating.endingEatingParticles.front()->isActive());
 
     GlobalScript::selectedConeInMaking = 4;
     open("Scene4");
     EXPECT_EQ(Scene4::instance->eating.biteObj->state(), "small cone");
-    EXPECT_FALSE(Scene4::instance->eating.endingEatingParticles.front()->activeSelf());
+    EXPECT_FALSE(Scene4::instance->eating.endingEatingParticles.front()->isActive());
 
     open("DonutDecorationScene");
     EXPECT_EQ(shown("donut").name(), "donut/decoration/donut");
@@ -55,12 +55,12 @@ TEST_F(DecorationTest, CategoriesOpenInOrderAndOnlyAChoiceInTheNewestBarMovesOn)
     launch("Scene4");
     run(2);
     choose("sprinkles");
-    EXPECT_FALSE(object("sprinkles bar").activeSelf());
+    EXPECT_FALSE(object("sprinkles bar").isActive());
 
     for (const char* button : {"sauces", "sauce_honey", "sprinkles", "sauces", "sauce_cherry"}) choose(button);
     EXPECT_EQ(shown("sauce"), shown("sauce_cherry"));
     EXPECT_FALSE(object("toppings").get<Button>()->interactable);
-    EXPECT_FALSE(object("global tick").activeSelf());
+    EXPECT_FALSE(object("global tick").isActive());
     EXPECT_THAT(customEvents(), Contains("Icecream_Mode/Decoration_Scene/sauce_honey_clicked"));
 }
 
@@ -71,7 +71,7 @@ TEST_F(DecorationTest, AVideoUnlocksAnItemForGoodAndTheNextTapChoosesIt) {
     tap(object("glaze_grape"));
     EXPECT_EQ(*GlobalScript::rewardedVideoStr, "decorationItem_icecream");
     earnVideo();
-    EXPECT_FALSE(object("glaze").activeSelf());
+    EXPECT_FALSE(object("glaze").isActive());
     EXPECT_FALSE(GlobalScript::rewardedVideoBtn);
 
     launch("DonutDecorationScene");
@@ -83,7 +83,7 @@ TEST_F(DecorationTest, AVideoUnlocksAnItemForGoodAndTheNextTapChoosesIt) {
 
 TEST_F(DecorationTest, ThePromptRepeatsUntilTheFirstBite) {
     launch("Scene4");
-    followHandsUntil([&] { return object("tapToEatBtn").activeSelf(); });
+    followHandsUntil([&] { return object("tapToEatBtn").isActive(); });
     run(6);
     EXPECT_EQ(timesHeard("common/say_tap_to_eat"), 2);
     eat(1);
@@ -150,7 +150,7 @@ TEST_F(DecorationTest, BackAndNextLeadAlongEachModesRoad) {
           Road{"DonutDecorationScene", "DonutDecorationScene", "Donut_Mode", "DonutFryingScene", "GameSelection"}}) {
         SCOPED_TRACE(road.scene);
         launch(road.scene);
-        EXPECT_FALSE(object("nextBtn").activeSelf());
+        EXPECT_FALSE(object("nextBtn").isActive());
         tap(object("backBtn"));
         EXPECT_EQ(*LoadingSceneScript::sceneToBeLoaded, road.back);
         EXPECT_THAT(gameEvents(), Contains("back_btn_click_" + road.key));
@@ -193,16 +193,16 @@ TEST_F(SlotBarTest, ItemsFillTheChosenSlotUnlessLockedAndNullClearsIt) {
 
     tap(object("locked"));
     EXPECT_TRUE(isLit("locked"));
-    EXPECT_FALSE(object("second").activeSelf());
+    EXPECT_FALSE(object("second").isActive());
 
     tap(object("free"));
     EXPECT_TRUE(isLit("free") && !isLit("locked"));
     EXPECT_EQ(object("second").get<SpriteRenderer>()->sprite, star);
-    EXPECT_FALSE(object("first").activeSelf());
+    EXPECT_FALSE(object("first").isActive());
 
     tap(object("null"));
     EXPECT_TRUE(isLit("null"));
-    EXPECT_FALSE(object("second").activeSelf());
+    EXPECT_FALSE(object("second").isActive());
 }
 
 }  // namespace

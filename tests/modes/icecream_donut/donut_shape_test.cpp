@@ -94,7 +94,7 @@ TEST_F(DonutShapeTest, ACutterLetGoOverAButtonOrUnderTheDialogGoesHomeAndIsHinte
 
 TEST_F(DonutShapeTest, NextComesAfterTwoDonutsAndAtOnceOnALaterVisit) {
     playToMold(2);
-    EXPECT_FALSE(scene().nextBtn->activeSelf());
+    EXPECT_FALSE(scene().nextBtn->isActive());
     playToMold(3);
     EXPECT_NEAR(scene().nextBtn->position().y, object("backBtn").position().y, kNear);
 
@@ -175,7 +175,7 @@ TEST_F(DonutDragTest, TheFirstDragMovesAnItemWhoseNameChoosesItsFeedback) {
         EXPECT_EQ(item.sortingOrder(), 100);
         EXPECT_EQ(item.scale().x, c.heldScale);
         EXPECT_EQ(alphaOf(c.hiddenWhileHeld), 0);
-        EXPECT_EQ(object("bubbles").activeSelf(), c.name != "SecondCake1");
+        EXPECT_EQ(object("bubbles").isActive(), c.name != "SecondCake1");
 
         release();
         EXPECT_LT(length(item.position()), kNear);

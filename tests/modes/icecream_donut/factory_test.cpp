@@ -49,10 +49,10 @@ TEST_F(FactoryTest, WhatWasChosenIsPouredInItsOwnColourAndEatenAndSeenNowhereEls
     followHandsToScene("LoadingScene");
     const Ref<Object> iceCream = GlobalScript::factoryCone;
     ASSERT_TRUE(iceCream);
-    EXPECT_FALSE(iceCream->activeInHierarchy());
+    EXPECT_FALSE(iceCream->isActiveInTree());
 
     followHandsToScene("FinalSceneEating");
-    EXPECT_TRUE(iceCream->activeInHierarchy());
+    EXPECT_TRUE(iceCream->isActiveInTree());
     EXPECT_FALSE(findObject("dummyCone"));
     EXPECT_EQ(picture(*iceCream->findChild("cone")), coneArt(3));
     EXPECT_EQ(picture(*iceCream->findChild("cream")), creamArt(2));
@@ -95,7 +95,7 @@ TEST_F(FactoryTest, BackAndNextLeaveTheFactoryAndTheEatingScene) {
                "GameSelection"}}) {
         SCOPED_TRACE(road.scene);
         launch(road.scene);
-        EXPECT_FALSE(object("nextBtn").activeSelf());
+        EXPECT_FALSE(object("nextBtn").isActive());
         tap(object("backBtn"));
         EXPECT_EQ(*LoadingSceneScript::sceneToBeLoaded, road.back);
         EXPECT_THAT(gameEvents(), Contains("back_btn_click_" + road.backEvent));

@@ -18,7 +18,7 @@ struct Dish {
 class MixtureTest : public GameTest {
 protected:
     void waitForGrid() {
-        ASSERT_TRUE(runUntil([] { return Scene2::instance->bowlsIndicator->activeInHierarchy(); }));
+        ASSERT_TRUE(runUntil([] { return Scene2::instance->bowlsIndicator->isActiveInTree(); }));
     }
     bool canDrag(std::string_view item) { return object(item).get<BoxCollider3D>()->isLive(); }
     void playUntilDraggable(std::string_view item) {
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Dishes, EitherMixtureTest,
 
 TEST_P(EitherMixtureTest, TheBeaterCompletesTheSceneAndTheNextVisitCanBeSkipped) {
     launch(dish.scene);
-    EXPECT_FALSE(object("nextBtn").activeSelf());
+    EXPECT_FALSE(object("nextBtn").isActive());
     followHandsToScene(kLoadingScene);
     EXPECT_EQ(*LoadingSceneScript::sceneToBeLoaded, dish.next);
     EXPECT_THAT(customEvents(), testing::IsSupersetOf({event("Start"), event("milk_start"), event("egg_complete"),
@@ -126,7 +126,7 @@ TEST_F(MixtureTest, TheBowlCanBeSwappedWithItsMilkUntilTheBeaterIsOut) {
     tap(object("bowlBtn"));
     waitForGrid();
     tap(object("rabbitBowl"));
-    EXPECT_TRUE(object("blue bowl").activeSelf());
+    EXPECT_TRUE(object("blue bowl").isActive());
     EXPECT_EQ(object("blue bowl").scale(), Vec2(1)) << "a full bowl does not pop in";
 
     // A second finger can open the grid while the last ingredient is on its way.

@@ -38,14 +38,14 @@ TEST_F(StageSelectionTest, OnlyTheFirstOpeningOfARunStepsBackACard) {
 
 TEST_F(StageSelectionTest, TheArrowsStopAtBothEndsHoweverFastTheyAreTapped) {
     launch("SelectionScene");
-    EXPECT_FALSE(object("left").activeSelf());
+    EXPECT_FALSE(object("left").isActive());
     for (int i = 0; i < 5; ++i) SelectionScene::instance->right_fun();
     run(1);
     EXPECT_EQ(onScreen(), std::vector{3});
-    EXPECT_FALSE(object("right").activeSelf());
+    EXPECT_FALSE(object("right").isActive());
     pressAndWait("left");
     EXPECT_EQ(onScreen(), std::vector{2});
-    EXPECT_TRUE(object("right").activeSelf());
+    EXPECT_TRUE(object("right").isActive());
 }
 
 TEST_F(StageSelectionTest, ACardLoadsItsSceneDirectlyAndBackLeadsToTheHub) {
@@ -75,7 +75,7 @@ TEST_F(StageSelectionTest, ALockedSubLevelShowsTheStageBeforeItAndAnOpenOneStart
 
     pressAndWait("level_3", 5);
     const auto levels = SelectionScene::instance->making->get<IcecreamSubSelction>();
-    EXPECT_TRUE(levels->PreviousPanel->activeSelf());
+    EXPECT_TRUE(levels->PreviousPanel->isActive());
     EXPECT_EQ(levels->Panel_Header->sprite, levels->head_factory);
 
     followHandsToScene("Scene2");

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(SupermarketTest, AFullListLeadsToTheCashierWithItsEventsAndKeys) {
     walkIn("DonutShoppingScene");
-    EXPECT_FALSE(shop().nextBtn->activeSelf());
+    EXPECT_FALSE(shop().nextBtn->isActive());
     takeAll();
     EXPECT_EQ(shop().shopObject->anchoredPosition().x, -2713);
     ASSERT_TRUE(runUntilScene("LoadingScene"));
@@ -64,14 +64,14 @@ TEST_F(SupermarketTest, AFullListLeadsToTheCashierWithItsEventsAndKeys) {
 TEST_F(SupermarketTest, AWrongProductAndASecondCopyAreRefusedWithTheCross) {
     walkIn();
     take(shop().hints->indicatorItems.front());
-    EXPECT_TRUE(object("milk in cart").activeSelf());
+    EXPECT_TRUE(object("milk in cart").isActive());
     EXPECT_TRUE(shop().hints->running()) << "the hand must come back after a product that was only tapped";
 
     for (const auto& product : shop().racks[0].items) {
         if (product->name == "strawberries") continue;
         const Vec2 shelf = product->position();
         take(product);
-        EXPECT_TRUE(shop().crossObject->activeSelf()) << product->name;
+        EXPECT_TRUE(shop().crossObject->isActive()) << product->name;
         EXPECT_EQ(product->position(), shelf);
         run(1);
     }

@@ -162,7 +162,7 @@ TEST_F(IceCreamModeTest, TheFactorysIceCreamEndsWithTheEatingSceneWhicheverWaySh
         launch("Scene5");
         reach("tapToEatBtn");
         const Ref<Object> iceCream = GlobalScript::factoryCone;
-        ASSERT_TRUE(iceCream && iceCream->activeInHierarchy());
+        ASSERT_TRUE(iceCream && iceCream->isActiveInTree());
         leave();
         ASSERT_TRUE(runUntil([] { return activeScene().name != "FinalSceneEating"; }));
         EXPECT_FALSE(iceCream);

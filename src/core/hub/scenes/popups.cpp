@@ -100,7 +100,7 @@ PrivacyPopup privacyPopup(Node canvas) {
     // No hand may lead a child to accept the policy, so where the close button is hidden the way out is the shade.
     const Node close = closeButton(base.board);
     base.shade.add<Button>().quiet = true;
-    tapHand(shownWhile(base.board, [close] { return !close->activeSelf(); })).at(kBesideTheBoard);
+    tapHand(shownWhile(base.board, [close] { return !close->isActive(); })).at(kBesideTheBoard);
     return {base, close, pillButton(base.board, "Accept", "Accept", 220, PillColor::Green),
             pillButton(base.board, "Visit", "Read it", -220, PillColor::Blue),
             pillButton(base.board, "VisitCenter", "Read it", 0, PillColor::Blue).inactive()};

@@ -50,7 +50,7 @@ Routine Scene3::bringInTheMachines() {
 void Scene3::onUpdate() {
     if (isDrinkClicked) disableIndicator();
     const bool drinkReady = hasChosenDrink_ && !pouring_;
-    const bool hasStraw = listofthings.doneBtn->activeSelf();
+    const bool hasStraw = listofthings.doneBtn->isActive();
     machineHand->setActive(isDrinkClicked && !hasChosenDrink_);
     strawHand->setActive(drinkReady && !hasStraw);
     doneHand->setActive(drinkReady && hasStraw);

@@ -88,7 +88,7 @@ void DragSceneController::removeTheItemIndicatorFromList() {
 }
 
 void enableNextBtn::onStarted() {
-    if (nextBtn->activeSelf()) return;
+    if (nextBtn->isActive()) return;
     using namespace burgerChain;
     for (const ChainLink* link : {&kPouring, &kPattyMaking, &kPattyFrying, &kDonutFrying}) {
         if (link->scene == activeScene().name) prefs().setInt(link->doneKey, 1);

@@ -36,7 +36,7 @@ protected:
     /// Offers the first tab, with its hint.
     void onStarted() override;
 
-    bool isOpen(int category) const { return listofscrol.at(category)->activeSelf(); }
+    bool isOpen(int category) const { return listofscrol.at(category)->isActive(); }
     /// Shows that category's panel and highlight alone.
     virtual void openCategory(int category);
     /// Reports, cheers and frames a free item, whose category is then `value`. Returns false for a locked one, having

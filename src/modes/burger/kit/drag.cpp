@@ -60,7 +60,7 @@ void Drag::onDisabled() {
 }
 
 bool Drag::isGridOpen() const {
-    return gridObject && gridObject->activeSelf();
+    return gridObject && gridObject->isActive();
 }
 
 void Drag::enableColliders() {

@@ -67,7 +67,7 @@ void EventFun::trigger_Count() {
 void EventFun::btnsptrue_fun() {
     each::of(listofbtn_true, [](Button& button) {
         button.setEnabled(true);
-        if (const auto picture = button.object().get<Graphic>()) picture->raycastTarget = true;
+        if (const auto picture = button.object().get<Graphic>()) picture->catchesTouches = true;
     });
 }
 

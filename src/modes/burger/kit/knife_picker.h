@@ -34,7 +34,7 @@ public:
 
     static constexpr float kSlideSeconds = 0.3f;
 
-    bool isShown() const { return knifesGrid->activeSelf(); }
+    bool isShown() const { return knifesGrid->isActive(); }
     /// Returns false, and does nothing, while the grid is still shown.
     bool open();
     /// Returns false, and does nothing, unless the grid is open or opening.

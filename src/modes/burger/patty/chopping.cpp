@@ -124,10 +124,10 @@ void cuttingVegiesScene::pressBtn() {
 }
 
 void cuttingVegiesScene::releaseBtnFun() {
-    cuttingBtn->raycastTarget = false;
+    cuttingBtn->catchesTouches = false;
     tapOnKnifeIndicator->setActive(false);
     after(kCutSeconds, [this] {
-        cuttingBtn->raycastTarget = true;
+        cuttingBtn->catchesTouches = true;
         tapOnKnifeIndicator->setActive(true);
     });
     invoke(&cuttingVegiesScene::stopCutting, kCutSeconds);

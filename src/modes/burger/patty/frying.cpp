@@ -123,7 +123,7 @@ void Scene21::onUpdate() {
 }
 
 void Scene21::followTheSpoon() {
-    const bool inUse = !isNextBtnClicked() && spoon->object().activeSelf();
+    const bool inUse = !isNextBtnClicked() && spoon->object().isActive();
     const bool held = !spoon->isMouseUp, loaded = spoon_meat->enabled();
     plateIndicator->setActive(inUse && held && loaded);
     if (inUse && !(held && loaded)) aimHintAt(held || loaded ? kBusySpoonHint : kIdleSpoonHint);

@@ -26,7 +26,7 @@ void burgerMixtureGrindingScript::onCue(Cue cue) {
 }
 
 void burgerMixtureGrindingScript::playInvokeRepeating() {
-    if (!JugsGrid->object().activeSelf()) DragSceneController::playInvokeRepeating();
+    if (!JugsGrid->object().isActive()) DragSceneController::playInvokeRepeating();
 }
 
 void burgerMixtureGrindingScript::selectGreenJug() {
@@ -58,7 +58,7 @@ Routine burgerMixtureGrindingScript::openGridFirst() {
 }
 
 void burgerMixtureGrindingScript::openJugsGrid() {
-    if (!JugsGrid->object().activeSelf()) gridMove = start(openGridAgain());
+    if (!JugsGrid->object().isActive()) gridMove = start(openGridAgain());
 }
 
 Routine burgerMixtureGrindingScript::openGridAgain() {

@@ -41,7 +41,7 @@ void Scene2::onUpdate() {
 }
 
 void Scene2::watchSpoon() {
-    if (!spoon || !spoon->object().activeInHierarchy()) return;
+    if (!spoon || !spoon->object().isActiveInTree()) return;
     if (!spoon_meat->enabled()) {
         plateIndicator->setActive(false);
         aimHintAt(kHintAtBowl);
@@ -68,7 +68,7 @@ void Scene2::select(int index, std::string_view word) {
 }
 
 void Scene2::showTheBowlsGrid() {
-    if (bowlGrid->activeSelf()) return;
+    if (bowlGrid->isActive()) return;
     bowlGridBtn->setEnabled(false);
     // Nothing can be dragged while the grid is open, so the hand must not ask for it.
     CancelInvokeRepeating();
@@ -145,7 +145,7 @@ void Scene2::callProcessAfterAd() {
 }
 
 void Scene2::playInvokeRepeating() {
-    if (!bowlGrid->activeSelf()) DragSceneController::playInvokeRepeating();
+    if (!bowlGrid->isActive()) DragSceneController::playInvokeRepeating();
 }
 
 void Scene2::onCue(Cue cue) {

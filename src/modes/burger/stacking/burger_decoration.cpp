@@ -19,7 +19,7 @@ void Scene22::openCategory(int category) {
     if (category == Sauce) handsObj->setActive(false);
     isAnimated = false;
     each::setActive(handIndicators, false);
-    panelHands[category]->setActive(handsObj->activeSelf() || (category == Sauce && !tickBtn->activeSelf()));
+    panelHands[category]->setActive(handsObj->isActive() || (category == Sauce && !tickBtn->isActive()));
 }
 
 void Scene22::scrol_btn(Ref<Object> button) {
@@ -42,7 +42,7 @@ void Scene22::guideToNextTab() {
     each::setActive(handIndicators, false);
     handIndicators[next]->setActive(true);
     listofbtn[next]->interactable = true;
-    if (handsObj->activeSelf()) offerCategory(listofbtn[next]);
+    if (handsObj->isActive()) offerCategory(listofbtn[next]);
 }
 
 void Scene22::dress(SpriteRenderer& part, const std::vector<Art>& choices) {

@@ -42,11 +42,11 @@ void Scene3::select_dogMachine(Ref<Object> obj) {
 
 void Scene3::chooseMachine(int index, std::string_view action) {
     const Refs<Object> machines{defaultMachine, rabbitMachine, dogMachine};
-    if (!machines[index]->activeSelf()) report(action);
+    if (!machines[index]->isActive()) report(action);
     burst(smallParticles);
     selectedMachine->sprite = machines_png[index];
     each::showOnly(machines, index);
-    if (!upSprite->activeSelf()) popIn(machines[index], 0.25f).then(call(upSprite, &Object::setActive, true));
+    if (!upSprite->isActive()) popIn(machines[index], 0.25f).then(call(upSprite, &Object::setActive, true));
 }
 
 void Scene3::closeGridBtn() {
@@ -70,7 +70,7 @@ void Scene3::openMachinesGrid() {
     invoke(&Scene3::offerMachines, 1);
     handIndicators->setActive(false);
     mainCanvas->raycaster = false;
-    tempBool = gameplayBowl->activeSelf();
+    tempBool = gameplayBowl->isActive();
     gameplayBowl->setActive(false);
     slideScene(kMachineAside, kPanelsOutX);
 }

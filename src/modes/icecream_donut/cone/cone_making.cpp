@@ -29,7 +29,7 @@ void Scene3::onStarted() {
 }
 
 void Scene3::onUpdate() {
-    if (icecreamMachineGrid->activeSelf()) bowl_obj_indicator->setActive(false);
+    if (icecreamMachineGrid->isActive()) bowl_obj_indicator->setActive(false);
     if (isNextBtnClicked()) {
         firstIndicator->setActive(false);
         bowl_obj_indicator->setActive(false);

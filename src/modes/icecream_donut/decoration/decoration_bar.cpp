@@ -24,7 +24,7 @@ bool holds(const Refs<Object>& list, int index) {
 }
 
 bool showsLockBadge(const Object& item) {
-    return item.childCount() > 1 && item.child(1).activeSelf();
+    return item.childCount() > 1 && item.child(1).isActive();
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void S4bar::onItemGrown() {
 
 void S4bar::btn_click(int val) {
     const bool valid = holds(listofsmallbar, val);
-    if (valid && listofsmallbar[val]->activeSelf()) return;
+    if (valid && listofsmallbar[val]->isActive()) return;
     if (holds(decoration_items, val)) reportClick(decoration_items[val]->name);
     each::setActive(listofsmallbar, false);
     if (valid) {

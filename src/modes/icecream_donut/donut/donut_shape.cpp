@@ -213,7 +213,7 @@ void Scene_Shape::removeTheItemIndicatorFromList() {
 }
 
 void Scene_Shape::NextCome() {
-    if (nextBtn->activeSelf()) return;
+    if (nextBtn->isActive()) return;
     prefs().setInt(kDoneKey, 1);
     raiseNextButton(nextBtn, kNextY);
 }

@@ -24,7 +24,7 @@ void btnScript::onCreated() {
 }
 
 void btnScript::onUpdate() {
-    if (indicator && panel_true && panel_true->activeSelf()) indicator->setActive(false);
+    if (indicator && panel_true && panel_true->isActive()) indicator->setActive(false);
 }
 
 bool btnScript::onMessage(const Message& message) {

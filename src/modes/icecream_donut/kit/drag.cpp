@@ -35,7 +35,7 @@ void Drag::onUpdate() {
 }
 
 bool Drag::isBlocked() const {
-    return StaticRef::isExitPanelOpen() || (gridObject && gridObject->activeSelf()) ||
+    return StaticRef::isExitPanelOpen() || (gridObject && gridObject->isActive()) ||
            (DragScene::live && DragScene::live->refusesDrags());
 }
 

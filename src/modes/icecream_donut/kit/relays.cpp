@@ -30,7 +30,7 @@ void animationFunctionCall::Delay() {
 
 void animationFunctionCall::SelectionScrool() {
     object().get<Animator>()->setEnabled(false);
-    each::part<Image>(object().children(), [](Image& card) { card.raycastTarget = true; });
+    each::part<Image>(object().children(), [](Image& card) { card.catchesTouches = true; });
 }
 
 void animationFunctionCall::LevelSelectDonut(std::string_view scene) {

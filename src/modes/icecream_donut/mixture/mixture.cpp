@@ -59,11 +59,11 @@ void Scene2::onUpdate() {
 }
 
 void Scene2::playInvokeRepeating() {
-    if (!bowlGrid->activeSelf()) DragScene::playInvokeRepeating();
+    if (!bowlGrid->isActive()) DragScene::playInvokeRepeating();
 }
 
 void Scene2::showTheBowlsGrid() {
-    if (bowlGrid->activeSelf()) return;
+    if (bowlGrid->isActive()) return;
     showHintNow = false;
     CancelInvokeRepeating();
     bowlGrid->get<AudioSource>()->play();
@@ -88,7 +88,7 @@ void Scene2::rabbitBowlSelected(Ref<Image> bowlImg) {
 void Scene2::chooseBowl(int index, Art icon, std::string_view action) {
     const Refs<Object> bowls{defaultBowl, waterMelonBowl, rabbitBowl};
     const Ref<Object> chosen = bowls[index];
-    if (!chosen->activeSelf()) report(action);
+    if (!chosen->isActive()) report(action);
     burst(smallParticles);
     GlobalScript::bowlForIcecreamMixtureIndex = index;
     bowl_Icon->sprite = icon;
@@ -129,7 +129,7 @@ Routine Scene2::showTheItems(Refs<Object> items, Ref<Object> firstToDrag) {
     }
     showHintNow = true;
     enableBowlButton(true);
-    if (!bowlGrid->activeSelf()) hints->begin(0);
+    if (!bowlGrid->isActive()) hints->begin(0);
 }
 
 void Scene2::Show_In_Game_Ad_after_three_items() {
@@ -156,7 +156,7 @@ void Scene2::showBeaterAfterShowingAd() {
 
 /// Once the beater is out, the bowl can no longer change.
 void Scene2::enableBowlButton(bool on) {
-    bowl_image->get<Button>()->setEnabled(on && !beaterObject->activeSelf());
+    bowl_image->get<Button>()->setEnabled(on && !beaterObject->isActive());
 }
 
 void Scene2::wait_fun() {

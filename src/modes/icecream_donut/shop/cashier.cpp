@@ -128,7 +128,7 @@ void cashGameplayScript::removeTheItemIndicatorFromList() {
 }
 
 void cashGameplayScript::playInvokeRepeating() {
-    if (!moneyObject->activeSelf()) return;
+    if (!moneyObject->isActive()) return;
     if (hints->indicatorItems.empty()) {
         start(closeCashBox());
     } else {

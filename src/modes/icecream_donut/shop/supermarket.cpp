@@ -88,8 +88,8 @@ void icecreamShopping::selectCart(Trolley trolley, Ref<Image> button) {
     const Refs<Object> carts{defaultCart, redCart, greenCart};
     const Ref<Object> chosen = carts[int(trolley)];
     report(fmt::format("{}_Trolley_Clicked", colour));
-    if (!chosen->activeSelf()) {
-        const bool isFirst = std::ranges::none_of(carts, [](const auto& cart) { return cart->activeSelf(); });
+    if (!chosen->isActive()) {
+        const bool isFirst = std::ranges::none_of(carts, [](const auto& cart) { return cart->isActive(); });
         AnalyticsManager::ReportDesignEvent(fmt::format("{}{}_cart_{}_shopping", isFirst ? "initial_" : "", design,
                                                         isDonutShoppingScene ? "donut" : "icecream"));
     }
@@ -205,7 +205,7 @@ void icecreamShopping::buttonReleaseFun() {
 }
 
 void icecreamShopping::setWalkButtons(bool on) {
-    each::of<Image>({farwordBtn, backBtn}, [on](Image& button) { button.raycastTarget = on; });
+    each::of<Image>({farwordBtn, backBtn}, [on](Image& button) { button.catchesTouches = on; });
 }
 
 void icecreamShopping::showAdWithDelay() {

@@ -138,7 +138,7 @@ void icecreamShopping::ignoreAllDrags() {
 }
 
 void icecreamShopping::playInvokeRepeating() {
-    if (!cartsGrid->activeSelf() && !isCartItemCompleted && !isNextBtnClicked()) hints->begin(0.2f);
+    if (!cartsGrid->isActive() && !isCartItemCompleted && !isNextBtnClicked()) hints->begin(0.2f);
 }
 
 void icecreamShopping::moveToNextRack(Ref<Object> itemToRemove) {

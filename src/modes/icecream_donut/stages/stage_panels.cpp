@@ -28,7 +28,7 @@ Routine IcecreamSubSelction::flyThePanelsIn() {
     for (int panel = 0; panel < std::ssize(gameLevels); ++panel) {
         gameLevels[panel]->get<Animator>()->setEnabled(isOpen(panel));
     }
-    handIndicator->setActive(!PreviousPanel->activeSelf());
+    handIndicator->setActive(!PreviousPanel->isActive());
     introduced_ = true;
 }
 

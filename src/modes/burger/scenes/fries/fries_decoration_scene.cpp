@@ -33,7 +33,7 @@ public:
     Ref<Object> bar, onCategory, onOption;
 
 private:
-    void onLateUpdate() override { onCategory->setActive(!bar->activeSelf()); }
+    void onLateUpdate() override { onCategory->setActive(!bar->isActive()); }
     void onEnabled() override { onOption->setActive(true); }
     void onDisabled() override {
         if (onOption) onOption->setActive(false);

@@ -81,7 +81,7 @@ public:
     Ref<Object> spoon;
 
 private:
-    void onLateUpdate() override { object().get<SpriteRenderer>()->setEnabled(!spoon->activeSelf()); }
+    void onLateUpdate() override { object().get<SpriteRenderer>()->setEnabled(!spoon->isActive()); }
 };
 
 /// It lies on a cloth behind the plate, so that a piece on it is served wherever it is let go.

@@ -164,7 +164,7 @@ void buildConeMakingScene(Stage& stage) {
 
     // Softens the parlour behind the close-up.
     const Node veil = frame.world.colorRect("veil", kViewSize, rgb(0xFFFFFF, 0)).order(-20);
-    veil.animate(Clip{0.5f}.fade({{0, 0}, {0.5f, 0.4f}})).off<Animator>().get<Image>().raycastTarget = false;
+    veil.animate(Clip{0.5f}.fade({{0, 0}, {0.5f, 0.4f}})).off<Animator>().get<Image>().catchesTouches = false;
 
     scene.Bg_main_Obj = frame.world.child("counter").at(2.671f, -0.4f);
     const Node counter = Node(scene.Bg_main_Obj).child("top").at(0, 0.4f);

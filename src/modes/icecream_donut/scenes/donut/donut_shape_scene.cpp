@@ -140,7 +140,7 @@ void wireFrame(Scene_Shape& scene, const SceneFrame& frame) {
     scene.useFrame(frame);
 
     const Node veil = frame.ui.colorRect("BlackImageOpen", kViewSize, rgb(0xFFF8EE));
-    veil.animate("BlackImageOpen", Clip{0.4f}.fade({{0, 1}, {0.4f, 0}})).get<Graphic>().raycastTarget = false;
+    veil.animate("BlackImageOpen", Clip{0.4f}.fade({{0, 1}, {0.4f, 0}})).get<Graphic>().catchesTouches = false;
 }
 
 }  // namespace
