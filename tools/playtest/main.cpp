@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "host/folders.h"
+#include "host/heap.h"
 #include "host/prefs_file.h"
 #include "playtest/bench.h"
 #include "playtest/shots.h"
@@ -121,6 +122,7 @@ int run(int argc, char** argv) {
     const std::optional<std::string> assets = findAssetFolder();
     if (!assets) throw std::runtime_error("the game's assets are not beside this program");
     setAssetFolder(*assets);
+    shareOneHeap();
 
     if (scenes->parsed()) {
         for (const SceneInfo& info : allScenes()) fmt::print("{:2} {}\n", info.index, info.name);

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "host/desktop.h"
-#include "host/heap.h"
 #include "platform/platform.h"
 #include "playtest/bench.h"
 
@@ -33,12 +32,20 @@ double peakMegabytes() {
 /// Shows the game in a window. It hurries between steps, and waits in real time at the first step of each scene.
 class WindowMeter : public Observer {
 public:
+    /// In seconds from the old scene's last picture to the new one's first, and the new one's name.
+    std::pair<double, std::string> slowestLoad;
+
     void tick(Engine& engine) override {
         constexpr int kTicksPerPicture = 6;
+        const int loads = engine.sceneLoads();
+        const Stopwatch watch;
         engine.tick();
         if (!desktop_) {
             desktop_.emplace(engine, DesktopOptions{}).present();
             fmt::print("launch to first picture: {:.2f} s\n", secondsSinceLaunch());
+        } else if (engine.sceneLoads() != loads) {
+            desktop_->present();
+            slowestLoad = std::max(slowestLoad, {watch.seconds(), activeScene().name});
         } else if (++ticks_ % kTicksPerPicture == 0) {
             desktop_->present();
         }
@@ -70,10 +77,10 @@ private:
 }  // namespace
 
 bool benchWindow(const HubMode& mode) {
-    shareOneHeap();
     WindowMeter meter;
     const Report last = PlayTest({}, &meter).playMode(mode).back();
     if (!last.failure.empty()) fmt::print("{}\n", last.line());
+    fmt::print("slowest scene load: {:.0f} ms, {}\n", 1000 * meter.slowestLoad.first, meter.slowestLoad.second);
     fmt::print("peak memory: {:.0f} MB\n", peakMegabytes());
     return last.failure.empty();
 }
