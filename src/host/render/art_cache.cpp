@@ -1,8 +1,9 @@
 #include "host/render/art_cache.h"
 
-#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -85,9 +86,48 @@ void upload(const BandPixels& band, int top, ArtTextures& textures) {
 /// A band on its way from a worker to its textures.
 struct Job {
     Art art;
+    PixelSize size;
     int top;
     std::packaged_task<BandPixels()> work;
     std::future<BandPixels> result = work.get_future();
+};
+
+/// Does jobs in order, never far ahead of their collection: a whole scene's bands would double its memory.
+class Workers {
+public:
+    explicit Workers(std::span<Job> jobs) : jobs_(jobs) {
+        const std::size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+        while (threads_.size() < std::min(cores, jobs.size())) {
+            threads_.emplace_back([this](std::stop_token stop) {
+                while (Job* job = take(stop)) job->work();
+            });
+        }
+    }
+
+    BandPixels collect(Job& job) {
+        BandPixels band = job.result.get();
+        const std::lock_guard lock(mutex_);
+        ++collected_;
+        room_.notify_one();
+        return band;
+    }
+
+private:
+    static constexpr std::size_t kMostAhead = 2 * kMostWorkers;
+
+    Job* take(std::stop_token stop) {
+        std::unique_lock lock(mutex_);
+        const bool mayGoOn = room_.wait(lock, stop, [this] { return taken_ < collected_ + kMostAhead; });
+        return mayGoOn && taken_ < jobs_.size() ? &jobs_[taken_++] : nullptr;
+    }
+
+    std::span<Job> jobs_;
+    std::mutex mutex_;
+    std::condition_variable_any room_;
+    std::size_t taken_ = 0;
+    std::size_t collected_ = 0;
+    /// Last, so that they are stopped and joined first.
+    std::vector<std::jthread> threads_;
 };
 
 }  // namespace
@@ -163,23 +203,15 @@ void ArtCache::load(std::vector<Order> orders) {
         for (int top = 0, rows = rowsPerBand(size); top < size.height; top += rows) {
             const SvgBand band{svg, art.size(), size, top, std::min(rows, size.height - top)};
             const auto work = std::bind_front(makePixels, band, levelsFor(art, size), batch_.premultiplies());
-            jobs.push_back({art, top, std::packaged_task<BandPixels()>(work)});
+            jobs.push_back({art, size, top, std::packaged_task<BandPixels()>(work)});
         }
     }
 
-    std::atomic<std::size_t> next = 0;
-    const std::size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
-    std::vector<std::jthread> workers;
-    while (workers.size() < std::min(cores, jobs.size())) {
-        workers.emplace_back([&] {
-            for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].work();
-        });
-    }
-
     // Textures belong to this thread, which fills them as the bands come in.
-    for (const Order& order : orders) createTextures(order);
+    Workers workers(jobs);
     for (Job& job : jobs) {
-        const BandPixels band = job.result.get();
+        if (job.top == 0) createTextures({job.art, job.size});
+        const BandPixels band = workers.collect(job);
         ArtTextures& textures = entry(job.art);
         if (!band.levels.empty()) {
             upload(band, job.top, textures);
