@@ -257,9 +257,10 @@ void buildDrinkMakingScene(Stage& stage) {
     addFilling(scene, glass);
     addStraws(scene, frame.ui, glass);
 
-    const Node done = popUpButton(frame.ui, "doneBtn", "common/tick").at(700, -400).onClick(scene, &Scene3::nextBtnFun);
+    // It ends the scene, so it keeps away from the bottom edge, where wrists rest.
+    const Node done = popUpButton(frame.ui, "doneBtn", "common/tick").at(858, 0).onClick(scene, &Scene3::nextBtnFun);
     scene.listofthings.doneBtn = done;
-    scene.doneHand = tapHand(done, "common/say_tap_tick").angle(40).inactive();
+    scene.doneHand = tapHand(done, "common/say_tap_tick").angle(-30).inactive();
 }
 
 void buildDrinkingScene(Stage& stage) {
