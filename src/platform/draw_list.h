@@ -8,6 +8,8 @@
 
 namespace pipkin {
 
+class Object;
+
 /// The landscape view, in canvas pixels.
 inline constexpr Vec2 kViewSize{1920, 1080};
 
@@ -52,6 +54,8 @@ struct DrawItem {
     MaskRule mask;
     /// In view pixels.
     Rect clip{{0, 0}, kViewSize};
+    /// Whose drawing it is, for tools that judge the picture; valid until the next tick. Renderers ignore it.
+    const Object* object = nullptr;
 
     bool isText() const { return !text.text.empty(); }
 };

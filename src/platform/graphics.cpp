@@ -71,7 +71,7 @@ void Brush::add(const Quad& quad, Color color) const {
     color = tinted(color);
     if (color.a <= 0 || box.size().x <= 0 || box.size().y <= 0 || !box.overlaps(clip)) return;
     color.a = std::min(color.a, 1.0f);
-    list->items.push_back({.quad = quad, .color = color, .mask = mask, .clip = clip});
+    list->items.push_back({.quad = quad, .color = color, .mask = mask, .clip = clip, .object = object});
 }
 
 Quad Brush::quad(Art art, const Rect& area, const Rect& uv) const {
@@ -128,8 +128,11 @@ void Text::draw(const Brush& brush) const {
     const Color shown = brush.tinted(color);
     if (text.empty() || shown.a <= 0 || !brush.toView.invertible()) return;
     const Affine fromText{{object().pixel, 0}, {0, -object().pixel}};
-    brush.list->items.push_back(
-        {.text = {text, size, align, brush.toView * fromText}, .color = shown, .mask = brush.mask, .clip = brush.clip});
+    brush.list->items.push_back({.text = {text, size, align, brush.toView * fromText},
+                                 .color = shown,
+                                 .mask = brush.mask,
+                                 .clip = brush.clip,
+                                 .object = brush.object});
 }
 
 void SpriteMask::draw(const Brush& brush) const {

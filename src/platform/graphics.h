@@ -14,6 +14,8 @@ struct Brush {
     Rect clip{{0, 0}, kViewSize};
     bool raycaster = true;
     bool blocksRaycasts = true;
+    /// The object being drawn, which each item is marked with.
+    const Object* object = nullptr;
 
     /// `color` under the inherited tint.
     Color tinted(Color color) const { return color * tint; }

@@ -57,7 +57,10 @@ bool playScenes(const Options& options) {
     bool passed = true;
     for (const std::string& name : options.names) {
         for (int seed = options.seeds.first; seed <= options.seeds.second; ++seed) {
-            passed &= print(rig.newPlayTest(seed).playScene(name, options.mashSeconds), options, seed);
+            PlayTest test = rig.newPlayTest(seed);
+            Report report = test.playScene(name, options.mashSeconds);
+            std::ranges::move(test.shutDown().errors, std::back_inserter(report.errors));
+            passed &= print(report, options, seed);
         }
     }
     return passed;
@@ -73,6 +76,7 @@ bool playModes(const Options& options) {
             for (const Report& report : reports) passed &= print(report, options, seed);
             if (!reports.back().failure.empty()) break;
         }
+        if (const Report shutdown = test.shutDown(); !shutdown.errors.empty()) passed &= print(shutdown, options, seed);
     }
     return passed;
 }

@@ -23,7 +23,8 @@ Vec2 Masher::somewhere() {
         std::erase_if(controls, [](const Control& control) { return control.object->name == kBackButtonName; });
         if (!controls.empty()) return worldToView(random_.pick(controls).bounds.centre());
     }
-    return {random_.between(0, kViewSize.x), random_.between(0, kViewSize.y)};
+    const Vec2 view = watcher_.viewSize();
+    return {random_.between(0, view.x), random_.between(0, view.y)};
 }
 
 void Masher::putDown(Finger& finger) {
@@ -35,7 +36,7 @@ void Masher::putDown(Finger& finger) {
 }
 
 void Masher::act(Engine& engine) {
-    watcher_.look(engine.sceneLoads());
+    watcher_.look(engine);
     if (awayTicks_ > 0 && --awayTicks_ == 0) engine.post({Kind::Resume});
     if (awayTicks_ == 0 && onceIn(20)) {
         engine.post({Kind::Pause});

@@ -34,6 +34,8 @@ std::string Report::line() const {
         fmt::format("{:<4} {:<30} {:6.1f} s {:3} gestures {:2} unhinted {:2} errors", passed() ? "ok" : "FAIL", scene,
                     tally.seconds, tally.gestures, tally.unhinted, errors.size());
     if (!failure.empty()) text += "\n       " + failure;
+    if (tally.unhinted > 0)
+        text += fmt::format("\n       no hand showed what to do, so '{}' was tapped without one", tally.firstUnhinted);
     if (!errors.empty()) text += "\n       " + errors.front();
     return text;
 }
@@ -48,9 +50,14 @@ PlayTest::PlayTest(GameOptions options, Observer* observer)
 }
 
 PlayTest::~PlayTest() {
-    // No report is left to take an error of the shutdown, so it goes to the console.
+    // Without a call to `shutDown` no report is left to take an error, so it goes to the console.
+    for (const std::string& error : shutDown().errors) fmt::print(stderr, "error: {}\n", error);
     log::setSink({});
+}
+
+Report PlayTest::shutDown() {
     game_.reset();
+    return {.scene = "shutdown", .errors = std::exchange(errors_, {})};
 }
 
 void PlayTest::launch(std::string_view scene) {

@@ -21,10 +21,10 @@ struct Report {
     std::vector<std::string> errors;
     /// Empty when the scene was played until it was left.
     std::string failure;
-    /// After mashing, a step without a hand is counted but forgiven.
+    /// Mashed first; the scene must still be finished by following hands alone.
     bool mashed = false;
 
-    bool passed() const { return failure.empty() && errors.empty() && (mashed || tally.unhinted == 0); }
+    bool passed() const { return failure.empty() && errors.empty() && tally.unhinted == 0; }
     std::string line() const;
 };
 
@@ -51,6 +51,8 @@ public:
     /// From a cold launch, or from the hub where the last mode ended, through the mode and back to the hub.
     /// It stops at the first scene that cannot be finished.
     std::vector<Report> playMode(const HubMode& mode);
+    /// Closes the game. The report holds what was logged as it shut down, which fails a run like any other error.
+    Report shutDown();
 
     Game& game() { return *game_; }
 

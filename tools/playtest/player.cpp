@@ -13,14 +13,9 @@ constexpr float kLongestScene = 900;
 constexpr float kUnhintedSeconds = 15;
 /// A target may still be sliding or popping in when its hand appears, but not for this long.
 constexpr float kMisleadingSeconds = 6;
-constexpr float kSettleSeconds = 0.4f;
 constexpr float kHoldSeconds = 4;
 constexpr float kPictureEvery = 1.6f;
 constexpr const char* kGestureNames[] = {"tap", "hold", "rub", "drag"};
-
-std::string describe(Vec2 world) {
-    return fmt::format("({:.0f}, {:.0f})", world.x * kPixelsPerUnit, world.y * kPixelsPerUnit);
-}
 
 }  // namespace
 
@@ -60,7 +55,7 @@ void Player::tapControl(std::string_view name) {
 void Player::tick() {
     if (finished_) return;
     tick_();
-    watcher_.look(engine_.sceneLoads());
+    watcher_.look(engine_);
     for (float* clock : {&tally_.seconds, &sinceNewSpot_, &sinceSignOfLife_, &sinceMoment_}) *clock += kTickSeconds;
     noteProgress();
     finished_ = done_ && (*done_)();
@@ -100,14 +95,19 @@ void Player::takeTurn() {
 SeenHand* Player::readyHand() {
     SeenHand* ready = nullptr;
     for (SeenHand& hand : watcher_.hands()) {
-        if (hand.drags() ? !hand.justLanded : !hand.shown || hand.stillSeconds < kSettleSeconds) continue;
-        if ((!ready || hand.lastFollowed < ready->lastFollowed) && whyNotATarget(hand.pressPoint()).empty())
-            ready = &hand;
+        if (hand.drags() ? !hand.justLanded : !hand.settled()) continue;
+        if ((!ready || hand.lastFollowed < ready->lastFollowed) && watcher_.whyMisleading(hand).empty()) ready = &hand;
     }
     return ready;
 }
 
 void Player::checkHands() {
+    for (const SeenHand& unseen : watcher_.hands()) {
+        if (std::string reason = watcher_.whyHidden(unseen); !reason.empty()) {
+            moment("unseen hand");
+            throw Failure(reason);
+        }
+    }
     const auto hand = std::ranges::find_if(watcher_.hands(), &SeenHand::shown);
     if (hand == watcher_.hands().end()) {
         // A drag hand is away for a moment between its passes, which must not clear it.
@@ -119,10 +119,10 @@ void Player::checkHands() {
 
     misleadingSeconds_ += kTickSeconds;
     if (misleadingSeconds_ < kMisleadingSeconds) return;
-    const std::string reason = whyNotATarget(hand->pressPoint());
+    const std::string reason = watcher_.whyMisleading(*hand);
     if (reason.empty()) return;
     moment("misleading hand");
-    throw Failure(fmt::format("the hand at {} points {}", describe(hand->pressPoint()), reason));
+    throw Failure(reason);
 }
 
 void Player::tapUnhinted() {
@@ -131,7 +131,7 @@ void Player::tapUnhinted() {
     sinceSignOfLife_ = 0;
     if (controls.empty()) return;
     const Control control = random_.pick(controls);
-    ++tally_.unhinted;
+    if (++tally_.unhinted == 1) tally_.firstUnhinted = control.object->name;
     moment("UNHINTED " + control.object->name);
     perform(Gesture::Tap, control.bounds.centre(), control.bounds.centre());
 }

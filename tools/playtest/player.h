@@ -19,6 +19,8 @@ struct Tally {
     float seconds = 0;
     int gestures = 0;
     int unhinted = 0;
+    /// What the first step without a hand tapped.
+    std::string firstUnhinted;
 };
 
 /// Does what the hint hands show, through pointer events alone.

@@ -1,13 +1,15 @@
 #include "playtest/sight.h"
 
 #include "core/props/rewarded_lock.h"
+#include "core/props/scene_frame.h"
 #include "platform/platform.h"
+#include "playtest/picture.h"
 
 namespace pipkin::playtest {
 namespace {
 
-constexpr Rect kScreen{{0, 0}, kViewSize};
-constexpr Rect kBanner{{640, 0}, {1280, 90}};
+/// The banner's width, centred on the top edge, and its height.
+constexpr Vec2 kBannerSize{640, 90};
 
 bool liesOver(const Object& a, const Object& b) {
     return std::pair(a.sortingLayer(), a.sortingOrder()) > std::pair(b.sortingLayer(), b.sortingOrder());
@@ -27,43 +29,41 @@ bool listens(const Object& object) {
     });
 }
 
-bool showsPicture(const Object& object) {
-    if (!object.isActiveInTree()) return false;
-    for (const Drawable* drawable : object.drawables()) {
-        const auto* picture = dynamic_cast<const SpriteRenderer*>(drawable);
-        if (picture && picture->enabled() && picture->sprite && picture->color.a > 0) return true;
-    }
-    for (int i = 0; i < object.childCount(); ++i) {
-        if (showsPicture(object.child(i))) return true;
+/// The hands themselves and particles are drawn over targets without hiding them.
+bool seeThrough(const Object* owner) {
+    if (owner && owner->get<ParticleSystem>()) return true;
+    for (; owner; owner = owner->parent()) {
+        if (owner->get<Hint>()) return true;
     }
     return false;
 }
 
-void follow(SeenHand& hand) {
-    constexpr float kStillWithin = 0.15f;
-    constexpr float kLandingSeconds = 0.2f;
-    const bool wasShown = std::exchange(hand.shown, showsPicture(hand.hint->object()));
-    const bool travelled = hand.shownSeconds > 1 && hand.stillSeconds >= kLandingSeconds;
-    hand.justLanded = wasShown && !hand.shown && hand.drags() && travelled;
-    if (!hand.shown) return;
+std::string describe(Vec2 world) {
+    return fmt::format("({:.0f}, {:.0f})", world.x * kPixelsPerUnit, world.y * kPixelsPerUnit);
+}
 
-    hand.fingertip = hand.hint->object().position();
-    if (!wasShown) {
-        hand.appearedAt = hand.fingertip;
-        hand.shownSeconds = 0;
-    }
-    if (!wasShown || distance(hand.fingertip, hand.restingAt) > kStillWithin) {
-        hand.restingAt = hand.fingertip;
-        hand.stillSeconds = 0;
-    }
-    hand.shownSeconds += kTickSeconds;
-    hand.stillSeconds += kTickSeconds;
+/// The colliders, other than the item's own, that the item's would meet if it were moved by `shift`.
+std::vector<Ref<Collider>> collidersMet(const Object& item, Vec2 shift) {
+    std::vector<Ref<Collider>> met;
+    const Ref<Collider> own = item.get<Collider>();
+    if (!own) return met;
+    const Rect moved{own->worldBounds().min + shift, own->worldBounds().max + shift};
+    forEachActiveObject([&](Object& object) {
+        const Ref<Collider> collider = object.get<Collider>();
+        if (collider && collider->isLive() && !owns(item, &object) && collider->worldBounds().overlaps(moved))
+            met.push_back(collider);
+    });
+    return met;
 }
 
 }  // namespace
 
+Vec2 viewToWorld(Vec2 view) {
+    const Vec2 origin = worldToView(Vec2(0)), unit = worldToView(Vec2(1)) - origin;
+    return (view - origin) / unit;
+}
+
 std::optional<Control> controlAt(Vec2 world) {
-    if (!kScreen.contains(worldToView(world))) return std::nullopt;
     const Ref<Graphic> graphic = uiAt(world);
     const Ref<Button> button = graphic ? graphic->object().getInParents<Button>() : nullptr;
     if (button && button->usable()) {
@@ -89,9 +89,16 @@ std::vector<Control> liveControls() {
     return controls;
 }
 
-std::string whyNotATarget(Vec2 world) {
-    if (!kScreen.contains(worldToView(world))) return "off the screen";
-    if (kBanner.contains(worldToView(world))) return "under the banner";
+std::string HandWatcher::whyOffScreen(Vec2 view) const {
+    const Vec2 size = list_->viewSize;
+    if (!Rect{{0, 0}, size}.contains(view)) return "off the screen";
+    const Rect banner{{(size.x - kBannerSize.x) / 2, 0}, {(size.x + kBannerSize.x) / 2, kBannerSize.y}};
+    return banner.contains(view) ? "under the banner" : "";
+}
+
+std::string HandWatcher::whyNotATarget(Vec2 world) const {
+    const Vec2 view = worldToView(world);
+    if (std::string reason = whyOffScreen(view); !reason.empty()) return reason;
     const std::optional<Control> control = controlAt(world);
     if (!control) {
         const Ref<Graphic> graphic = uiAt(world);
@@ -99,29 +106,50 @@ std::string whyNotATarget(Vec2 world) {
                        : "at nothing that takes a touch";
     }
     const std::string& name = control->object->name;
+    if (name == kBackButtonName) return fmt::format("at '{}', which leaves the scene", name);
     const Vec2 size = control->bounds.size() * kPixelsPerUnit;
     if (std::min(size.x, size.y) + 0.5f < kMinTouchSize) {
         return fmt::format("at '{}', which is only {:.0f} x {:.0f} pixels", name, size.x, size.y);
     }
-    return isLocked(control->object) ? fmt::format("at '{}', which is locked", name) : "";
+    if (isLocked(control->object)) return fmt::format("at '{}', which is locked", name);
+    const std::string unseen = whyUnseen(*list_, *control->object, view, seeThrough);
+    return unseen.empty() ? "" : fmt::format("at '{}', {}", name, unseen);
 }
 
-void HandWatcher::look(int sceneLoads) {
-    // Hands made during play are rare, so the whole tree is searched only now and then.
-    constexpr int kLooksPerSearch = 60;
-    std::erase_if(hands_, [](const SeenHand& hand) { return !hand.hint; });
-    if (std::exchange(sceneLoads_, sceneLoads) != sceneLoads || ++looks_ % kLooksPerSearch == 0) {
-        forEachActiveObject([this](Object& object) {
-            if (!object.parent()) discover(object);
-        });
+std::string HandWatcher::whyHidden(const SeenHand& hand) const {
+    constexpr float kUnseenSeconds = 6;
+    if (hand.unseenSeconds < kUnseenSeconds) return "";
+    const std::string where = whyOffScreen(worldToView(hand.unseenAt));
+    return fmt::format("the hand at {} is switched on but not drawn{}", describe(hand.unseenAt),
+                       where.empty() ? "" : ": it is " + where);
+}
+
+std::string HandWatcher::whyMisleading(const SeenHand& hand) const {
+    if (std::string reason = whyNotATarget(hand.pressPoint()); !reason.empty()) {
+        return fmt::format("the hand at {} points {}", describe(hand.pressPoint()), reason);
     }
-    for (SeenHand& hand : hands_) follow(hand);
+    if (!hand.drags() || !hand.landedAt) return "";
+    const std::optional<Control> item = controlAt(hand.pressPoint());
+    const std::string reason = whyNotADropSpot(*item->object, hand.pressPoint(), *hand.landedAt);
+    return reason.empty() ? ""
+                          : fmt::format("the hand that drags '{}' from {} lands at {}, {}", item->object->name,
+                                        describe(hand.pressPoint()), describe(*hand.landedAt), reason);
 }
 
-void HandWatcher::discover(const Object& object) {
-    const Ref<Hint> hint = object.get<Hint>();
-    if (hint && std::ranges::find(hands_, hint, &SeenHand::hint) == hands_.end()) hands_.push_back({hint});
-    for (int i = 0; i < object.childCount(); ++i) discover(object.child(i));
+// The item must end where it meets something, with the fingertip on that thing's drop zone or drawing.
+std::string HandWatcher::whyNotADropSpot(const Object& item, Vec2 from, Vec2 to) const {
+    const Vec2 view = worldToView(to);
+    if (std::string reason = whyOffScreen(view); !reason.empty()) return reason;
+    const std::vector<Ref<Collider>> met = collidersMet(item, to - from);
+    if (met.empty()) return "where it meets nothing";
+    std::string nearest;
+    for (const Ref<Collider>& collider : met) {
+        if (collider->worldBounds().contains(to)) return "";
+        const std::string unseen = whyUnseen(*list_, collider->object(), view, seeThrough);
+        if (unseen.empty()) return "";
+        if (nearest.empty()) nearest = fmt::format("beside '{}', {}", collider->object().name, unseen);
+    }
+    return nearest;
 }
 
 }  // namespace pipkin::playtest

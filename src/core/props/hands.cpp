@@ -32,7 +32,7 @@ private:
 };
 
 Node glove(Node parent) {
-    return parent.sprite("glove", "common/hand").pivotAt(67, 14).angle(kLean);
+    return parent.sprite("glove", kGloveArt).pivotAt(kGloveFingertip.x, kGloveFingertip.y).angle(kLean);
 }
 
 Node fingertip(Node parent, Gesture gesture) {

@@ -5,6 +5,11 @@
 
 namespace pipkin {
 
+/// The glove that every hand is drawn with, and where its fingertip lies in that drawing, in art pixels from its
+/// top left.
+inline constexpr std::string_view kGloveArt = "common/hand";
+inline constexpr Vec2 kGloveFingertip{67, 14};
+
 // The hands that show a child what to do. Each is an object whose origin is the fingertip: place it with `at`, or
 // make it a child of its target, and show it with `setActive`. It keeps its size whatever its parents' scale, lies
 // over everything else, and repeats `prompt` now and then while it is shown. Turn it with `angle` near an edge.

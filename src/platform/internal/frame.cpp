@@ -35,6 +35,7 @@ DrawList& FrameBuilder::build(const World& world) {
     for (const auto& [key, index] : sorted_) {
         Entry& entry = entries_[index];
         entry.brush.list = &list_;
+        entry.brush.object = entry.object;
         for (const Drawable* drawable : entry.object->drawables()) {
             if (drawable->enabled()) drawable->draw(entry.brush);
         }
