@@ -1,4 +1,6 @@
 #include "core/props/props.h"
+#include "core/props/scene_frame.h"
+#include "platform/platform.h"
 #include "playtest/play_test.h"
 #include "support/engine_test.h"
 
@@ -14,15 +16,24 @@ struct Parts {
     Node hand;
 };
 
-Report play(const std::function<void(Parts)>& spoil) {
+std::vector<SceneInfo> trial(const std::function<void(Stage&)>& build) {
+    return {{0, "Trial", build}, {1, "End", [](Stage&) {}}};
+}
+
+Report play(const std::function<void(Parts)>& spoil, float mashSeconds = 0) {
     const auto build = [&](Stage& stage) {
         const Node canvas = stage.canvas("canvas");
         const Node button = canvas.button("go", "common/next").onClick([] { loadScene("End"); });
         spoil({canvas, button, tapHand(canvas)});
     };
     setAssetFolder(builtAssetFolder());
-    return PlayTest({.scenes = {{0, "Trial", build}, {1, "End", [](Stage&) {}}}}).playScene("Trial");
+    return PlayTest({.scenes = trial(build)}).playScene("Trial", mashSeconds);
 }
+
+/// Takes a press, so that its object can be dragged to its place.
+class Grabbable : public Behaviour {
+    void onRelease() override { loadScene("End"); }
+};
 
 TEST(PlayTester, PassesASceneWhoseHandIsOnItsTarget) {
     const Report report = play([](Parts) {});
@@ -31,6 +42,7 @@ TEST(PlayTester, PassesASceneWhoseHandIsOnItsTarget) {
 }
 
 TEST(PlayTester, FailsWhatWouldFailAChild) {
+    const auto glove = [](Parts parts) { return Node(*parts.hand->findChild("pixels")); };
     const std::pair<const char*, std::function<void(Parts)>> cases[] = {
         {"nothing that takes a touch", [](Parts parts) { parts.hand.at(120, 0); }},
         {"'lid', which covers",
@@ -41,15 +53,74 @@ TEST(PlayTester, FailsWhatWouldFailAChild) {
         {"only 85 x 89", [](Parts parts) { parts.button.scale(0.5f); }},
         {"locked", [](Parts parts) { lockBehindVideo(parts.button, "trial", {}); }},
         {"stuck for 120 s", [](Parts parts) { parts.button.get<Button>().onClick.clear(); }},
-        {"1 unhinted", [](Parts parts) { parts.hand.inactive(); }},
+        {"no hand showed what to do, so 'go' was tapped", [](Parts parts) { parts.hand.inactive(); }},
         {"'common/nothing' is missing", [](Parts parts) { parts.canvas.sprite("gap", "common/nothing"); }},
         {"not set", [](Parts parts) { parts.button.onPress([] { Ref<Object>()->destroy(); }); }},
+        // What a child sees, not what the touch look-ups say.
+        {"points at 'go', which is covered there by 'cover'",
+         [](Parts parts) { parts.canvas.sprite("cover", "common/next").order(5); }},
+        {"points at 'go', which is not drawn at all", [](Parts parts) { parts.button.alpha(0); }},
+        {"points at 'go', which is not drawn there", [](Parts parts) { parts.button.masked(Masking::Inside, 7); }},
+        {"the hand at (-450, -25", [&](Parts parts) { glove(parts).at(-450, -250); }},
+        {"points at 'backBtn', which leaves the scene",
+         [](Parts parts) {
+             parts.canvas.button(kBackButtonName, "common/back").at(-600, 0).onClick([] { loadScene("End"); });
+             parts.hand.at(-600, 0);
+         }},
     };
     for (const auto& [complaint, spoil] : cases) {
         const Report report = play(spoil);
         EXPECT_FALSE(report.passed()) << complaint;
         EXPECT_THAT(report.line(), HasSubstr(complaint));
     }
+}
+
+TEST(PlayTester, FollowsTheGloveWhereItIsDrawn) {
+    // Drawn over a second button, the glove leads there, however the hand's own object stands.
+    const Report report = play([](Parts parts) {
+        parts.button.at(400, 0);
+        parts.canvas.button("other", "common/next").at(-50, -250).onClick([] { loadScene("End"); });
+        Node(*parts.hand->findChild("pixels")).at(-50, -250);
+    });
+    EXPECT_TRUE(report.passed()) << report.line();
+}
+
+TEST(PlayTester, AfterMashingNeedsAHandForEveryStep) {
+    const Report report = play([](Parts parts) { parts.hand.inactive(); }, 2);
+    EXPECT_FALSE(report.passed());
+    EXPECT_THAT(report.line(), HasSubstr("no hand showed what to do"));
+}
+
+TEST(PlayTester, FailsADragHandThatLandsOffTheScreen) {
+    const auto build = [](Stage& stage) {
+        const Node world = stage.root("world");
+        const Node item = world.sprite("item", "common/next").at(-4, 0).box2D().with<Grabbable>();
+        dragHand(world, item, world.child("far").at(30, -20));
+    };
+    setAssetFolder(builtAssetFolder());
+    const Report report = PlayTest({.scenes = trial(build)}).playScene("Trial");
+    EXPECT_FALSE(report.passed());
+    EXPECT_THAT(report.line(), HasSubstr("is switched on but not drawn: it is off the screen"));
+}
+
+/// Complains as the game shuts down.
+class Grumbler : public Component {
+    void onDestroyed() override { log::error("the grumbler was destroyed"); }
+};
+
+TEST(PlayTester, CountsErrorsOfTheShutdown) {
+    const auto build = [](Stage& stage) {
+        const Node canvas = stage.canvas("canvas");
+        canvas.button("go", "common/next").onClick([] { loadScene("End"); });
+        tapHand(canvas);
+        stage.root("grumbler").with<Grumbler>()->keepAcrossScenes();
+    };
+    setAssetFolder(builtAssetFolder());
+    PlayTest test({.scenes = trial(build)});
+    EXPECT_TRUE(test.playScene("Trial").passed());
+    const Report shutdown = test.shutDown();
+    EXPECT_FALSE(shutdown.passed());
+    EXPECT_THAT(shutdown.line(), HasSubstr("the grumbler was destroyed"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/props/hands.h"
 #include "platform/platform.h"
 #include "playtest/picture.h"
@@ -109,6 +111,7 @@ void HandWatcher::follow(SeenHand& hand, const DrawItem* glove) {
         hand.shownSeconds = 0;
         hand.reach = {hand.fingertip, hand.fingertip};
         hand.tallest = 0;
+        hand.smallest = std::numeric_limits<float>::max();
         hand.pressedAt.reset();
     }
     hand.reach = hand.reach.including({hand.fingertip, hand.fingertip});
@@ -120,7 +123,11 @@ void HandWatcher::follow(SeenHand& hand, const DrawItem* glove) {
     hand.tallest = std::max(hand.tallest, height);
     constexpr float kPressedDown = 0.95f;
     hand.pressing = height < hand.tallest * kPressedDown;
-    if (hand.pressing) hand.pressedAt = hand.fingertip;
+    // Where the glove is drawn smallest, it touches.
+    if (hand.pressing && (!hand.pressedAt || height <= hand.smallest + 0.5f)) {
+        hand.pressedAt = hand.fingertip;
+        hand.smallest = std::min(hand.smallest, height);
+    }
     hand.shownSeconds += kTickSeconds;
     hand.stillSeconds += kTickSeconds;
 }

@@ -153,10 +153,17 @@ void Player::perform(Gesture gesture, Vec2 from, Vec2 to) {
             sweep(2, [=](float t) { return from + Vec2{1.1f * std::sin(t * 6 * kPi), 0.2f * std::sin(t * 10 * kPi)}; });
             moment("rubbing");
             break;
-        case Gesture::Drag:
+        case Gesture::Drag: {
+            const std::optional<Control> item = controlAt(from);
             sweep(0.6f, [=](float t) { return blend(from, to, t); });
             wait(0.3f);
+            const std::string reason = item && item->object ? watcher_.whyNotADropSpot(*item->object, to) : "";
+            if (!reason.empty() && !finished_) {
+                moment("misleading drop");
+                throw Failure(reason);
+            }
             break;
+        }
     }
     point(Kind::PointerUp, to);
     wait(0.2f);

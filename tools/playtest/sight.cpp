@@ -42,20 +42,6 @@ std::string describe(Vec2 world) {
     return fmt::format("({:.0f}, {:.0f})", world.x * kPixelsPerUnit, world.y * kPixelsPerUnit);
 }
 
-/// The colliders, other than the item's own, that the item's would meet if it were moved by `shift`.
-std::vector<Ref<Collider>> collidersMet(const Object& item, Vec2 shift) {
-    std::vector<Ref<Collider>> met;
-    const Ref<Collider> own = item.get<Collider>();
-    if (!own) return met;
-    const Rect moved{own->worldBounds().min + shift, own->worldBounds().max + shift};
-    forEachActiveObject([&](Object& object) {
-        const Ref<Collider> collider = object.get<Collider>();
-        if (collider && collider->isLive() && !owns(item, &object) && collider->worldBounds().overlaps(moved))
-            met.push_back(collider);
-    });
-    return met;
-}
-
 }  // namespace
 
 Vec2 viewToWorld(Vec2 view) {
@@ -129,27 +115,18 @@ std::string HandWatcher::whyMisleading(const SeenHand& hand) const {
         return fmt::format("the hand at {} points {}", describe(hand.pressPoint()), reason);
     }
     if (!hand.drags() || !hand.landedAt) return "";
-    const std::optional<Control> item = controlAt(hand.pressPoint());
-    const std::string reason = whyNotADropSpot(*item->object, hand.pressPoint(), *hand.landedAt);
+    const std::string reason = whyOffScreen(worldToView(*hand.landedAt));
     return reason.empty() ? ""
-                          : fmt::format("the hand that drags '{}' from {} lands at {}, {}", item->object->name,
-                                        describe(hand.pressPoint()), describe(*hand.landedAt), reason);
+                          : fmt::format("the hand that drags from {} lands at {}, {}", describe(hand.pressPoint()),
+                                        describe(*hand.landedAt), reason);
 }
 
-// The item must end where it meets something, with the fingertip on that thing's drop zone or drawing.
-std::string HandWatcher::whyNotADropSpot(const Object& item, Vec2 from, Vec2 to) const {
-    const Vec2 view = worldToView(to);
-    if (std::string reason = whyOffScreen(view); !reason.empty()) return reason;
-    const std::vector<Ref<Collider>> met = collidersMet(item, to - from);
-    if (met.empty()) return "where it meets nothing";
-    std::string nearest;
-    for (const Ref<Collider>& collider : met) {
-        if (collider->worldBounds().contains(to)) return "";
-        const std::string unseen = whyUnseen(*list_, collider->object(), view, seeThrough);
-        if (unseen.empty()) return "";
-        if (nearest.empty()) nearest = fmt::format("beside '{}', {}", collider->object().name, unseen);
-    }
-    return nearest;
+// Asked with the item held where the hand landed. Whether it was placed shows in what happens next: many items are
+// taken by what they meet on the way, before they are let go.
+std::string HandWatcher::whyNotADropSpot(const Object& item, Vec2 at) const {
+    const std::string reason = whyOffScreen(worldToView(at));
+    return reason.empty() ? ""
+                          : fmt::format("the hand that drags '{}' lands at {}, {}", item.name, describe(at), reason);
 }
 
 }  // namespace pipkin::playtest

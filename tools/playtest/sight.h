@@ -40,6 +40,7 @@ struct SeenHand {
     Rect reach;
     /// A glove drawn smaller than it has been is pressing down; `pressedAt` is where it last did.
     float tallest = 0;
+    float smallest = 0;
     bool pressing = false;
     std::optional<Vec2> pressedAt;
     /// True in the one frame in which a drag hand, having landed, is gone.
@@ -74,11 +75,12 @@ public:
     std::string whyMisleading(const SeenHand& hand) const;
     /// Why a child would never see that hand; empty unless it has been kept out of sight for long.
     std::string whyHidden(const SeenHand& hand) const;
+    /// Why letting go of `item` at that world point would not place it; empty when it would.
+    std::string whyNotADropSpot(const Object& item, Vec2 at) const;
 
 private:
     void discover(const Object& object);
     void follow(SeenHand& hand, const DrawItem* glove);
-    std::string whyNotADropSpot(const Object& item, Vec2 from, Vec2 to) const;
     std::string whyOffScreen(Vec2 view) const;
 
     const DrawList* list_ = nullptr;
