@@ -70,7 +70,7 @@ private:
 
 bool print(const Report& report, const Options& options, int seed) {
     const bool showSeed = report.mashed || options.seeds.first != options.seeds.second;
-    fmt::print("{}{}\n", showSeed ? fmt::format("seed {:<4}", seed) : "", report.line());
+    fmt::print("{}{}\n", showSeed ? fmt::format("seed {:<4} ", seed) : "", report.line());
     std::fflush(stdout);
     return report.passed();
 }
