@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/hush.h"
+#include "host/system_reach.h"
 
 namespace pipkin::host {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr PixelSize kSmallestSize{180, 180};
 
 sdl::Subsystem startVideo() {
+    SystemReach::find().apply();
     // Fingers and the mouse are each read as themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
