@@ -99,8 +99,9 @@ bool playModes(const Options& options) {
             passed &= modePassed;
             if (!reports.back().failure.empty()) break;
             // Only a mode that has an order gets this far without a failure.
-            if (modePassed)
+            if (modePassed) {
                 fmt::print("ok   {} played its {} scenes in order\n", name, sceneOrderOf(name)->scenes.size());
+            }
         }
     }
     return passed;
