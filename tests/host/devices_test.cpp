@@ -69,7 +69,7 @@ TEST_F(Mixing, NothingIsHeardUntilBothTheGameAndTheAppHaveResumed) {
 TEST(InputEvents, PointsGoThroughTheLetterboxWhoseBarsTakeNoPressButLoseNoRelease) {
     // The view is 960 x 540, with bars of 130 above and below.
     const auto viewPoint = [](const SDL_Event& event) -> std::optional<Vec2> {
-        const auto input = toInputEvent(event, kViewSize, {{960, 800}, {960, 800}});
+        const auto input = toInputEvent(event, kLandscapeFrame, {{960, 800}, {960, 800}});
         return input ? std::optional(input->position) : std::nullopt;
     };
     const auto mouse = [](Uint32 type, int x, int y) {
@@ -102,7 +102,7 @@ TEST(InputEvents, APressLandsOnThePixelsDrawnUnderIt) {
         SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT}};
         press.button.x = int(mouse.x);
         press.button.y = int(mouse.y);
-        const auto input = toInputEvent(press, kViewSize, window);
+        const auto input = toInputEvent(press, kLandscapeFrame, window);
         ASSERT_EQ(input.has_value(), view.has_value()) << what;
         if (view) {
             EXPECT_LT(distance(input->position, *view), 0.01f) << what;
@@ -110,7 +110,7 @@ TEST(InputEvents, APressLandsOnThePixelsDrawnUnderIt) {
     }
 
     const SDL_Event finger{.tfinger = {.type = SDL_FINGERDOWN, .x = 0.25f, .y = 0.5f}};
-    EXPECT_EQ(toInputEvent(finger, kViewSize, {{960, 800}, {1920, 1600}})->position, Vec2(480, 540));
+    EXPECT_EQ(toInputEvent(finger, kLandscapeFrame, {{960, 800}, {1920, 1600}})->position, Vec2(480, 540));
 }
 
 }  // namespace
