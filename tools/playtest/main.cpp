@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "core/hub/scene_order.h"
 #include "host/folders.h"
 #include "host/heap.h"
 #include "host/prefs_file.h"
@@ -93,8 +94,14 @@ bool playModes(const Options& options) {
         PlayTest test = rig.newPlayTest(seed);
         for (const std::string& name : options.names) {
             const std::vector<Report> reports = test.playMode(modeNamed(name));
-            for (const Report& report : reports) passed &= print(report, options, seed);
+            bool modePassed = true;
+            for (const Report& report : reports) modePassed &= print(report, options, seed);
+            passed &= modePassed;
             if (!reports.back().failure.empty()) break;
+            // Only a mode that has an order gets this far without a failure.
+            if (modePassed) {
+                fmt::print("ok   {} played its {} scenes in order\n", name, sceneOrderOf(name)->scenes.size());
+            }
         }
     }
     return passed;
