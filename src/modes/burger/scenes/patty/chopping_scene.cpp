@@ -181,6 +181,7 @@ void addPlateButtons(Node ui, cuttingVegiesScene& onionPart, cuttingVegiesScene&
 
 void buildChoppingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
+    stage.marginColour(rgb(0xFBE6C4));
     auto& scene = stage.root("choppingGameplay").add<choppingGameplay>();
     scene.wire(frame);
 
@@ -204,7 +205,7 @@ void buildChoppingScene(Stage& stage) {
     scene.meatPart = meatHolder;
     scene.knifesBtn = grid.selectButton;
     scene.transitionLayer =
-        frame.ui.colorRect("transitionLayer", kViewSize, rgb(0xFFF1D2, 0)).layer(Layer::Layer3).inactive();
+        frame.ui.colorRect("transitionLayer", kScreenCover, rgb(0xFFF1D2, 0)).layer(Layer::Layer3).inactive();
 }
 
 }  // namespace pipkin
