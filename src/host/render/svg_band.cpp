@@ -1,5 +1,8 @@
 #include "host/render/svg_band.h"
 
+#include <cstdlib>
+#include <string>
+
 #include <SDL_image.h>
 #include <fmt/core.h>
 
@@ -7,6 +10,20 @@
 
 namespace pipkin::host {
 namespace {
+
+/// Where the root's view box begins. A backdrop reaches past the picture it grew from, and keeps that picture's
+/// coordinates by starting its view box left of and above 0.
+Vec2 viewOrigin(std::string_view rootAttributes) {
+    constexpr std::string_view kKey = " viewBox=\"";
+    const std::size_t start = rootAttributes.find(kKey);
+    if (start == std::string_view::npos) return {};
+    const std::string numbers(rootAttributes.substr(start + kKey.size(), 64));
+    char* end = nullptr;
+    const float x = std::strtof(numbers.c_str(), &end);
+    // The numbers may be parted by a comma as well as by spaces.
+    while (*end == ',' || *end == ' ') ++end;
+    return {x, std::strtof(end, nullptr)};
+}
 
 /// The drawing under a new root element that shows just the band, at one unit to a pixel.
 std::string reframed(const SvgBand& band) {
@@ -21,9 +38,11 @@ std::string reframed(const SvgBand& band) {
     if (attributes.ends_with('/')) attributes.remove_suffix(1);
 
     const double unitsPerRow = double(band.artSize.y) / band.size.height;
+    const Vec2 origin = viewOrigin(attributes);
     return fmt::format(
-        R"(<svg width="{}" height="{}" viewBox="0 {:.5f} {} {:.5f}" preserveAspectRatio="none"><g{}>{}</g></svg>)",
-        band.size.width, band.rows, band.top * unitsPerRow, band.artSize.x, band.rows * unitsPerRow, attributes, body);
+        R"(<svg width="{}" height="{}" viewBox="{} {:.5f} {} {:.5f}" preserveAspectRatio="none"><g{}>{}</g></svg>)",
+        band.size.width, band.rows, origin.x, origin.y + band.top * unitsPerRow, band.artSize.x,
+        band.rows * unitsPerRow, attributes, body);
 }
 
 }  // namespace
