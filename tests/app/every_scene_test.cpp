@@ -47,9 +47,11 @@ struct Played : testing::TestWithParam<std::string> {
 struct EveryScene : Played {};
 struct EveryMode : Played {};
 
-TEST_P(EveryScene, IsFinishedByFollowingTheHand) {
-    const Report report = PlayTest({}, &inspector).playScene(GetParam());
-    EXPECT_TRUE(report.passed()) << report.line();
+TEST_P(EveryScene, IsFinishedByFollowingTheHandOnEveryShapeOfScreen) {
+    for (const Vec2 shape : {Vec2{16, 9}, Vec2{4, 3}, Vec2{21, 9}}) {
+        const Report report = PlayTest({.screen = shape}, &inspector).playScene(GetParam());
+        EXPECT_TRUE(report.passed()) << shape.x << ":" << shape.y << " " << report.line();
+    }
 }
 
 TEST_P(EveryScene, CanStillBeFinishedAfterMashing) {
@@ -66,8 +68,14 @@ TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHub) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Listed, EveryScene, testing::ValuesIn(playableScenes()));
-INSTANTIATE_TEST_SUITE_P(Listed, EveryMode, testing::ValuesIn(builtModes()));
+const auto byName = [](const testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+};
+INSTANTIATE_TEST_SUITE_P(Listed, EveryScene, testing::ValuesIn(playableScenes()), byName);
+INSTANTIATE_TEST_SUITE_P(Listed, EveryMode, testing::ValuesIn(builtModes()), byName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryMode);
 
 }  // namespace
