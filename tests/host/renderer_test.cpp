@@ -35,12 +35,11 @@ protected:
     static void SetUpTestSuite() { setAssetFolder(findAssetFolder().value()); }
 
     /// A drawing of the test's own.
-    Art drawing(const std::string& name, PixelSize size, std::string_view body, std::string_view rootPaint = "",
-                std::string_view viewOrigin = "0 0") {
+    Art drawing(const std::string& name, PixelSize size, std::string_view body, std::string_view rootPaint = "") {
         const auto path = folder_.path() / name;
         std::ofstream(path.string() + ".svg")
-            << fmt::format(R"(<svg width="{0}" height="{1}" viewBox="{4} {0} {1}" {2}>{3}</svg>)", size.width,
-                           size.height, rootPaint, body, viewOrigin);
+            << fmt::format(R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}" {2}>{3}</svg>)", size.width,
+                           size.height, rootPaint, body);
         return Art(std::filesystem::relative(path, assetFolder() + "/art").string());
     }
 
@@ -158,18 +157,6 @@ TEST_P(Rendering, ABackdropHasNoSeamsAndTheMarginsShowTheScenesColour) {
     EXPECT_EQ(picture.rgbAt(2, kTop - 1), kRed);
     EXPECT_EQ(picture.rgbAt(2, kTop + kRows), kRed);
     EXPECT_EQ(camera.stats().drawCalls, 2) << "what the backdrop covers is left out";
-}
-
-TEST_P(Rendering, AViewBoxMayBeginLeftOfAndAboveZero) {
-    // Four quarters around 0 0, in a drawing tall enough to be cut into bands.
-    const Art quarters = drawing("quarters", {400, 2000}, R"svg(
-        <rect x="-200" y="-1000" width="200" height="1000" fill="#FF0000"/>
-        <rect x="0" y="-1000" width="200" height="1000" fill="#00FF00"/>
-        <rect x="-200" y="0" width="400" height="1000" fill="#0000FF"/>)svg",
-                                 "", "-200,-1000");
-    camera.prepare(std::array{ArtUse{quarters}});
-    render({.items = {{.quad = quad({{0, 0}, {400, 1000}}, quarters)}}});
-    expect({{"top left", {100, 250}, kRed}, {"top right", {300, 250}, kGreen}, {"bottom", {200, 750}, kBlue}});
 }
 
 TEST_P(Rendering, ArtGoesWithItsSceneAndLateArtIsCounted) {

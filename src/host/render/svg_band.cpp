@@ -1,7 +1,7 @@
 #include "host/render/svg_band.h"
 
-#include <cstdlib>
-#include <string>
+#include <algorithm>
+#include <sstream>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -11,18 +11,24 @@
 namespace pipkin::host {
 namespace {
 
-/// Where the root's view box begins. A backdrop reaches past the picture it grew from, and keeps that picture's
-/// coordinates by starting its view box left of and above 0.
-Vec2 viewOrigin(std::string_view rootAttributes) {
-    constexpr std::string_view kKey = " viewBox=\"";
-    const std::size_t start = rootAttributes.find(kKey);
-    if (start == std::string_view::npos) return {};
-    const std::string numbers(rootAttributes.substr(start + kKey.size(), 64));
-    char* end = nullptr;
-    const float x = std::strtof(numbers.c_str(), &end);
-    // The numbers may be parted by a comma as well as by spaces.
-    while (*end == ',' || *end == ' ') ++end;
-    return {x, std::strtof(end, nullptr)};
+struct ViewBox {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+/// The root's own view box, whose origin may lie left of or above 0 in a backdrop that reaches past the frame.
+ViewBox viewBox(std::string_view rootAttributes, Vec2 artSize) {
+    const ViewBox whole{0, 0, artSize.x, artSize.y};
+    const std::size_t name = rootAttributes.find("viewBox=");
+    if (name == std::string_view::npos || name + 9 >= rootAttributes.size()) return whole;
+    const char quote = rootAttributes[name + 8];
+    const std::size_t start = name + 9, end = rootAttributes.find(quote, start);
+    if (end == std::string_view::npos) return whole;
+    std::string numbers(rootAttributes.substr(start, end - start));
+    std::replace(numbers.begin(), numbers.end(), ',', ' ');
+    ViewBox box;
+    std::istringstream in(numbers);
+    if (!(in >> box.x >> box.y >> box.width >> box.height) || box.width <= 0 || box.height <= 0) return whole;
+    return box;
 }
 
 /// The drawing under a new root element that shows just the band, at one unit to a pixel.
@@ -37,12 +43,12 @@ std::string reframed(const SvgBand& band) {
     auto attributes = band.svg.substr(attributesStart, rootEnd - attributesStart);
     if (attributes.ends_with('/')) attributes.remove_suffix(1);
 
-    const double unitsPerRow = double(band.artSize.y) / band.size.height;
-    const Vec2 origin = viewOrigin(attributes);
+    const ViewBox box = viewBox(attributes, band.artSize);
+    const double unitsPerRow = box.height / band.size.height;
     return fmt::format(
-        R"(<svg width="{}" height="{}" viewBox="{} {:.5f} {} {:.5f}" preserveAspectRatio="none"><g{}>{}</g></svg>)",
-        band.size.width, band.rows, origin.x, origin.y + band.top * unitsPerRow, band.artSize.x,
-        band.rows * unitsPerRow, attributes, body);
+        R"(<svg width="{}" height="{}" viewBox="{:.5f} {:.5f} {:.5f} {:.5f}" preserveAspectRatio="none"><g{}>{}</g></svg>)",
+        band.size.width, band.rows, box.x, box.y + band.top * unitsPerRow, box.width, band.rows * unitsPerRow,
+        attributes, body);
 }
 
 }  // namespace
