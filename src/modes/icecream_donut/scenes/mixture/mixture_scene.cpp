@@ -192,6 +192,7 @@ void addSteps(const Counter& counter, const MixtureRecipe& recipe) {
 
 void buildMixture(Stage& stage, const MixtureRecipe& recipe) {
     const SceneFrame frame = sceneFrame(stage);
+    stage.marginColour(recipe.margin);
     const Node controller = stage.root("Scene2");
     auto& scene = controller.add<Scene2>();
     scene.isDonutMixtureScene = recipe.isDonut;
