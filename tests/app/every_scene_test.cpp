@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/hub/scene_order.h"
+#include "core/kit/scene_switch.h"
 #include "playtest/play_test.h"
 #include "support/engine_test.h"
 
@@ -61,11 +63,23 @@ TEST_P(EveryScene, CanStillBeFinishedAfterMashing) {
     }
 }
 
-TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHub) {
+TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHubInItsOrder) {
     PlayTest test({}, &inspector);
-    for (const Report& report : test.playMode(modeNamed(GetParam()))) {
-        EXPECT_TRUE(report.passed()) << report.line();
+    const std::vector<Report> reports = test.playMode(modeNamed(GetParam()));
+    for (const Report& report : reports) EXPECT_TRUE(report.passed()) << report.line();
+
+    // The scenes from the card on, which the mode's own table must list.
+    const auto card = std::ranges::find(reports, kHubScene, &Report::scene);
+    ASSERT_NE(card, reports.end());
+    std::vector<std::string> played;
+    for (auto report = card + 1; report != reports.end(); ++report) {
+        if (report->scene != kLoadingScene) played.push_back(report->scene);
     }
+    const SceneOrder* order = sceneOrderOf(GetParam());
+    ASSERT_NE(order, nullptr);
+    std::vector<std::string> listed;
+    for (const OrderedScene& scene : order->scenes) listed.emplace_back(scene.scene);
+    EXPECT_EQ(played, listed);
 }
 
 const auto byName = [](const testing::TestParamInfo<std::string>& info) {
