@@ -107,7 +107,18 @@ bool owns(const Object& object, const Object* owner) {
     return false;
 }
 
-std::string whyUnseen(const DrawList& list, const Object& object, Vec2 view, const SeeThrough& seeThrough) {
+/// The object whose picture a touch on `object` is aimed at: its own, or for a bare collider that draws nothing, the
+/// picture of the nearest parent that does, on which it marks a spot.
+const Object& pictureOf(const DrawList& list, const Object& object) {
+    for (const Object* candidate = &object; candidate; candidate = candidate->parent()) {
+        const auto owned = [&](const DrawItem& item) { return owns(*candidate, item.object); };
+        if (std::ranges::any_of(list.items, owned)) return *candidate;
+    }
+    return object;
+}
+
+std::string whyUnseen(const DrawList& list, const Object& touched, Vec2 view, const SeeThrough& seeThrough) {
+    const Object& object = pictureOf(list, touched);
     bool drawn = false;
     float faint = 0, through = 1;
     const DrawItem* over = nullptr;

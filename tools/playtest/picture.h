@@ -44,7 +44,8 @@ bool owns(const Object& object, const Object* owner);
 /// Drawings that may lie over a target without hiding it: the hands themselves and particles.
 using SeeThrough = std::function<bool(const Object* owner)>;
 
-/// Why `object`'s own drawing, or that of its children, cannot be seen at that view point; empty when it can.
+/// Why `object`'s own drawing, or that of its children, cannot be seen at that view point; empty when it can. A bare
+/// collider, which draws nothing, is judged by the picture of the nearest parent that draws.
 /// Says what covers it, or that it is not drawn or transparent there.
 std::string whyUnseen(const DrawList& list, const Object& object, Vec2 view, const SeeThrough& seeThrough);
 
