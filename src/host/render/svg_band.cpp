@@ -3,10 +3,33 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <cstdio>
+
 #include "host/sdl.h"
 
 namespace pipkin::host {
 namespace {
+
+/// The part of the drawing's coordinates that its picture shows.
+struct ViewBox {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+/// A backdrop that reaches past the picture it grew from keeps that picture's coordinates, so its view box may start
+/// left of or above zero.
+ViewBox viewBoxOf(std::string_view root, Vec2 artSize) {
+    ViewBox box{0, 0, artSize.x, artSize.y};
+    const std::size_t at = root.find(" viewBox=\"");
+    if (at == std::string_view::npos) return box;
+    const std::string numbers(root.substr(at + 10, root.find('"', at + 10) - at - 10));
+    ViewBox read;
+    if (std::sscanf(numbers.c_str(), "%lf%*[ ,]%lf%*[ ,]%lf%*[ ,]%lf", &read.x, &read.y, &read.width, &read.height) ==
+            4 &&
+        read.width > 0 && read.height > 0) {
+        box = read;
+    }
+    return box;
+}
 
 /// The drawing under a new root element that shows just the band, at one unit to a pixel.
 std::string reframed(const SvgBand& band) {
@@ -20,10 +43,12 @@ std::string reframed(const SvgBand& band) {
     auto attributes = band.svg.substr(attributesStart, rootEnd - attributesStart);
     if (attributes.ends_with('/')) attributes.remove_suffix(1);
 
-    const double unitsPerRow = double(band.artSize.y) / band.size.height;
+    const ViewBox box = viewBoxOf(attributes, band.artSize);
+    const double unitsPerRow = box.height / band.size.height;
     return fmt::format(
-        R"(<svg width="{}" height="{}" viewBox="0 {:.5f} {} {:.5f}" preserveAspectRatio="none"><g{}>{}</g></svg>)",
-        band.size.width, band.rows, band.top * unitsPerRow, band.artSize.x, band.rows * unitsPerRow, attributes, body);
+        R"(<svg width="{}" height="{}" viewBox="{:.5f} {:.5f} {:.5f} {:.5f}" preserveAspectRatio="none"><g{}>{}</g></svg>)",
+        band.size.width, band.rows, box.x, box.y + band.top * unitsPerRow, box.width, band.rows * unitsPerRow,
+        attributes, body);
 }
 
 }  // namespace
