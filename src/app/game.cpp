@@ -33,6 +33,7 @@ Game::Game(GameOptions options)
                .services = &standIns_->services,
                .seed = options.seed,
                .buttonSound = "common/tap"}) {
+    engine_.setScreen(options.screen, true);
     registerIceCreamAndDonutModes();
     registerBurgerMode();
     standIns_->attach(engine_);

@@ -23,6 +23,8 @@ struct GameOptions {
     /// Runs after the services have read their files and before anything uses them.
     std::function<void(StandIns&)> prepareServices;
     std::vector<SceneInfo> scenes = allScenes();
+    /// The shape of the screen, which turns with the scene as a phone's does, until a window says otherwise.
+    Vec2 screen{16, 9};
 };
 
 /// One launch of Pipkin: the engine, the scenes and the services, wired together. The window, the play-tester and

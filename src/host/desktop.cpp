@@ -22,7 +22,9 @@ constexpr int kFramesToSettle = 15;
 class Desktop::Loop {
 public:
     Loop(Engine& engine, const DesktopOptions& options)
-        : engine_(engine), prefsFile_(options.prefsFile), window_(options.fullscreen) {}
+        : engine_(engine),
+          prefsFile_(options.prefsFile),
+          window_(options.fullscreen, {options.width, options.height}) {}
 
     void run() {
         engine_.tick();
@@ -64,7 +66,9 @@ private:
     }
 
     void loadWhatIsNeeded() {
+        window_.turnTo(engine_.orientation() == Orientation::Portrait);
         const PixelSize size = window_.pixels();
+        engine_.setScreen({size.width, size.height});
         framesAtThisSize_ = size == size_ ? std::min(framesAtThisSize_ + 1, kFramesToSettle) : 0;
         size_ = size;
         const bool newScene = engine_.sceneLoads() != sceneLoads_;
@@ -108,7 +112,7 @@ private:
     Mixer mixer_;
     FramePacer pacer_;
 
-    Vec2 viewSize_ = kViewSize;
+    Vec2 viewSize_ = kLandscapeFrame;
     PixelSize size_;
     int framesAtThisSize_ = 0;
     /// What the renderer was last prepared for.

@@ -9,6 +9,9 @@ class PrefsFile;
 
 struct DesktopOptions {
     bool fullscreen = false;
+    /// The window's first size, in points.
+    int width = 1280;
+    int height = 720;
     /// Saved as it changes, if given.
     PrefsFile* prefsFile = nullptr;
 };

@@ -58,6 +58,10 @@ void Snapshotter::resize(PixelSize size) {
     state_->prepared.reset();
 }
 
+PixelSize Snapshotter::size() const {
+    return state_->size;
+}
+
 void Snapshotter::prepare(Engine& engine) {
     if (state_->prepared && std::ranges::equal(*state_->prepared, engine.sceneArt(), sameUse)) return;
     prepare(engine.sceneArt(), engine.draw().viewSize);

@@ -34,6 +34,7 @@ public:
 
     /// Any shape will do: the view is letterboxed, as in a window.
     void resize(PixelSize size);
+    PixelSize size() const;
 
     /// Rasterises the art of the engine's scene, unless that is done already.
     void prepare(Engine& engine);
@@ -41,7 +42,7 @@ public:
     void render(Engine& engine);
 
     /// The same two steps for a frame made by hand.
-    void prepare(std::span<const ArtUse> art, Vec2 viewSize = kViewSize);
+    void prepare(std::span<const ArtUse> art, Vec2 viewSize = kLandscapeFrame);
     void render(const DrawList& list);
 
     /// The pixels last rendered.

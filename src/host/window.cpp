@@ -1,5 +1,6 @@
 #include "host/window.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "host/hush.h"
@@ -7,8 +8,8 @@
 namespace pipkin::host {
 namespace {
 
-constexpr PixelSize kFirstSize{1280, 720};
-constexpr PixelSize kSmallestSize{320, 180};
+/// Either way up.
+constexpr PixelSize kSmallestSize{180, 180};
 
 sdl::Subsystem startVideo() {
     // Fingers and the mouse are each read as themselves.
@@ -34,14 +35,14 @@ bool fellBackToNoDisplay() {
 
 }  // namespace
 
-Window::Window(bool fullscreen) : video_(startVideo()) {
+Window::Window(bool fullscreen, PixelSize size) : video_(startVideo()) {
     if (!video_ || fellBackToNoDisplay()) throw std::runtime_error("There is no display to open a window on.");
 
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const auto create = [&](Uint32 moreFlags) {
-        return sdl::Window{SDL_CreateWindow("Pipkin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.width,
-                                            kFirstSize.height, flags | moreFlags)};
+        return sdl::Window{SDL_CreateWindow("Pipkin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                            size.height, flags | moreFlags)};
     };
     // Made for OpenGL from the start, the window need not be made a second time by its renderer.
     if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) window_ = create(SDL_WINDOW_OPENGL);
@@ -63,6 +64,24 @@ PixelSize Window::points() const {
     PixelSize size;
     SDL_GetWindowSize(window_.get(), &size.width, &size.height);
     return size;
+}
+
+void Window::turnTo(bool portrait) {
+    PixelSize size = points();
+    const bool isPortrait = size.height > size.width;
+    if (isPortrait == portrait || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0) return;
+
+    // The way back restores the size the window had, unless someone has changed it since.
+    const PixelSize turned{size.height, size.width};
+    size = turnedFrom_ && turnedFrom_->first == size ? turnedFrom_->second : turned;
+    SDL_Rect display{0, 0, size.width, size.height};
+    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &display);
+    const float fit = std::min({1.0f, float(display.w) / float(size.width), float(display.h) / float(size.height)});
+    const PixelSize fitted{int(float(size.width) * fit), int(float(size.height) * fit)};
+    turnedFrom_ = {{fitted, points()}};
+    SDL_SetWindowSize(window_.get(), fitted.width, fitted.height);
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_.get())),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_.get())));
 }
 
 bool Window::inSight() const {

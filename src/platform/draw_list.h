@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/view.h"
 
 namespace pipkin {
 
-/// The landscape view, in canvas pixels.
-inline constexpr Vec2 kViewSize{1920, 1080};
+/// Clips nothing.
+inline constexpr Rect kNoClip{Vec2{-1e6f}, Vec2{1e6f}};
 
 /// Where a drawing shows, with respect to the sprite masks of its group.
 enum class Masking : std::uint8_t { None, Inside, Outside };
@@ -51,7 +52,7 @@ struct DrawItem {
     Color color;
     MaskRule mask;
     /// In view pixels.
-    Rect clip{{0, 0}, kViewSize};
+    Rect clip = kNoClip;
 
     bool isText() const { return !text.text.empty(); }
 };
@@ -64,7 +65,9 @@ struct MaskShape {
 
 /// One frame, back to front. This is all that a renderer knows of the game.
 struct DrawList {
-    Vec2 viewSize = kViewSize;
+    Vec2 viewSize = kLandscapeFrame;
+    /// What a screen shows beyond the view, where it is wider or narrower than a view may be.
+    Color margin{0, 0, 0, 1};
     std::vector<DrawItem> items;
     std::vector<MaskShape> masks;
 };

@@ -45,8 +45,20 @@ int Engine::step(double seconds) {
     return ticks;
 }
 
+void Engine::setScreen(Vec2 size, bool turnsWithScene) {
+    systems_->screen = size;
+    systems_->screenTurns = turnsWithScene;
+    systems_->fitView();
+}
+
+Orientation Engine::orientation() const {
+    return systems_->scene->orientation;
+}
+
 const DrawList& Engine::draw() {
     DrawList& list = systems_->frameBuilder.build(systems_->world);
+    list.viewSize = viewSize();
+    list.margin = systems_->margin;
     Painter painter(list);
     for (const Overlay* overlay : systems_->overlays) overlay->draw(painter);
     return list;

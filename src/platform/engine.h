@@ -58,6 +58,12 @@ public:
     std::span<const ArtUse> sceneArt() const;
     std::span<const Sound> sceneSounds() const;
 
+    /// What the game is shown on: its size or shape, in any unit. The view takes the nearest shape that its scene
+    /// allows. A screen that turns with the scene, as a phone's does, may be given either way up.
+    void setScreen(Vec2 size, bool turnsWithScene = false);
+    /// The loaded scene's, which a window may turn to.
+    Orientation orientation() const;
+
     /// Out of sight, or under a modal overlay.
     bool paused() const;
     bool quitRequested() const;

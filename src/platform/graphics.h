@@ -11,7 +11,7 @@ struct Brush {
     Affine toView;
     Color tint;
     MaskRule mask;
-    Rect clip{{0, 0}, kViewSize};
+    Rect clip = kNoClip;
     bool raycaster = true;
     bool blocksRaycasts = true;
 

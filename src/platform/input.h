@@ -3,18 +3,20 @@
 #include <span>
 
 #include "platform/draw_list.h"
+#include "platform/view.h"
 
 namespace pipkin {
 
 inline constexpr float kPixelsPerUnit = 100;
 
-/// The camera is fixed: the world's origin is the middle of the view, y is up, and the half-height is 5.4.
+/// The camera is fixed: the world's origin is the middle of the view, and y is up. The reference frame's short side
+/// is 10.8 units.
 /// Screen points are canvas pixels from the bottom left, y up.
 inline Vec2 screenToWorld(Vec2 screen) {
-    return (screen - kViewSize / 2.0f) / kPixelsPerUnit;
+    return (screen - viewSize() / 2.0f) / kPixelsPerUnit;
 }
 inline Vec2 worldToScreen(Vec2 world) {
-    return world * kPixelsPerUnit + kViewSize / 2.0f;
+    return world * kPixelsPerUnit + viewSize() / 2.0f;
 }
 /// View pixels, which events and draw lists use, run from the top left, y down.
 inline Vec2 worldToView(Vec2 world) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/graphics.h"
 #include "platform/internal/systems.h"
 
 namespace pipkin {
@@ -101,6 +102,21 @@ void Object::setParent(Ref<Object> newParent) {
 
 bool Object::isInside(const Object& ancestor) const {
     return this == &ancestor || (parent_ && parent_->isInside(ancestor));
+}
+
+void Object::resizeRect(Vec2 size) {
+    const Vec2 grown = size - rectSize;
+    if (grown == Vec2(0)) return;
+    rectSize = size;
+    if (const Ref<SpriteRenderer> picture = get<SpriteRenderer>(); picture && stretches && pixel > 0) {
+        picture->size = size / pixel;
+    }
+    for (const auto& child : children_) {
+        const Vec2 shift = (child->anchor - 0.5f) * grown;
+        child->local.position += Vec3{shift, 0};
+        const Vec2 scale = child->scale();
+        if (child->stretches && scale.x != 0 && scale.y != 0) child->resizeRect(size / scale);
+    }
 }
 
 Vec2 Object::position() const {

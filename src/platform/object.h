@@ -48,6 +48,8 @@ public:
     Vec2 anchor{0.5f};
     /// A scale for the eye only, such as a pressed button's squash. Positions and colliders ignore it.
     float squash = 1;
+    /// Keeps its rectangle, and its picture, the size of its parent's; a root's follows the view.
+    bool stretches = false;
 
     ~Object() override;
 
@@ -75,6 +77,9 @@ public:
     /// Keeps the world pose and goes last among its new siblings. Null makes a root object.
     void setParent(Ref<Object> newParent);
     bool isInside(const Object& ancestor) const;
+    /// Gives the rectangle a new size. What is anchored to it keeps its place along its edges, and the children that
+    /// stretch grow with it.
+    void resizeRect(Vec2 size);
 
     // The pose, in two dimensions. The third is in `local`.
     Vec2 localPosition() const { return {local.position.x, local.position.y}; }

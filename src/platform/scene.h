@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/signal.h"
+#include "platform/view.h"
 
 namespace pipkin {
 
@@ -20,6 +21,7 @@ struct SceneInfo {
     int index = -1;
     std::string name;
     SceneBuilder build;
+    Orientation orientation = Orientation::Landscape;
 
     std::string path() const { return "scenes/" + name; }
 };

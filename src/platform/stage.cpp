@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/input.h"
+#include "platform/internal/systems.h"
 
 namespace pipkin {
 namespace {
@@ -143,6 +144,12 @@ Node Node::size(Vec2 pixels) const {
     return *this;
 }
 
+Node Node::stretch() const {
+    object_->stretches = true;
+    const Object* parent = object_->parent();
+    return parent ? size(parent->rectSize / object_->pixel) : size(viewSize());
+}
+
 Node Node::fit(Vec2 pixels) const {
     get<SpriteRenderer>().keepsProportions = true;
     return size(pixels);
@@ -235,11 +242,15 @@ Node Node::connect(Signal<> Button::*signal, Action action) const {
 }
 
 Node Stage::root(std::string_view name) {
-    return Node(createObject(std::string(name))).size(kViewSize);
+    return Node(createObject(std::string(name))).stretch();
 }
 
 Node Stage::canvas(std::string_view name) {
-    return withPixel(root(name), 1).size(kViewSize).with<Canvas>();
+    return withPixel(root(name), 1).stretch().with<Canvas>();
+}
+
+void Stage::marginColour(Color colour) {
+    detail::systems().margin = colour;
 }
 
 Node Stage::backdrop(Art art) {

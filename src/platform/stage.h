@@ -104,6 +104,9 @@ public:
     Node masked(Masking mode, int group = 0) const;
     /// Sets the object's rectangle, and stretches its picture if it has one.
     Node size(Vec2 pixels) const;
+    /// Makes the rectangle, and the picture, the size of the parent's, and keeps them so when the window changes
+    /// shape: for shades and panels that cover the whole screen.
+    Node stretch() const;
     /// Shrinks or grows the picture, and any that replaces it, to fit a box.
     Node fit(Vec2 pixels) const;
     Node artScale(float factor) const;
@@ -169,12 +172,16 @@ inline constexpr float kMinTouchSize = 120;
 /// Where a scene builder puts its objects.
 class Stage {
 public:
-    /// A root object at the middle of the view, whose children are placed in world units (100 pixels, y up).
+    /// A root object at the middle of the view, whose children are placed in world units (100 pixels, y up). Its
+    /// rectangle is the view's, so its children can anchor to the window's edges.
     Node root(std::string_view name);
-    /// A root canvas of 1920 x 1080, whose children are placed in pixels and can anchor to its edges.
+    /// A root canvas as large as the view, whose children are placed in pixels and can anchor to its edges, which are
+    /// the window's.
     Node canvas(std::string_view name);
-    /// A full-screen drawing behind everything.
+    /// A drawing behind everything, centred. A landscape one is `kBackdropSize`, so that it fills every view.
     Node backdrop(Art art);
+    /// What the screen shows where it is wider or narrower than a view may be: the backdrop's colour at its edges.
+    void marginColour(Color colour);
 };
 
 }  // namespace pipkin

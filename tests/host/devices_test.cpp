@@ -69,7 +69,7 @@ TEST_F(Mixing, NothingIsHeardUntilBothTheGameAndTheAppHaveResumed) {
 TEST(InputEvents, PointsGoThroughTheLetterboxWhoseBarsTakeNoPressButLoseNoRelease) {
     // The view is 960 x 540, with bars of 130 above and below.
     const auto viewPoint = [](const SDL_Event& event) -> std::optional<Vec2> {
-        const auto input = toInputEvent(event, kViewSize, {960, 800});
+        const auto input = toInputEvent(event, kLandscapeFrame, {960, 800});
         return input ? std::optional(input->position) : std::nullopt;
     };
     const auto mouse = [](Uint32 type, int x, int y) {

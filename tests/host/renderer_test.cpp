@@ -12,7 +12,7 @@ namespace pipkin {
 namespace {
 
 constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
-const Rect kWholeView{{0, 0}, kViewSize};
+const Rect kWholeView{{0, 0}, kLandscapeFrame};
 
 Quad quad(const Rect& r, Art art = {}) {
     return {art, {r.min, Vec2{r.max.x, r.min.y}, r.max, Vec2{r.min.x, r.max.y}}};
@@ -137,14 +137,15 @@ TEST_P(Rendering, FineStripesDrawnSmallTurnGreyInsteadOfShimmering) {
     for (int x = 1; x < 22; ++x) EXPECT_LE(difference(picture.rgbAt(x, 10), 0x808080), 8) << x;
 }
 
-TEST_P(Rendering, ABackdropHasNoSeamsAndIsLetterboxed) {
+TEST_P(Rendering, ABackdropHasNoSeamsAndTheMarginsShowTheScenesColour) {
     const Art backdrop = drawing("backdrop", {1920, 1080}, R"svg(
         <linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
         <stop offset="0" stop-color="#0000FF"/><stop offset="1" stop-color="#FF00FF"/></linearGradient>
         <rect width="1920" height="1080" fill="url(#g)"/>)svg");
     camera.resize({1100, 825});
     camera.prepare(std::array{ArtUse{backdrop}});
-    render({.items = {block({{-500, -500}, {3000, 3000}}, rgb(kGreen)),
+    render({.margin = rgb(kRed),
+            .items = {block({{-500, -500}, {3000, 3000}}, rgb(kGreen)),
                       {.quad = quad(kWholeView, backdrop)},
                       block({{0, -500}, {10, 3000}}, rgb(kGreen))}});
 
@@ -153,8 +154,8 @@ TEST_P(Rendering, ABackdropHasNoSeamsAndIsLetterboxed) {
         ASSERT_LE(difference(picture.rgbAt(1099, kTop + row), std::uint32_t(row * 255 / kRows) << 16 | kBlue), 3)
             << row;
     }
-    EXPECT_EQ(picture.rgbAt(2, kTop - 1), kBlack);
-    EXPECT_EQ(picture.rgbAt(2, kTop + kRows), kBlack);
+    EXPECT_EQ(picture.rgbAt(2, kTop - 1), kRed);
+    EXPECT_EQ(picture.rgbAt(2, kTop + kRows), kRed);
     EXPECT_EQ(camera.stats().drawCalls, 2) << "what the backdrop covers is left out";
 }
 
@@ -180,7 +181,7 @@ TEST_P(Rendering, ArtGoesWithItsSceneAndLateArtIsCounted) {
 TEST_P(Rendering, TextIsAlignedOnItsOrigin) {
     const auto inkOf = [&](std::string_view text, TextAlign align) {
         render({.items = {{.text = {text, 100, align, {.origin = {960, 540}}}}}});
-        Rect ink{kViewSize, {0, 0}};
+        Rect ink{kLandscapeFrame, {0, 0}};
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
                 if (picture.rgbAt(x, y) < 0x800000) continue;

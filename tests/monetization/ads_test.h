@@ -35,7 +35,7 @@ protected:
     std::string_view bannerNetwork() { return outside().screen.networkShowing(AdFormat::Banner); }
     bool rectangleIsShowing() { return !outside().screen.networkShowing(AdFormat::MREC).empty(); }
     void sitThroughAd() { earnVideo(); }
-    void tapView(Vec2 view) { tap(screenToWorld({view.x, kViewSize.y - view.y})); }
+    void tapView(Vec2 view) { tap(screenToWorld({view.x, viewSize().y - view.y})); }
 
     static constexpr std::string_view kFirst = LocalDirectAds::kName, kSecond = LocalMediatedAds::kName;
 

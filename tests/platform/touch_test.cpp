@@ -132,7 +132,7 @@ TEST_F(Touching, EachOfTheSwitchesKeepsAButtonFromClicking) {
         {"not interactable", [](Node, Node button) { button.get<Button>().interactable = false; }},
         {"raycaster off", [](Node canvas, Node) { canvas.get<Canvas>().raycaster = false; }},
         {"group", [](Node canvas, Node) { canvas.add<CanvasGroup>().blocksRaycasts = false; }},
-        {"covered", [](Node canvas, Node) { canvas.colorRect("shade", kViewSize, {}); }},
+        {"covered", [](Node canvas, Node) { canvas.colorRect("shade", kScreenCover, {}); }},
         {"clipped",
          [](Node canvas, Node) {
              canvas.size({10, 10}).clipped();

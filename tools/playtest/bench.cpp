@@ -88,8 +88,8 @@ bool finished(const Report& report) {
     return report.failure.empty();
 }
 
-bool benchMode(const HubMode& mode) {
-    PlayTest test;
+bool benchMode(const HubMode& mode, Vec2 shape) {
+    PlayTest test({.screen = shape});
     const Stopwatch timer;
     const std::vector<Report> reports = test.playMode(mode);
     const double seconds = timer.seconds();
@@ -100,7 +100,7 @@ bool benchMode(const HubMode& mode) {
 
 }  // namespace
 
-bool benchScenes(std::vector<std::string> names) {
+bool benchScenes(std::vector<std::string> names, Vec2 shape) {
     const bool everything = names.empty();
     if (everything) names = playableScenes();
 
@@ -109,14 +109,14 @@ bool benchScenes(std::vector<std::string> names) {
     SceneMeter::printHeading();
     for (const std::string& name : names) {
         SceneMeter meter(renderer);
-        PlayTest test({.prepareServices = [&](StandIns& services) { meter.watch(services); }}, &meter);
+        PlayTest test({.prepareServices = [&](StandIns& services) { meter.watch(services); }, .screen = shape}, &meter);
         played &= finished(test.playScene(name));
         meter.print(name);
     }
     if (!everything) return played;
 
     fmt::print("\n");
-    for (const std::string& mode : builtModes()) played &= benchMode(modeNamed(mode));
+    for (const std::string& mode : builtModes()) played &= benchMode(modeNamed(mode), shape);
     return played;
 }
 

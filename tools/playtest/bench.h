@@ -8,10 +8,11 @@ namespace pipkin::playtest {
 
 /// Prints what each scene costs while it is played. With no names, it takes all scenes and then times the modes.
 /// Returns whether all could be played; the figures are for reading, not for passing.
-bool benchScenes(std::vector<std::string> names);
+bool benchScenes(std::vector<std::string> names, Vec2 shape);
 
 /// Plays a mode in a real window, and prints the time to the first picture, the processor's load and the memory.
-bool benchWindow(const HubMode& mode);
+/// The window opens at 720 points high, in `shape`.
+bool benchWindow(const HubMode& mode, Vec2 shape);
 
 /// Measures the wall-clock time since it was made.
 class Stopwatch {

@@ -22,25 +22,48 @@ struct Options {
     std::string dataDir;
     std::string shotsDir;
     std::pair<int, int> shotSize{1280, 720};
+    /// Of the screen, which turns with each scene.
+    Vec2 shape{16, 9};
 };
+
+/// Reads "4:3", "16:9" or "21:9", long side first.
+CLI::Validator screenShape(Vec2& shape) {
+    return CLI::Validator(
+        [&shape](std::string& text) -> std::string {
+            const auto colon = text.find(':');
+            try {
+                const float along = std::stof(text.substr(0, colon)), across = std::stof(text.substr(colon + 1));
+                if (colon == std::string::npos || !(along >= across && across > 0) || along / across > 10)
+                    return "a shape is two numbers, the long side first, as 4:3 or 21:9";
+                shape = {along, across};
+            } catch (const std::exception&) {
+                return "a shape is two numbers, as 4:3 or 21:9";
+            }
+            return {};
+        },
+        "W:H");
+}
 
 /// The saved files and the camera that the options ask for.
 class Rig {
 public:
-    explicit Rig(const Options& options) : dataDir_(options.dataDir) {
+    explicit Rig(const Options& options) : dataDir_(options.dataDir), shape_(options.shape) {
         if (!dataDir_.empty()) prefsFile_.emplace(dataDir_);
         if (!options.shotsDir.empty())
             shots_.emplace(options.shotsDir, PixelSize{options.shotSize.first, options.shotSize.second});
     }
 
     PlayTest newPlayTest(int seed) {
-        return PlayTest(
-            {.prefs = prefsFile_ ? &prefsFile_->prefs() : nullptr, .dataDir = dataDir_, .seed = std::uint64_t(seed)},
-            shots_ ? &*shots_ : nullptr);
+        return PlayTest({.prefs = prefsFile_ ? &prefsFile_->prefs() : nullptr,
+                         .dataDir = dataDir_,
+                         .seed = std::uint64_t(seed),
+                         .screen = shape_},
+                        shots_ ? &*shots_ : nullptr);
     }
 
 private:
     std::string dataDir_;
+    Vec2 shape_;
     std::optional<PrefsFile> prefsFile_;
     std::optional<Shots> shots_;
 };
@@ -84,6 +107,11 @@ CLI::IsMember oneOf(const List& list) {
     return CLI::IsMember(names);
 }
 
+void addShapeOption(CLI::App& command, Options& options) {
+    command.add_option("--shape", "The screen's shape, which turns with each scene: 4:3, 16:9 or 21:9")
+        ->check(screenShape(options.shape));
+}
+
 CLI::App* addPlayCommand(CLI::App& app, Options& options, const char* name, const char* help,
                          const CLI::Validator& known) {
     CLI::App* command = app.add_subcommand(name, help);
@@ -93,7 +121,10 @@ CLI::App* addPlayCommand(CLI::App& app, Options& options, const char* name, cons
         ->type_name("A-B");
     command->add_option("--data-dir", options.dataDir, "Keep the saved files here")->type_name("DIR");
     command->add_option("--shots", options.shotsDir, "Write a picture of every step here")->type_name("DIR");
-    command->add_option("--size", options.shotSize, "The size of those pictures")->delimiter('x')->type_name("WxH");
+    command->add_option("--size", options.shotSize, "The size of those pictures at 16:9")
+        ->delimiter('x')
+        ->type_name("WxH");
+    addShapeOption(*command, options);
     return command;
 }
 
@@ -112,6 +143,7 @@ int run(int argc, char** argv) {
     std::string windowMode;
     bench->add_option("--window", windowMode, "Instead, play this mode in a window and measure that")
         ->check(oneOf(kHubModes));
+    addShapeOption(*bench, options);
     try {
         app.parse(argc, argv);
         if (options.seeds.first > options.seeds.second) throw CLI::ValidationError("--seeds", "the range is empty");
@@ -129,7 +161,10 @@ int run(int argc, char** argv) {
         return 0;
     }
     if (bench->parsed())
-        return (windowMode.empty() ? benchScenes(options.names) : benchWindow(modeNamed(windowMode))) ? 0 : kFailed;
+        return (windowMode.empty() ? benchScenes(options.names, options.shape)
+                                   : benchWindow(modeNamed(windowMode), options.shape))
+                   ? 0
+                   : kFailed;
     return (scene->parsed() ? playScenes(options) : playModes(options)) ? 0 : kFailed;
 }
 

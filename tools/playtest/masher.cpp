@@ -23,7 +23,7 @@ Vec2 Masher::somewhere() {
         std::erase_if(controls, [](const Control& control) { return control.object->name == kBackButtonName; });
         if (!controls.empty()) return worldToView(random_.pick(controls).bounds.centre());
     }
-    return {random_.between(0, kViewSize.x), random_.between(0, kViewSize.y)};
+    return {random_.between(0, viewSize().x), random_.between(0, viewSize().y)};
 }
 
 void Masher::putDown(Finger& finger) {

@@ -7,6 +7,13 @@
 namespace pipkin::playtest {
 namespace {
 
+/// A picture of the view's shape whose short side is that of `size`.
+PixelSize pictureFor(Vec2 view, PixelSize size) {
+    const float shortSide = float(std::min(size.width, size.height));
+    const Vec2 picture = view * (shortSide / std::min(view.x, view.y));
+    return {int(std::lround(picture.x)), int(std::lround(picture.y))};
+}
+
 void save(const Bitmap& picture, const std::string& path) {
     if (!picture.savePng(path)) throw std::runtime_error("cannot write " + path);
 }
@@ -19,6 +26,10 @@ void Shots::moment(Engine& engine, std::string_view caption) {
     const std::string folder = fmt::format("{}/{}", folder_, scene);
     std::filesystem::create_directories(folder);
 
+    if (const PixelSize size = pictureFor(engine.draw().viewSize, size_); size != snapshotter_.size()) {
+        saveSheet(scene);
+        snapshotter_.resize(size);
+    }
     snapshotter_.render(engine);
     const Bitmap frame = snapshotter_.image();
     save(frame, fmt::format("{}/{:02}.png", folder, ++frames_));

@@ -10,7 +10,8 @@ namespace pipkin::playtest {
 /// A long scene's sheet goes on in SCENE-2.png.
 class Shots : public Observer {
 public:
-    Shots(std::string folder, PixelSize size) : folder_(std::move(folder)), snapshotter_(size) {}
+    /// `size` is that of a 16:9 landscape picture; others keep its short side.
+    Shots(std::string folder, PixelSize size) : folder_(std::move(folder)), size_(size), snapshotter_(size) {}
 
     void moment(Engine& engine, std::string_view caption) override;
     void sceneEnded(Engine& engine, const Report& report) override;
@@ -19,6 +20,7 @@ private:
     void saveSheet(std::string_view scene);
 
     std::string folder_;
+    PixelSize size_;
     Snapshotter snapshotter_;
     ContactSheet sheet_;
     int frames_ = 0;

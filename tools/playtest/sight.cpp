@@ -6,8 +6,15 @@
 namespace pipkin::playtest {
 namespace {
 
-constexpr Rect kScreen{{0, 0}, kViewSize};
-constexpr Rect kBanner{{640, 0}, {1280, 90}};
+Rect screen() {
+    return {{0, 0}, viewSize()};
+}
+
+/// The top-centre 640 x 90 pixels of the window.
+Rect banner() {
+    const float middle = viewSize().x / 2;
+    return {{middle - 320, 0}, {middle + 320, 90}};
+}
 
 bool liesOver(const Object& a, const Object& b) {
     return std::pair(a.sortingLayer(), a.sortingOrder()) > std::pair(b.sortingLayer(), b.sortingOrder());
@@ -63,7 +70,7 @@ void follow(SeenHand& hand) {
 }  // namespace
 
 std::optional<Control> controlAt(Vec2 world) {
-    if (!kScreen.contains(worldToView(world))) return std::nullopt;
+    if (!screen().contains(worldToView(world))) return std::nullopt;
     const Ref<Graphic> graphic = uiAt(world);
     const Ref<Button> button = graphic ? graphic->object().getInParents<Button>() : nullptr;
     if (button && button->usable()) {
@@ -90,8 +97,8 @@ std::vector<Control> liveControls() {
 }
 
 std::string whyNotATarget(Vec2 world) {
-    if (!kScreen.contains(worldToView(world))) return "off the screen";
-    if (kBanner.contains(worldToView(world))) return "under the banner";
+    if (!screen().contains(worldToView(world))) return "off the screen";
+    if (banner().contains(worldToView(world))) return "under the banner";
     const std::optional<Control> control = controlAt(world);
     if (!control) {
         const Ref<Graphic> graphic = uiAt(world);

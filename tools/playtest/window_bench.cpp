@@ -32,6 +32,8 @@ double peakMegabytes() {
 /// Shows the game in a window. It hurries between steps, and waits in real time at the first step of each scene.
 class WindowMeter : public Observer {
 public:
+    explicit WindowMeter(Vec2 shape) : shape_(shape) {}
+
     /// In seconds from the old scene's last picture to the new one's first, and the new one's name.
     std::pair<double, std::string> slowestLoad;
 
@@ -41,7 +43,10 @@ public:
         const Stopwatch watch;
         engine.tick();
         if (!desktop_) {
-            desktop_.emplace(engine, DesktopOptions{}).present();
+            constexpr float kHeight = 720;
+            const DesktopOptions options{.width = int(std::lround(kHeight * shape_.x / shape_.y)),
+                                         .height = int(kHeight)};
+            desktop_.emplace(engine, options).present();
             fmt::print("launch to first picture: {:.2f} s\n", secondsSinceLaunch());
         } else if (engine.sceneLoads() != loads) {
             desktop_->present();
@@ -69,6 +74,7 @@ public:
     }
 
 private:
+    Vec2 shape_;
     std::optional<Desktop> desktop_;
     std::set<std::string> measured_;
     int ticks_ = 0;
@@ -76,9 +82,9 @@ private:
 
 }  // namespace
 
-bool benchWindow(const HubMode& mode) {
-    WindowMeter meter;
-    const Report last = PlayTest({}, &meter).playMode(mode).back();
+bool benchWindow(const HubMode& mode, Vec2 shape) {
+    WindowMeter meter(shape);
+    const Report last = PlayTest({.screen = shape}, &meter).playMode(mode).back();
     if (!last.failure.empty()) fmt::print("{}\n", last.line());
     fmt::print("slowest scene load: {:.0f} ms, {}\n", 1000 * meter.slowestLoad.first, meter.slowestLoad.second);
     fmt::print("peak memory: {:.0f} MB\n", peakMegabytes());

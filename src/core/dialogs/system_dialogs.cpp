@@ -36,7 +36,7 @@ Node topCanvas(Stage& stage, std::string_view name, int order) {
 }
 
 Node addShade(Node parent, std::string_view name) {
-    return parent.colorRect(name, kViewSize, kShade).with<HushesPrompts>();
+    return parent.colorRect(name, kScreenCover, kShade).with<HushesPrompts>();
 }
 
 Node addPanel(Node parent, Art art, std::string_view title) {
@@ -101,7 +101,7 @@ void addSystemDialogs(Stage& stage) {
 
 void addIdleCountdown(Stage& stage) {
     Node canvas = topCanvas(stage, "IdleWatchdog", kIdleCountdownOrder);
-    Node panel = canvas.child("IdleCountdown").size(kViewSize).inactive();
+    Node panel = canvas.child("IdleCountdown").stretch().inactive();
     Node slider = panel.child("Slider").anchor(Anchor::Top).at(kCountdownX, inGameAd::kHiddenY);
     Node plate = slider.sprite("Plate", "common/dialogs/countdown").at(0, -75);
     const auto digit = [&](const char* name) {

@@ -98,8 +98,8 @@ BiteHoles biteHoles(Node dish, std::span<const Vec2> spots, const BiteStyle& sty
         area.spriteMask("crust", style.shape, kCrustMask).scale(kCrustReach).inactive();
         guide.areas.push_back(area);
     }
-    hole(bites.group, "scraps", {0, 0}, kViewSize.y);
-    hole(bites.group, "crust scraps", {0, 0}, kViewSize.y).get<SpriteMask>().group = kCrustMask;
+    hole(bites.group, "scraps", {0, 0}, kScreenCover.y);
+    hole(bites.group, "crust scraps", {0, 0}, kScreenCover.y).get<SpriteMask>().group = kCrustMask;
 
     guide.hand = tapHand(bites.group, style.prompt).inactive();
     guide.hand->name = "hand";

@@ -30,7 +30,7 @@ Node valance(Node parent) {
 Node closingEffect(Stage& stage) {
     const Node effect = stage.canvas("closeEffect").layer(Layer::Layer5).order(kClosingOrder).inactive();
     effect.add<ClosingEffect>();
-    effect.colorRect("shield", kViewSize, Color{}.withAlpha(0));
+    effect.colorRect("shield", kScreenCover, Color{}.withAlpha(0));
 
     const Node left = curtain(effect, -1).at(-1000, 0);
     const Node right = curtain(effect, 1).at(1000, 0);

@@ -36,7 +36,7 @@ ParticleStyle confettiRain() {
             .burst = 24,
             .rate = 55,
             .duration = 1.4f,
-            .area = {kViewSize.x, 40},
+            .area = {kBackdropSize.x, 40},
             .life = {1.6f, 2.2f},
             .speed = {250, 600},
             .direction = {245, 295},

@@ -31,7 +31,8 @@ PixelSize sizeFor(const ArtUse& use, Vec2 scale) {
 
 /// Backdrops are the costliest drawings, and are not shown small.
 bool isBackdrop(Art art) {
-    return art.size().x >= kViewSize.x && art.size().y >= kViewSize.y;
+    const Vec2 size = art.size();
+    return std::min(size.x, size.y) >= kLandscapeFrame.y && std::max(size.x, size.y) >= kLandscapeFrame.x;
 }
 
 /// A prop's texture that is a little too large is still good. Backdrops are shown pixel for pixel.

@@ -47,9 +47,10 @@ void QuadBatch::setTarget(SDL_Texture* target) {
     SDL_SetRenderTarget(renderer_, target);
 }
 
-void QuadBatch::clear() {
+void QuadBatch::clear(Color colour) {
     flush();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    const auto channel = [](float value) { return Uint8(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+    SDL_SetRenderDrawColor(renderer_, channel(colour.r), channel(colour.g), channel(colour.b), SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);
     drawCalls_ = 0;
 }

@@ -49,7 +49,8 @@ public:
     SDL_Texture* target() const { return SDL_GetRenderTarget(renderer_); }
     /// Null is the window.
     void setTarget(SDL_Texture* target);
-    void clear();
+    /// Fills the whole target with an opaque colour.
+    void clear(Color colour = {0, 0, 0, 1});
     void paint(const Brush& brush, const Corners& corners, const Corners& uvs, Color color);
     /// Hands the waiting quads to SDL.
     void flush();

@@ -64,7 +64,8 @@ void Renderer::prepare(std::span<const ArtUse> art, Vec2 viewSize, PixelSize siz
 void Renderer::draw(const DrawList& list, PixelSize size) {
     size_ = size;
     view_ = {list.viewSize, size};
-    batch_.clear();
+    // Only a screen of a shape that no view takes shows this, around the view.
+    batch_.clear(list.margin);
     for (std::span items = withoutCovered(list); !items.empty();) {
         const MaskRule rule = items.front().mask;
         const std::span run{items.begin(),

@@ -34,7 +34,7 @@ private:
     MaskLayers layers_{batch_};
     /// Of the frame being drawn.
     PixelSize size_;
-    Letterbox view_{kViewSize, size_};
+    Letterbox view_{kLandscapeFrame, size_};
 };
 
 }  // namespace pipkin::host

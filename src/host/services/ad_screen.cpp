@@ -41,11 +41,11 @@ Vec2 cornerOf(AdPosition position) {
 
 Rect Placard::area() const {
     const bool isBanner = format == AdFormat::Banner;
-    const float bannerWidth = size.width > 0 ? float(size.width) * kBannerPixelsPerPoint : kViewSize.x;
+    const float bannerWidth = size.width > 0 ? float(size.width) * kBannerPixelsPerPoint : viewSize().x;
     const Vec2 pixels =
         isBanner ? Vec2(bannerWidth, kBannerHeight) : Vec2(size.width, size.height) * kRectanglePixelsPerPoint;
     const float margin = isBanner ? 0 : kRectangleMargin;
-    const Vec2 topLeft = margin + (kViewSize - pixels - 2 * margin) * cornerOf(position);
+    const Vec2 topLeft = margin + (viewSize() - pixels - 2 * margin) * cornerOf(position);
     return {topLeft, topLeft + pixels};
 }
 
@@ -125,7 +125,7 @@ void AdScreen::drawPlacard(Painter& painter, const Placard& placard) const {
 
 void AdScreen::drawCard(Painter& painter) const {
     const float middle = kCardArea.centre().x;
-    painter.fill({{0, 0}, kViewSize}, kBackdrop.withAlpha(std::min(cardAge / kFadeInSeconds, 1.0f)));
+    painter.fill({{0, 0}, viewSize()}, kBackdrop.withAlpha(std::min(cardAge / kFadeInSeconds, 1.0f)));
     painter.panel(frame, kCardArea, kFrameBorder);
     painter.picture(meadow, Rect::around({middle, kCardArea.min.y + 40 + meadow.size().y / 2}, meadow.size()));
     painter.text(titleOf(current->format), {middle, 710}, 44, kInk);

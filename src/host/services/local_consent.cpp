@@ -35,7 +35,7 @@ void ConsentForm::handle(const InputEvent& event) {
 void ConsentForm::draw(Painter& painter) const {
     if (!isOpen()) return;
     const float middle = kFormArea.centre().x;
-    painter.fill({{0, 0}, kViewSize}, kInk.withAlpha(0.55f));
+    painter.fill({{0, 0}, viewSize()}, kInk.withAlpha(0.55f));
     painter.panel(panel, kFormArea, kPanelBorder);
     painter.picture(shield, Rect::around({middle, 300}, shield.size() * 0.8f));
     painter.text(heading, {middle, 470}, 60, kInk);

@@ -10,7 +10,7 @@ constexpr float kPressedSquash = 0.92f;
 constexpr float kScrollThreshold = 40;
 
 Vec2 viewToScreen(Vec2 view) {
-    return {view.x, kViewSize.y - view.y};
+    return {view.x, viewSize().y - view.y};
 }
 
 template <class T>

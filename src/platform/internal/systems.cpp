@@ -23,6 +23,7 @@ Systems::Systems(EngineSetup launch) : setup(std::move(launch)), random(setup.se
     if (running) throw std::logic_error("only one engine can run at a time");
     running = this;
     RunState::resetAll();
+    setCurrentView({});
     log::setEnabled(false);
     lasting_.add(setup.buttonSound);
 }
@@ -132,6 +133,8 @@ void Systems::loadNextScene() {
     unloadScene(false);
     scene = &next;
     manifest = {};
+    margin = kDefaultMargin;
+    fitView();
     {
         const ManifestRecorder recorder(manifest);
         Stage stage;
@@ -148,6 +151,16 @@ void Systems::build(const SceneBuilder& builder) {
         world.build("builder", [&] { builder(stage); });
     }
     finishBuilding();
+}
+
+void Systems::fitView() {
+    const bool turned = screenTurns && (screen.x > screen.y) != (scene->orientation == Orientation::Landscape);
+    const View view = viewFor(scene->orientation, turned ? Vec2{screen.y, screen.x} : screen);
+    if (view == currentView()) return;
+    setCurrentView(view);
+    for (const auto& root : world.roots()) {
+        if (root->stretches) root->resizeRect(view.size * root->pixel);
+    }
 }
 
 void Systems::finishBuilding() {

@@ -15,6 +15,9 @@
 
 namespace pipkin::detail {
 
+/// Shown beyond the view until a scene says otherwise.
+inline constexpr Color kDefaultMargin = rgb(0xFFF8EE);
+
 /// Everything that one launch is made of, and the order in which a frame visits it.
 struct Systems {
     explicit Systems(EngineSetup launch);
@@ -22,6 +25,8 @@ struct Systems {
 
     void tick();
     void build(const SceneBuilder& builder);
+    /// Makes the view fit the screen and the scene's orientation, and the roots that stretch fit the view.
+    void fitView();
 
     /// A guarded call into each live behaviour of an object.
     template <class Call>
@@ -55,6 +60,12 @@ struct Systems {
     int sceneLoads = 0;
     Signal<> sceneChanged;
     Manifest manifest;
+
+    /// What the host shows the game on, in any unit.
+    Vec2 screen = kLandscapeFrame;
+    /// Whether the screen turns with the scene, as a phone's does.
+    bool screenTurns = false;
+    Color margin = kDefaultMargin;
 
     bool hidden = false;
     /// Stays set until a tick has seen it, however soon the app comes back.

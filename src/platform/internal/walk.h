@@ -18,7 +18,10 @@ struct SortKey {
     auto operator<=>(const SortKey&) const = default;
 };
 
-inline constexpr Affine kWorldToView{{kPixelsPerUnit, 0}, {0, -kPixelsPerUnit}, {kViewSize.x / 2, kViewSize.y / 2}};
+/// From world units to view pixels, for the running scene's view.
+inline Affine worldToViewAffine() {
+    return {{kPixelsPerUnit, 0}, {0, -kPixelsPerUnit}, viewSize() / 2.0f};
+}
 
 /// Whether the walk sees things as they are drawn, or where they really are.
 enum class Squash { Applied, Ignored };
@@ -45,7 +48,8 @@ void walk(const Object& object, Brush brush, SortKey key, Squash squash, int& tr
 template <class Visit>
 void walk(const World& world, Squash squash, Visit visit) {
     int treeIndex = 0;
-    for (const auto& root : world.roots()) walk(*root, Brush{.toView = kWorldToView}, {}, squash, treeIndex, visit);
+    const Brush brush{.toView = worldToViewAffine(), .clip = {{0, 0}, viewSize()}};
+    for (const auto& root : world.roots()) walk(*root, brush, {}, squash, treeIndex, visit);
 }
 
 /// Keeps the nearest of the things it is offered.

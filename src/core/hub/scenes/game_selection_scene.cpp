@@ -109,7 +109,7 @@ ParticleStyle risingTwinkles() {
             .colors = {rgb(0xFFFFFF), rgb(0xFFE98A)},
             .rate = 9,
             .loop = true,
-            .area = kViewSize,
+            .area = kBackdropSize,
             .life = {2, 3},
             .speed = {20, 50},
             .direction = {80, 100},

@@ -53,11 +53,11 @@ void addPrivacyOptions(Node board) {
 
 Popup popup(Node canvas, std::string_view name, std::string_view title) {
     const Node root = canvas.child(name).order(kPopupOrder).inactive();
-    const Node shade = root.colorRect("shade", kViewSize, kShade);
+    const Node shade = root.colorRect("shade", kScreenCover, kShade);
     const Node board = root.image("board", "common/dialogs/board").at(0, kBoardY);
     board.text("title", title, 76, Color{}).at(0, kTitleY);
     // A second tap on a closing panel would replay the close, and later shut a panel that has been opened anew.
-    const Node guard = root.colorRect("guard", kViewSize, Color{}.withAlpha(0)).inactive();
+    const Node guard = root.colorRect("guard", kScreenCover, Color{}.withAlpha(0)).inactive();
     board.animate("SpecialLvlAnim", Clip{0.4f}
                                         .scale({{0, 0}, {0.4f, 1, Ease::OutBack}})
                                         .sound(0, "common/pop")

@@ -56,7 +56,7 @@ Tween KnifePicker::bringInTheButton() {
 }
 
 KnifeGrid knifeGrid(Node canvas, std::string_view gameName, bool closeButton) {
-    const Node holder = canvas.child("knife picker").size(kViewSize);
+    const Node holder = canvas.child("knife picker").stretch();
     auto& picker = holder.add<KnifePicker>();
     picker.sprites = inThreeColours("burger/chopping/knife");
     picker.icons = inThreeColours("burger/chopping/knife_icon");

@@ -17,8 +17,8 @@ Art sauceBottle(const Paint& sauce) {
 }
 
 Girl girlAtTable(Node canvas, Vec2 feet, float scale, float tableEdgeY) {
-    const Vec2 centre{0, tableEdgeY + kViewSize.y / 2};
-    const Node aboveTable = canvas.child("above the table").size(kViewSize).at(centre).clipped();
+    const Vec2 centre{0, tableEdgeY + kScreenCover.y / 2};
+    const Node aboveTable = canvas.child("above the table").size(kScreenCover).at(centre).clipped();
     const Girl girl = addGirl(aboveTable.unitSpace("seat").at(feet - centre));
     girl.root.scale(scale);
     return girl;

@@ -204,7 +204,7 @@ void buildChoppingScene(Stage& stage) {
     scene.meatPart = meatHolder;
     scene.knifesBtn = grid.selectButton;
     scene.transitionLayer =
-        frame.ui.colorRect("transitionLayer", kViewSize, rgb(0xFFF1D2, 0)).layer(Layer::Layer3).inactive();
+        frame.ui.colorRect("transitionLayer", kScreenCover, rgb(0xFFF1D2, 0)).layer(Layer::Layer3).inactive();
 }
 
 }  // namespace pipkin

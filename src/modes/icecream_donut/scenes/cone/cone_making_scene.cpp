@@ -163,7 +163,7 @@ void buildConeMakingScene(Stage& stage) {
     frame.back.onClick(scene, &Scene3::goToBackScene);
 
     // Softens the parlour behind the close-up.
-    const Node veil = frame.world.colorRect("veil", kViewSize, rgb(0xFFFFFF, 0)).order(-20);
+    const Node veil = frame.world.colorRect("veil", kScreenCover, rgb(0xFFFFFF, 0)).order(-20);
     veil.animate(Clip{0.5f}.fade({{0, 0}, {0.5f, 0.4f}})).off<Animator>().get<Image>().catchesTouches = false;
 
     scene.Bg_main_Obj = frame.world.child("counter").at(2.671f, -0.4f);

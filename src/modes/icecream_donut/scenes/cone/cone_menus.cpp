@@ -44,7 +44,7 @@ struct Menu {
 
 Node addPanel(Node dialog, std::string_view word) {
     constexpr Vec2 kBelowScreen{0, -1050};
-    dialog.colorRect("shade", kViewSize, rgb(0x7554CF, 0.35f));
+    dialog.colorRect("shade", kScreenCover, rgb(0x7554CF, 0.35f));
     const Node panel = dialog.image(fmt::format("{}Panel", word), "icecream/machine/menu").at(kBelowScreen);
     panel.animate(Clip{0.45f}.sound(0, "common/swipe").move({{0, kBelowScreen}, {0.45f, kMenu, Ease::OutBack}}));
     panel.animate("specialvlBackAnim", Clip{0.55f}.move({{0, kMenu}, {0.55f, kBelowScreen, Ease::InBack}}));

@@ -106,8 +106,8 @@ Node addTick(Node menu, Scene4& scene) {
 }  // namespace
 
 void addDecorationMenu(const SceneFrame& frame, Scene4& scene, const std::vector<Category>& categories) {
-    const Node menu = frame.ui.child("menu").size(kViewSize).with<CanvasGroup>();
-    const Node bars = menu.child("bars").size(kViewSize);
+    const Node menu = frame.ui.child("menu").stretch().with<CanvasGroup>();
+    const Node bars = menu.child("bars").stretch();
     const ChoiceGrid buttons = categoryButtons(menu, categories);
     const Refs<AudioSource> voices = cheers(menu);
 

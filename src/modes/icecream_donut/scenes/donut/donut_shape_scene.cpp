@@ -139,7 +139,7 @@ void wireFrame(Scene_Shape& scene, const SceneFrame& frame) {
     frame.back.onClick(scene, &Scene_Shape::goToBackScene);
     scene.useFrame(frame);
 
-    const Node veil = frame.ui.colorRect("BlackImageOpen", kViewSize, rgb(0xFFF8EE));
+    const Node veil = frame.ui.colorRect("BlackImageOpen", kScreenCover, rgb(0xFFF8EE));
     veil.animate("BlackImageOpen", Clip{0.4f}.fade({{0, 1}, {0.4f, 0}})).get<Graphic>().catchesTouches = false;
 }
 

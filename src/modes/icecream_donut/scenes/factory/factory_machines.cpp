@@ -84,7 +84,7 @@ s5barbtn& addChoicePanel(Node ui, const Machine& machine, Node part, const Panel
 
     const Node holder = ui.child(fmt::format("{} choice", plan.word));
     const Node panel = holder.child(fmt::format("{} panel", plan.word)).with<CanvasGroup>().inactive();
-    const Node shade = panel.colorRect("blackLayer", kViewSize, rgb(0x7554CF, 0))
+    const Node shade = panel.colorRect("blackLayer", kScreenCover, rgb(0x7554CF, 0))
                            .animate(Clip{0.3f}.fade({{0, 0}, {0.3f, kShadeAlpha}}))
                            .animate("blackLayerFade_out", Clip{0.4f}.fade({{0, kShadeAlpha}, {0.4f, 0}}));
     const ChoiceGrid grid = choiceGrid(panel, "choices", choices, {"factory", "common/say_pick_one", 3, 190});

@@ -44,7 +44,7 @@ void addStamps(Cashier& cashier, const Store& store, Node panel, Node sheet) {
                    {.gameName = store.gameName, .prompt = "icecream/say_pick_stamp", .columns = 1, .tile = 200});
     for (const Node button : grid.buttons) button.onClick(cashier, &Cashier::stampBtnFun, button);
     constexpr float kShownX = -165, kHiddenX = 200;
-    const float edge = kViewSize.x / 2;
+    const float edge = kLandscapeFrame.x / 2;
     cashier.stampsGrid = grid.panel.anchor(Anchor::Right)
                              .at(kHiddenX, -70)
                              .animate(Clip{0.6f}
@@ -70,7 +70,7 @@ void addStamps(Cashier& cashier, const Store& store, Node panel, Node sheet) {
 }  // namespace
 
 void addBill(Cashier& cashier, const Store& store, Node room) {
-    const Node panel = room.colorRect("bill panel", kViewSize, rgb(0xC8F0DF)).layer(Layer::Layer2);
+    const Node panel = room.colorRect("bill panel", kScreenCover, rgb(0xC8F0DF)).layer(Layer::Layer2);
     for (const float x : {-720, -240, 240, 720}) {
         for (const float y : {-270, 270}) panel.sprite("pattern", store.decor("cashier/desk")).at(x, y);
     }

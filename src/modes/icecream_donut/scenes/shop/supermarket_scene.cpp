@@ -131,7 +131,7 @@ private:
     }
 
     void addTrolleyPanel() {
-        const Node canvas = root.child("trolley canvas").size(kViewSize).with<Canvas>().layer(Layer::Layer3);
+        const Node canvas = root.child("trolley canvas").stretch().with<Canvas>().layer(Layer::Layer3);
         const ChoiceGrid grid =
             choiceGrid(canvas, "trolleys",
                        {{"purpleCart", trolleyIcon(Shop::Trolley::Purple)},
@@ -263,7 +263,7 @@ private:
 
     void addEnding(const SceneFrame& frame) {
         shop.highligtedLayer = root.sprite("veil", "icecream/shop/veil")
-                                   .size({1080, kViewSize.y})
+                                   .size({1080, kScreenCover.y})
                                    .at(-430, 0)
                                    .alpha(0)
                                    .order(Shop::kGoodsOrder + 1);

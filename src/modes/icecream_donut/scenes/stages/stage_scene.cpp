@@ -53,7 +53,7 @@ void startsScene(Node button, const Card& card, const SceneFrame& frame, Node ha
 
 /// Tells which stage opens a locked one. A tap anywhere puts it away.
 void addPreviousPanel(Node screen, IcecreamSubSelction& levels) {
-    const Node shade = screen.colorRect("PreviousPanel", kViewSize, rgb(0x4A3A7A, 0.5f)).with<Button>().inactive();
+    const Node shade = screen.colorRect("PreviousPanel", kScreenCover, rgb(0x4A3A7A, 0.5f)).with<Button>().inactive();
     shade.get<Button>().quiet = true;
     shade.onClick(*shade, &Object::setActive, false).onClick(levels, &IcecreamSubSelction::plesaeSelectTheItemFun);
 
