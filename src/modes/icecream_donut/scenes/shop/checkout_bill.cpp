@@ -75,7 +75,8 @@ void addBill(Cashier& cashier, const Store& store, Node room) {
     }
     cashier.receiptData = panel.with<CanvasGroup>().alpha(0).inactive();
     const Node holder = panel.child("bill holder").at(kBill - Vec2(0, Cashier::kBillY));
-    const Node sheet = holder.sprite("bill", drawing("bill")).at(0, -900);
+    // Below the bottom of the tallest window, bear and all, until it slides up.
+    const Node sheet = holder.sprite("bill", drawing("bill")).at(0, -1300);
     cashier.myReceipt = sheet;
     for (int i = 0; i < int(kPrices.size()); ++i) {
         const float x = -360 + 180 * float(i);
