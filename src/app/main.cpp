@@ -66,6 +66,7 @@ int run(int argc, char** argv) {
         return complain(kBadUsage, fmt::format("{} (see --help)", error.what()));
     }
 
+    if (options.dataDir.empty()) return complain(kBadUsage, "--data-dir needs a folder (see --help)");
     const std::optional<std::string> assets = findAssetFolder();
     if (!assets) return complain(kCannotRun, "The game's assets are neither beside it nor in ../share/pipkin.");
     setAssetFolder(*assets);

@@ -54,7 +54,8 @@ public:
 private:
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) closed_ = true;
-        if (const auto input = toInputEvent(event, viewSize_, window_.points())) engine_.post(*input);
+        if (const auto input = toInputEvent(event, viewSize_, {window_.points(), window_.pixels()}))
+            engine_.post(*input);
     }
 
     void afterStep() {

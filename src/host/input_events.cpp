@@ -12,20 +12,27 @@ constexpr std::int64_t kMouse = -1;
 
 }  // namespace
 
-std::optional<InputEvent> toInputEvent(const SDL_Event& event, Vec2 viewSize, PixelSize window) {
+std::optional<InputEvent> toInputEvent(const SDL_Event& event, Vec2 viewSize, const WindowSize& window) {
+    // A press is placed through the letterbox that the picture was drawn through, which lies on whole pixels: one
+    // worked out in points would round its edges differently wherever a point is not a whole number of pixels.
+    const Letterbox letterbox(viewSize, window.pixels);
+    const Vec2 pixels{window.pixels.width, window.pixels.height};
+    const Vec2 pixelsPerPoint = pixels / Vec2{std::max(window.points.width, 1), std::max(window.points.height, 1)};
     // Things wait outside the view: the bars beside it take no presses, and a drag stops at its edge.
-    const auto pointer = [&](Kind kind, std::int64_t id, Vec2 point) -> std::optional<InputEvent> {
-        const Vec2 at = Letterbox(viewSize, window).toView(point);
+    const auto pointer = [&](Kind kind, std::int64_t id, Vec2 pixel) -> std::optional<InputEvent> {
+        const Vec2 at = letterbox.toView(pixel);
         if (kind == Kind::PointerDown && !Rect{{0, 0}, viewSize}.contains(at)) return std::nullopt;
         return InputEvent{kind, id, {std::clamp(at.x, 0.0f, viewSize.x), std::clamp(at.y, 0.0f, viewSize.y)}};
     };
+    const auto mouse = [&](Kind kind, int x, int y) { return pointer(kind, kMouse, Vec2{x, y} * pixelsPerPoint); };
     const auto button = [&](Kind kind) {
-        const SDL_MouseButtonEvent& mouse = event.button;
-        return mouse.button == SDL_BUTTON_LEFT ? pointer(kind, kMouse, {mouse.x, mouse.y}) : std::nullopt;
+        const SDL_MouseButtonEvent& press = event.button;
+        return press.button == SDL_BUTTON_LEFT ? mouse(kind, press.x, press.y) : std::nullopt;
     };
+    // A finger is given as a share of the window's width and height.
     const auto finger = [&](Kind kind) {
         const SDL_TouchFingerEvent& touch = event.tfinger;
-        return pointer(kind, touch.fingerId, {touch.x * float(window.width), touch.y * float(window.height)});
+        return pointer(kind, touch.fingerId, Vec2{touch.x, touch.y} * pixels);
     };
 
     switch (event.type) {
@@ -33,7 +40,7 @@ std::optional<InputEvent> toInputEvent(const SDL_Event& event, Vec2 viewSize, Pi
         case SDL_MOUSEBUTTONUP: return button(Kind::PointerUp);
         case SDL_MOUSEMOTION:
             if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
-            return pointer(Kind::PointerMove, kMouse, {event.motion.x, event.motion.y});
+            return mouse(Kind::PointerMove, event.motion.x, event.motion.y);
         case SDL_FINGERDOWN: return finger(Kind::PointerDown);
         case SDL_FINGERMOTION: return finger(Kind::PointerMove);
         case SDL_FINGERUP: return finger(Kind::PointerUp);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/hush.h"
+#include "host/system_reach.h"
 
 namespace pipkin::host {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr PixelSize kSmallestSize{180, 180};
 
 sdl::Subsystem startVideo() {
+    SystemReach::find().apply();
     // Fingers and the mouse are each read as themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -33,6 +35,15 @@ bool fellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// SDL takes a window to be as large as the screen as soon as it asks for full screen, but it is only the window
+/// manager that makes it so, and without one the window would stay at its first size under a picture drawn for the
+/// whole screen. A window that is to fill the screen is therefore made that size from the start.
+SDL_Rect firstPlace(bool fullscreen, PixelSize size) {
+    SDL_Rect screen;
+    if (fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) return screen;
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+}
+
 }  // namespace
 
 Window::Window(bool fullscreen, PixelSize size) : video_(startVideo()) {
@@ -40,9 +51,9 @@ Window::Window(bool fullscreen, PixelSize size) : video_(startVideo()) {
 
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const SDL_Rect place = firstPlace(fullscreen, size);
     const auto create = [&](Uint32 moreFlags) {
-        return sdl::Window{SDL_CreateWindow("Pipkin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                            size.height, flags | moreFlags)};
+        return sdl::Window{SDL_CreateWindow("Pipkin", place.x, place.y, place.w, place.h, flags | moreFlags)};
     };
     // Made for OpenGL from the start, the window need not be made a second time by its renderer.
     if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) window_ = create(SDL_WINDOW_OPENGL);

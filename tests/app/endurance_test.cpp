@@ -67,7 +67,7 @@ TEST_P(Hardship, ThereIsNoAdFacade) {
     EXPECT_FALSE(AdsManager::Instance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Hardship, testing::ValuesIn(builtModes()));
+INSTANTIATE_TEST_SUITE_P(Modes, Hardship, testing::ValuesIn(builtModes()), [](const auto& info) { return info.param; });
 
 int countParts(const Object& object) {
     int parts = 1 + int(object.components().size());

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/hub/scene_order.h"
+#include "core/kit/scene_switch.h"
 #include "playtest/play_test.h"
 #include "support/engine_test.h"
 
@@ -47,9 +49,11 @@ struct Played : testing::TestWithParam<std::string> {
 struct EveryScene : Played {};
 struct EveryMode : Played {};
 
-TEST_P(EveryScene, IsFinishedByFollowingTheHand) {
-    const Report report = PlayTest({}, &inspector).playScene(GetParam());
-    EXPECT_TRUE(report.passed()) << report.line();
+TEST_P(EveryScene, IsFinishedByFollowingTheHandOnEveryShapeOfScreen) {
+    for (const Vec2 shape : {Vec2{16, 9}, Vec2{4, 3}, Vec2{21, 9}}) {
+        const Report report = PlayTest({.screen = shape}, &inspector).playScene(GetParam());
+        EXPECT_TRUE(report.passed()) << shape.x << ":" << shape.y << " " << report.line();
+    }
 }
 
 TEST_P(EveryScene, CanStillBeFinishedAfterMashing) {
@@ -59,15 +63,33 @@ TEST_P(EveryScene, CanStillBeFinishedAfterMashing) {
     }
 }
 
-TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHub) {
+TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHubInItsOrder) {
     PlayTest test({}, &inspector);
-    for (const Report& report : test.playMode(modeNamed(GetParam()))) {
-        EXPECT_TRUE(report.passed()) << report.line();
+    const std::vector<Report> reports = test.playMode(modeNamed(GetParam()));
+    for (const Report& report : reports) EXPECT_TRUE(report.passed()) << report.line();
+
+    // The scenes from the card on, which the mode's own table must list.
+    const auto card = std::ranges::find(reports, kHubScene, &Report::scene);
+    ASSERT_NE(card, reports.end());
+    std::vector<std::string> played;
+    for (auto report = card + 1; report != reports.end(); ++report) {
+        if (report->scene != kLoadingScene) played.push_back(report->scene);
     }
+    const SceneOrder* order = sceneOrderOf(GetParam());
+    ASSERT_NE(order, nullptr);
+    std::vector<std::string> listed;
+    for (const OrderedScene& scene : order->scenes) listed.emplace_back(scene.scene);
+    EXPECT_EQ(played, listed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Listed, EveryScene, testing::ValuesIn(playableScenes()));
-INSTANTIATE_TEST_SUITE_P(Listed, EveryMode, testing::ValuesIn(builtModes()));
+const auto byName = [](const testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+};
+INSTANTIATE_TEST_SUITE_P(Listed, EveryScene, testing::ValuesIn(playableScenes()), byName);
+INSTANTIATE_TEST_SUITE_P(Listed, EveryMode, testing::ValuesIn(builtModes()), byName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryMode);
 
 }  // namespace

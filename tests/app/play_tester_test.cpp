@@ -1,3 +1,5 @@
+#include "core/hub/scene_order.h"
+#include "core/kit/scene_switch.h"
 #include "core/props/props.h"
 #include "playtest/play_test.h"
 #include "support/engine_test.h"
@@ -50,6 +52,58 @@ TEST(PlayTester, FailsWhatWouldFailAChild) {
         EXPECT_FALSE(report.passed()) << complaint;
         EXPECT_THAT(report.line(), HasSubstr(complaint));
     }
+}
+
+/// A hub whose card opens "A", and scenes whose one button, with a hand on it, leads where `road` says.
+std::vector<Report> playMode(std::string_view mode, const std::map<std::string, std::string>& road) {
+    const auto leadsOn = [&road](const std::string& name) {
+        return [&road, name](Stage& stage) {
+            const Node canvas = stage.canvas("canvas");
+            const bool isHub = name == kHubScene;
+            canvas.button(isHub ? "A" : "go", "common/next").onClick([&road, name] { loadScene(road.at(name)); });
+            if (!isHub) tapHand(canvas);
+        };
+    };
+    std::vector<SceneInfo> scenes;
+    for (const std::string_view name :
+         {kHubScene, std::string_view("A"), std::string_view("B"), std::string_view("C")}) {
+        scenes.push_back({int(scenes.size()), std::string(name), leadsOn(std::string(name))});
+    }
+    setAssetFolder(builtAssetFolder());
+    return PlayTest({.scenes = scenes}).playMode({.name = mode, .firstScene = "A"});
+}
+
+TEST(PlayTester, FailsAModeWhoseScenesLeaveItsOrder) {
+    static constexpr OrderedScene kOrder[] = {{"A"}, {"B"}, {"C"}};
+    addSceneOrder({"trial", kOrder});
+    struct Case {
+        std::map<std::string, std::string> road;
+        /// Empty when the mode passes.
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{{"GameSelection", "A"}, {"A", "B"}, {"B", "C"}, {"C", "GameSelection"}}, ""},
+        {{{"GameSelection", "A"}, {"A", "C"}, {"C", "GameSelection"}},
+         "'C' follows 'A', where the order of the mode 'trial' expects 'B'"},
+        {{{"GameSelection", "A"}, {"A", "B"}, {"B", "GameSelection"}},
+         "'GameSelection' follows 'B', where the order of the mode 'trial' expects 'C'"},
+        {{{"GameSelection", "A"}, {"A", "B"}, {"B", "C"}, {"C", "A"}},
+         "'A' follows 'C', where the order of the mode 'trial' expects the hub"},
+    };
+    for (const auto& [road, complaint] : cases) {
+        const std::vector<Report> reports = playMode("trial", road);
+        ASSERT_FALSE(reports.empty());
+        const Report& last = reports.back();
+        if (complaint.empty()) {
+            EXPECT_EQ(last.scene, "C");
+            EXPECT_TRUE(std::ranges::all_of(reports, &Report::passed)) << last.line();
+        } else {
+            EXPECT_FALSE(last.passed()) << complaint;
+            EXPECT_THAT(last.line(), HasSubstr(complaint));
+        }
+    }
+    const std::vector<Report> untabled = playMode("untabled", cases[0].road);
+    EXPECT_THAT(untabled.back().line(), HasSubstr("the mode 'untabled' has no order of scenes"));
 }
 
 }  // namespace

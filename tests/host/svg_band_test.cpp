@@ -1,5 +1,3 @@
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "host/render/svg_band.h"
@@ -7,31 +5,26 @@
 namespace pipkin::host {
 namespace {
 
-constexpr std::uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
+// Four quadrants of a drawing whose view box starts left of and above the origin, as a backdrop's does when it
+// reaches past the frame. Red is the only quadrant right of and below 0.
+constexpr std::string_view kQuadrants =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="-20 -10 40 20">)"
+    R"(<rect x="-20" y="-10" width="20" height="10" fill="#0000FF"/><rect x="0" y="-10" width="20" height="10" fill="#00FF00"/>)"
+    R"(<rect x="-20" y="0" width="20" height="10" fill="#FFFF00"/><rect x="0" y="0" width="20" height="10" fill="#FF0000"/>)"
+    R"(</svg>)";
 
-// A backdrop drawn in the coordinates of a smaller picture, its margins at negative coordinates: the left and top
-// margins are blue, the old picture red.
-const std::string kWidened = R"(<svg width="40" height="20" viewBox="-10 -5 40 20">
-    <rect x="-10" y="-5" width="40" height="20" fill="#0000FF"/><rect width="20" height="10" fill="#FF0000"/></svg>)";
-
-TEST(SvgBand, AViewBoxWithANegativeOriginShowsItsMargins) {
+TEST(SvgBand, HonoursAViewBoxWithANegativeOriginInEveryBand) {
     struct Case {
-        const char* what;
-        PixelSize size;
-        int top, rows;
-        int x, y;
-        std::uint32_t color;
+        int top, rows, width;
+        std::uint32_t left, right;
     };
-    for (const Case& c :
-         {Case{"left margin", {40, 20}, 0, 20, 4, 10, kBlue}, Case{"top margin", {40, 20}, 0, 20, 15, 2, kBlue},
-          Case{"old picture's corner", {40, 20}, 0, 20, 11, 6, kRed},
-          Case{"old picture's far corner", {40, 20}, 0, 20, 29, 14, kRed},
-          Case{"right margin", {40, 20}, 0, 20, 35, 10, kBlue},
-          Case{"a lower band, at twice the size", {80, 40}, 20, 10, 30, 2, kRed},
-          Case{"its bottom margin", {80, 40}, 20, 20, 30, 18, kBlue}}) {
-        const auto image = rasterise({kWidened, {40, 20}, c.size, c.top, c.rows});
-        ASSERT_TRUE(image) << c.what;
-        EXPECT_EQ(image->rgbAt(c.x, c.y), c.color) << c.what;
+    // The whole picture, at twice its size, then its lower band alone.
+    for (const auto& [top, rows, width, left, right] :
+         {Case{0, 20, 80, 0x0000FF, 0x00FF00}, Case{20, 20, 80, 0xFFFF00, 0xFF0000}}) {
+        const auto image = rasterise({kQuadrants, {40, 20}, {width, 40}, top, rows});
+        ASSERT_TRUE(image) << top;
+        EXPECT_EQ(image->rgbAt(5, rows / 2), left) << top;
+        EXPECT_EQ(image->rgbAt(width - 5, rows / 2), right) << top;
     }
 }
 

@@ -121,5 +121,40 @@ TEST_F(ServiceFiles, AFullEventFileKeepsItsNewestLinesWhole) {
     }
 }
 
+TEST_F(ServiceFiles, AHalvingThatCannotBeWrittenLeavesTheOldFileWhole) {
+    constexpr int kCap = 1000;
+    const auto path = folder.path() / "events.jsonl";
+    std::vector<std::string> warnings;
+    EventLog log(
+        path, [&](std::string text) { warnings.push_back(text); }, kCap);
+    do log.add("service", "old");
+    while (std::filesystem::file_size(path) < kCap / 2);
+    const auto before = lines("events.jsonl");
+    // The kept half is written beside the log and renamed into place; here it cannot even be written.
+    std::filesystem::create_directory(path.string() + ".tmp");
+    for (int i = 0; i < 50; ++i) log.add("service", "new");
+
+    const auto after = lines("events.jsonl");
+    ASSERT_GE(after.size(), before.size());
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin())) << "the old lines are all there";
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be shortened")));
+}
+
+TEST_F(ServiceFiles, TheEventLogGivesWayToProgressOnANearlyFullDisk) {
+    std::uintmax_t free = EventLog::kReserve / 2;
+    std::vector<std::string> warnings;
+    EventLog log(
+        folder.path() / "events.jsonl", [&](std::string text) { warnings.push_back(text); }, EventLog::kDefaultCap,
+        [&](const std::string&) { return free; });
+    log.add("service", "while full");
+    log.add("service", "still full");
+    EXPECT_THAT(lines("events.jsonl"), IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("nearly full")));
+
+    free = EventLog::kReserve * 4;
+    log.add("service", "room again");
+    EXPECT_THAT(lines("events.jsonl"), ElementsAre(HasSubstr("room again")));
+}
+
 }  // namespace
 }  // namespace pipkin

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "core/hub/scene_order.h"
 #include "host/folders.h"
 #include "host/heap.h"
 #include "host/prefs_file.h"
@@ -70,7 +71,7 @@ private:
 
 bool print(const Report& report, const Options& options, int seed) {
     const bool showSeed = report.mashed || options.seeds.first != options.seeds.second;
-    fmt::print("{}{}\n", showSeed ? fmt::format("seed {:<4}", seed) : "", report.line());
+    fmt::print("{}{}\n", showSeed ? fmt::format("seed {:<4} ", seed) : "", report.line());
     std::fflush(stdout);
     return report.passed();
 }
@@ -93,8 +94,14 @@ bool playModes(const Options& options) {
         PlayTest test = rig.newPlayTest(seed);
         for (const std::string& name : options.names) {
             const std::vector<Report> reports = test.playMode(modeNamed(name));
-            for (const Report& report : reports) passed &= print(report, options, seed);
+            bool modePassed = true;
+            for (const Report& report : reports) modePassed &= print(report, options, seed);
+            passed &= modePassed;
             if (!reports.back().failure.empty()) break;
+            // Only a mode that has an order gets this far without a failure.
+            if (modePassed) {
+                fmt::print("ok   {} played its {} scenes in order\n", name, sceneOrderOf(name)->scenes.size());
+            }
         }
     }
     return passed;
@@ -136,7 +143,14 @@ int run(int argc, char** argv) {
     CLI::App* scene =
         addPlayCommand(app, options, "scene", "Open each scene and play until it is left", oneOf(allScenes()));
     scene->add_option("--mash", options.mashSeconds, "First touch everything at random for this long")
-        ->type_name("SECONDS");
+        ->type_name("SECONDS")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                constexpr float kLongest = 3600;
+                const float seconds = std::strtof(text.c_str(), nullptr);
+                return seconds >= 0 && seconds <= kLongest ? "" : "mashing lasts from 0 to 3600 seconds";
+            },
+            "SECONDS"));
     addPlayCommand(app, options, "mode", "From a cold launch, play these modes one after another", oneOf(kHubModes));
     CLI::App* bench = app.add_subcommand("bench", "Measure what these scenes cost, or all scenes and modes");
     bench->add_option("NAME", options.names)->check(oneOf(allScenes()));

@@ -1,10 +1,38 @@
 #include "playtest/play_test.h"
 
+#include "core/hub/scene_order.h"
 #include "core/kit/scene_switch.h"
 #include "platform/platform.h"
 #include "playtest/masher.h"
 
 namespace pipkin::playtest {
+namespace {
+
+/// Follows the scenes that a mode plays, from its card to the hub, against the mode's order of scenes.
+class OrderCheck {
+public:
+    explicit OrderCheck(std::string_view mode) : mode_(mode), order_(sceneOrderOf(mode)) {}
+
+    /// Empty when the scene is the one that the order expects next, or the loading scene between two; otherwise
+    /// names the two.
+    std::string follow(std::string_view scene) {
+        if (scene == kLoadingScene) return {};
+        if (!order_) return fmt::format("the mode '{}' has no order of scenes", mode_);
+        const std::size_t at = passed_++;
+        const std::string_view expected = at < order_->scenes.size() ? order_->scenes[at].scene : kHubScene;
+        if (scene == expected) return {};
+        const std::string before = at == 0 ? "the hub" : fmt::format("'{}'", order_->scenes[at - 1].scene);
+        return fmt::format("'{}' follows {}, where the order of the mode '{}' expects {}", scene, before, mode_,
+                           expected == kHubScene ? "the hub" : fmt::format("'{}'", expected));
+    }
+
+private:
+    std::string_view mode_;
+    const SceneOrder* order_;
+    std::size_t passed_ = 0;
+};
+
+}  // namespace
 
 const HubMode& modeNamed(std::string_view name) {
     const HubMode* mode = findMode(name);
@@ -86,8 +114,12 @@ void PlayTest::mash(std::string_view scene, float seconds) {
 std::vector<Report> PlayTest::playMode(const HubMode& mode) {
     constexpr std::size_t kMostScenes = 100;
     std::vector<Report> reports;
+    // From the tap on the mode's card.
+    std::optional<OrderCheck> order;
     const auto playNext = [&](std::string_view card) {
-        reports.push_back(playOut(card));
+        const std::string scene = activeScene().name;
+        std::string outOfOrder = order ? order->follow(scene) : "";
+        reports.push_back(outOfOrder.empty() ? playOut(card) : Report{scene, {}, {}, std::move(outOfOrder)});
         if (reports.size() >= kMostScenes) reports.back().failure = "the scenes never lead back to the hub";
         return reports.back().failure.empty();
     };
@@ -99,7 +131,13 @@ std::vector<Report> PlayTest::playMode(const HubMode& mode) {
     };
 
     if (!game_) launch({});
-    if (reachHub() && playNext(mode.firstScene)) reachHub();
+    if (!reachHub() || !playNext(mode.firstScene)) return reports;
+    order.emplace(mode.name);
+    if (!reachHub()) return reports;
+    // A mode that ends early leaves its order unfinished; the hub is what differs.
+    if (std::string early = order->follow(kHubScene); !early.empty()) {
+        reports.push_back({std::string(kHubScene), {}, {}, std::move(early)});
+    }
     return reports;
 }
 

@@ -1,33 +1,33 @@
 #include "host/render/svg_band.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include <SDL_image.h>
 #include <fmt/core.h>
-
-#include <cstdio>
 
 #include "host/sdl.h"
 
 namespace pipkin::host {
 namespace {
 
-/// The part of the drawing's coordinates that its picture shows.
 struct ViewBox {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
-/// A backdrop that reaches past the picture it grew from keeps that picture's coordinates, so its view box may start
-/// left of or above zero.
-ViewBox viewBoxOf(std::string_view root, Vec2 artSize) {
-    ViewBox box{0, 0, artSize.x, artSize.y};
-    const std::size_t at = root.find(" viewBox=\"");
-    if (at == std::string_view::npos) return box;
-    const std::string numbers(root.substr(at + 10, root.find('"', at + 10) - at - 10));
-    ViewBox read;
-    if (std::sscanf(numbers.c_str(), "%lf%*[ ,]%lf%*[ ,]%lf%*[ ,]%lf", &read.x, &read.y, &read.width, &read.height) ==
-            4 &&
-        read.width > 0 && read.height > 0) {
-        box = read;
-    }
+/// The root's own view box, whose origin may lie left of or above 0 in a backdrop that reaches past the frame.
+ViewBox viewBox(std::string_view rootAttributes, Vec2 artSize) {
+    const ViewBox whole{0, 0, artSize.x, artSize.y};
+    const std::size_t name = rootAttributes.find("viewBox=");
+    if (name == std::string_view::npos || name + 9 >= rootAttributes.size()) return whole;
+    const char quote = rootAttributes[name + 8];
+    const std::size_t start = name + 9, end = rootAttributes.find(quote, start);
+    if (end == std::string_view::npos) return whole;
+    std::string numbers(rootAttributes.substr(start, end - start));
+    std::replace(numbers.begin(), numbers.end(), ',', ' ');
+    ViewBox box;
+    std::istringstream in(numbers);
+    if (!(in >> box.x >> box.y >> box.width >> box.height) || box.width <= 0 || box.height <= 0) return whole;
     return box;
 }
 
@@ -43,7 +43,7 @@ std::string reframed(const SvgBand& band) {
     auto attributes = band.svg.substr(attributesStart, rootEnd - attributesStart);
     if (attributes.ends_with('/')) attributes.remove_suffix(1);
 
-    const ViewBox box = viewBoxOf(attributes, band.artSize);
+    const ViewBox box = viewBox(attributes, band.artSize);
     const double unitsPerRow = box.height / band.size.height;
     return fmt::format(
         R"(<svg width="{}" height="{}" viewBox="{:.5f} {:.5f} {:.5f} {:.5f}" preserveAspectRatio="none"><g{}>{}</g></svg>)",

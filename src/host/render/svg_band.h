@@ -11,7 +11,7 @@ namespace pipkin::host {
 /// Some rows of a drawing's picture. Big drawings are cut into bands so that several threads can share one.
 struct SvgBand {
     std::string_view svg;
-    /// The drawing's own size, and its view box's where it has none.
+    /// The drawing's own size. Its view box, when it has one, says which part of its plane that size shows.
     Vec2 artSize;
     /// Of the whole picture.
     PixelSize size;

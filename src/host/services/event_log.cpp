@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "host/atomic_file.h"
 
 namespace pipkin {
 namespace {
@@ -14,10 +17,19 @@ std::string toText(const ordered_json& value) {
     return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
+std::uintmax_t freeOnDisk(const std::string& path) {
+    std::error_code failure;
+    const std::filesystem::space_info space =
+        std::filesystem::space(std::filesystem::path(path).parent_path(), failure);
+    return failure ? std::numeric_limits<std::uintmax_t>::max() : space.available;
+}
+
 }  // namespace
 
-EventLog::EventLog(std::string path, Warn warn, std::uintmax_t capInBytes)
-    : path(std::move(path)), warn(std::move(warn)), cap(capInBytes) {}
+EventLog::EventLog(std::string path, Warn warn, std::uintmax_t capInBytes, FreeSpace freeSpace)
+    : path(std::move(path)), warn(std::move(warn)), cap(capInBytes), freeSpace(std::move(freeSpace)) {
+    if (!this->freeSpace) this->freeSpace = freeOnDisk;
+}
 
 void EventLog::addText(std::string_view service, std::string_view name, std::string_view text) {
     write({std::string(service), std::string(name), std::string(text)}, toText(text));
@@ -40,6 +52,7 @@ void EventLog::write(const SentEvent& event, const std::string& paramsJson) {
                                          toText(event.name), paramsJson);
     if (!file.is_open()) open();
     if (file && size + line.size() > cap) dropOlderHalf();
+    if (path.empty() || !leavesRoomFor(line.size())) return;
     file << line << std::flush;
     size += line.size();
     if (!file) {
@@ -56,6 +69,15 @@ void EventLog::open() {
     if (failure) size = 0;
 }
 
+bool EventLog::leavesRoomFor(std::size_t bytes) {
+    const bool room = freeSpace(path) >= kReserve + bytes;
+    if (!room && !std::exchange(toldOfFullDisk, true)) {
+        warn(path + " stops growing while the disk is nearly full, so that progress can still be saved");
+    }
+    if (room) toldOfFullDisk = false;
+    return room;
+}
+
 void EventLog::dropOlderHalf() {
     file.close();
     std::ifstream old(path);
@@ -64,9 +86,15 @@ void EventLog::dropOlderHalf() {
     std::getline(old, line);  // The cut falls inside this one.
     std::string kept;
     while (std::getline(old, line)) kept += line + '\n';
+    old.close();
 
-    file.open(path, std::ios::trunc);
-    file << kept;
+    // Written aside and renamed into place, so that a kill at any moment leaves the old file or the halved one.
+    if (const std::error_code error = replaceFile(path, kept)) {
+        warn(path + " cannot be shortened (" + error.message() + "); events are not kept");
+        path.clear();
+        return;
+    }
+    file.open(path, std::ios::app);
     size = kept.size();
 }
 

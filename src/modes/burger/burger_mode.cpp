@@ -3,6 +3,7 @@
 #include "modes/burger/drink/drink.h"
 #include "modes/burger/fries/fries_decoration.h"
 #include "modes/burger/fries/potato_cutting.h"
+#include "modes/burger/kit/chain.h"
 #include "modes/burger/patty/chopping.h"
 #include "modes/burger/patty/grinding.h"
 #include "modes/burger/patty/pouring.h"
@@ -12,6 +13,8 @@
 namespace pipkin {
 
 void registerBurgerMode() {
+    addSceneOrder({"burger", burgerChain::kOrder});
+
     // The burger.
     addReward("choppingKnife_1_burger", &cuttingVegiesScene::knifeOptionFun_1);
     addReward("choppingKnife_2_burger", &cuttingVegiesScene::knifeOptionFun_2);

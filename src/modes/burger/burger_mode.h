@@ -4,7 +4,7 @@ namespace pipkin {
 
 class Stage;
 
-/// Adds the mode's rows to the reward table.
+/// Adds the mode's order of scenes, and its rows to the reward table.
 void registerBurgerMode();
 
 void buildBurgerSelectionScene(Stage& stage);

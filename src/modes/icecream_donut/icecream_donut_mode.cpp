@@ -1,5 +1,6 @@
 #include "modes/icecream_donut/icecream_donut_mode.h"
 
+#include "core/hub/scene_order.h"
 #include "core/kit/players.h"
 #include "modes/icecream_donut/cone/cone_making.h"
 #include "modes/icecream_donut/decoration/decoration_bar.h"
@@ -11,8 +12,26 @@
 #include "monetization/rewards.h"
 
 namespace pipkin {
+namespace {
+
+/// One visit from the shop to the last bite. The mode's stage hub, "SelectionScene", is no part of it: each of its
+/// cards opens the visit at a later scene, from which it goes on in this order.
+constexpr OrderedScene kIceCreamOrder[] = {
+    {"Scene1"}, {"IcecreamCashScene"}, {"Scene2"}, {"Scene3"}, {"Scene4"}, {"Scene5"}, {"FinalSceneEating"},
+};
+
+/// The frying scene is the burger mode's, in the donut's drawings.
+constexpr OrderedScene kDonutOrder[] = {
+    {"DonutShoppingScene"},    {"DonutCashScene"},   {"DonutMixtureMakingScene"},
+    {"DonutShapeMakingScene"}, {"DonutFryingScene"}, {"DonutDecorationScene"},
+};
+
+}  // namespace
 
 void registerIceCreamAndDonutModes() {
+    addSceneOrder({"icecream", kIceCreamOrder});
+    addSceneOrder({"donut", kDonutOrder});
+
     BgSoundController::soundStateKnown->connect([](bool on) { Donuts::MainMenuDonut::ss = on; });
 
     addReward("Icecream_Red_Trolley", &icecreamShopping::selectRedCart);

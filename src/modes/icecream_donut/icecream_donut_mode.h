@@ -4,7 +4,7 @@ namespace pipkin {
 
 class Stage;
 
-/// Adds the two modes' rows to the reward table.
+/// Adds the two modes' orders of scenes, and their rows to the reward table.
 void registerIceCreamAndDonutModes();
 
 // The ice cream.

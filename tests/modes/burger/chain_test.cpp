@@ -69,7 +69,8 @@ const Row kRows[] = {
     {"FriesDecorationScene", "Fries_Decoration_Scene", "FriesDecorationScene", "GameSelection", "PotatoFryingScene"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Scenes, BurgerChain, testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Scenes, BurgerChain, testing::ValuesIn(kRows),
+                         [](const auto& info) { return info.param.scene; });
 
 using BurgerMode = GameTest;
 

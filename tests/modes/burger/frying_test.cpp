@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(FryingTest, EachModeReportsItsOwnWordsAndStoresItsOwnKey) {
-    for (const auto& [link, piece] : {std::pair(kPattyFrying, "patty"), std::pair(kDonutFrying, "donut")}) {
+    for (const auto& [link, piece, next] : {std::tuple(kPattyFrying, "patty", "BurgerDecorationScene"),
+                                            std::tuple(kDonutFrying, "donut", "DonutDecorationScene")}) {
         std::vector<std::string> expected{
             "Start",          "On_Btn_Clicked",    "pan_drag_Start",   "pan_drag_Complete",
             "oil_drag_Start", "oil_drag_Complete", "Oil_Frying_Start", "Oil_Frying_Complete"};
@@ -47,7 +48,7 @@ TEST_F(FryingTest, EachModeReportsItsOwnWordsAndStoresItsOwnKey) {
         followHandsToScene("LoadingScene");
         EXPECT_THAT(customEvents(), ElementsAreArray(expected));
         EXPECT_EQ(prefs().getInt(link.doneKey), 1);
-        EXPECT_TRUE(runUntilScene(link.next));
+        EXPECT_TRUE(runUntilScene(next));
     }
 }
 

@@ -11,7 +11,9 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::Not;
 
-constexpr ChainLink kLink{"Kit", "Kit_Scene", "KitDone", "Kit", "Kit"};
+constexpr ChainLink kLink{"Kit", "Kit_Scene", "KitDone"};
+/// Back opens the scene afresh.
+constexpr OrderedScene kKitOrder[] = {{"Kit", "Kit"}};
 constexpr Vec2 kHome{-4, -2}, kSpot{3, 0}, kNowhere{-1, -4};
 
 struct KitScene : DragSceneController {
@@ -23,6 +25,7 @@ class BurgerKit : public GameTest {
 protected:
     void open(const std::function<void(const Step&, Node world)>& dress = [](const Step&, Node) {}) {
         options.adFacade = false;
+        addSceneOrder({"kit", kKitOrder});
         options.scenes = {{0, "Kit", [this, dress](Stage& stage) {
                                const SceneFrame frame = sceneFrame(stage);
                                scene = stage.root("Kit").add<KitScene>();

@@ -95,7 +95,7 @@ void Scene12::recordCompletionOnce() {
 void Scene12::goigToEndSceneNow() {
     if (!beginClosing()) return;
     playClick();
-    leaveAfterClosing(link().next);
+    leaveAfterClosing(sceneAfter(link().scene));
 }
 
 }  // namespace pipkin

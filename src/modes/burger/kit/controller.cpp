@@ -57,11 +57,11 @@ void BurgerController::recordCompletion() const {
 }
 
 void BurgerController::switchTheScene() {
-    switchScene(link_.next);
+    switchScene(sceneAfter(link_.scene));
 }
 
 void BurgerController::goToBackScene() {
-    goBack("back_btn_click_" + std::string(link_.doneKey), link_.back);
+    goBack("back_btn_click_" + std::string(link_.doneKey), sceneBefore(link_.scene));
 }
 
 void DragSceneController::onCreated() {

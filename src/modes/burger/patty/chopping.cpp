@@ -23,12 +23,12 @@ void choppingGameplay::nextBtnFun() {
     if (!beginClosing()) return;
     report("Complete");
     log::info("Scene Completed");
-    leaveAfterClosing(link().next);
+    leaveAfterClosing(sceneAfter(link().scene));
 }
 
 void choppingGameplay::goToBackScene() {
     playClick();
-    switchScene(link().back);
+    switchScene(sceneBefore(link().scene));
 }
 
 void choppingGameplay::startTheMeatPart() {

@@ -20,7 +20,8 @@ class Ducking : public Behaviour {
 Action addBurgerKitchen(Node parent, Art room, float cookX) {
     constexpr int kRoomOrder = -100;
     constexpr float kCounterEdgeY = 0.2f;
-    parent.sprite("room", room).at(0, (kLandscapeFrame.y - room.size().y) / 2 / kPixelsPerUnit).order(kRoomOrder);
+    // The drawing is a backdrop's height or taller, and hangs from where a backdrop's top edge is.
+    parent.sprite("room", room).at(0, (kBackdropSize.y - room.size().y) / 2 / kPixelsPerUnit).order(kRoomOrder);
     Onlooker& cook = addOnlooker(parent, {cookX, kCounterEdgeY});
     cook.object().add<Ducking>();
     return call(cook, &Onlooker::cheer);

@@ -99,7 +99,7 @@ Routine Scene22::serve() {
 }
 
 void Scene22::nextBtnFun() {
-    if (beginClosing()) leaveAfterClosing(link().next);
+    if (beginClosing()) leaveAfterClosing(sceneAfter(link().scene));
 }
 
 void BurgerScene22::onStarted() {

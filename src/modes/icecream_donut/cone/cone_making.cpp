@@ -1,5 +1,6 @@
 #include "modes/icecream_donut/cone/cone_making.h"
 
+#include "core/hub/scene_order.h"
 #include "core/props/props.h"
 #include "core/props/rewarded_lock.h"
 #include "core/scene_kit.h"
@@ -8,7 +9,6 @@ namespace pipkin {
 namespace {
 
 constexpr std::string_view kPlayedKey = "IcecreamMakingScene";
-constexpr std::string_view kNextScene = "Scene4";
 
 constexpr Color kClear{1, 1, 1, 0};
 
@@ -183,15 +183,15 @@ Routine Scene3::wait_fun() {
     report("Complete");
     prefs().setInt(kPlayedKey, 1);
     co_await seconds(3.5f);
-    switchScene(kNextScene);
+    switchScene(nextScene());
 }
 
 void Scene3::nextBtnFun() {
-    if (beginClosing()) leaveAfterClosing(kNextScene);
+    if (beginClosing()) leaveAfterClosing(nextScene());
 }
 
 void Scene3::goToBackScene() {
-    goBack("back_btn_click_IcecreamMakingScene", "Scene2");
+    goBack("back_btn_click_IcecreamMakingScene", backScene());
 }
 
 }  // namespace pipkin

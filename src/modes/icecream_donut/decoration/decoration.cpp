@@ -1,5 +1,6 @@
 #include "modes/icecream_donut/decoration/decoration.h"
 
+#include "core/hub/scene_order.h"
 #include "core/props/choice_grid.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/cone/cone_making.h"
@@ -118,15 +119,12 @@ void Scene4::nextBtnFun() {
     myMainCanvas->raycaster = false;
     letsStopTheSound();
     report("Complete");
-    leaveAfterClosing(isDonutDecorationScene ? kHubScene : "Scene5");
+    leaveAfterClosing(nextScene());
 }
 
 void Scene4::goToBackScene() {
-    if (isDonutDecorationScene) {
-        goBack("back_btn_click_DonutDecorationScene", "DonutFryingScene");
-    } else {
-        goBack("back_btn_click_IcecreamDecorationScene", "Scene3");
-    }
+    goBack(isDonutDecorationScene ? "back_btn_click_DonutDecorationScene" : "back_btn_click_IcecreamDecorationScene",
+           backScene());
 }
 
 }  // namespace pipkin

@@ -1,6 +1,7 @@
 #include "modes/icecream_donut/decoration/eating.h"
 
 #include "core/dialogs/static_ref.h"
+#include "core/hub/scene_order.h"
 #include "core/props/bite_holes.h"
 #include "core/props/closing_effect.h"
 #include "core/props/sparkles.h"
@@ -35,14 +36,14 @@ void leaveEatingScene(std::string_view scene) {
         reportIceCreamFunnel(Events::IcecreamFactory, Events::Select);
         prefs().setInt("IcecreamDecorationScene", 1);
         log::info("IcecreamDecorationScene_COMPLETED");
-        switchScene("Scene5");
+        switchScene(nextScene());
     } else if (scene == kDonutScene) {
         prefs().setInt("DonutDecorationScene", 1);
         log::info("DonutScene_COMPLETED");
-        switchScene(kHubScene);
+        switchScene(nextScene());
     } else if (scene == kFinalScene) {
         completeIceCreamMode();
-        loadScene(kHubScene);
+        loadScene(nextScene());
     }
 }
 
@@ -107,7 +108,7 @@ void finalEatingScene::onStarted() {
 
 void finalEatingScene::goToBackScene() {
     if (const Ref<Object> carried = std::exchange(GlobalScript::factoryCone, nullptr)) carried->destroy();
-    goBack("back_btn_click_IcecreamEatingScene", "Scene5");
+    goBack("back_btn_click_IcecreamEatingScene", backScene());
 }
 
 void removeCarriedIceCream() {

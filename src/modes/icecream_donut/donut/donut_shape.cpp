@@ -1,6 +1,7 @@
 #include "modes/icecream_donut/donut/donut_shape.h"
 
 #include "core/effects/motion_effects.h"
+#include "core/hub/scene_order.h"
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/donut/numbered_donuts.h"
@@ -222,11 +223,11 @@ void Scene_Shape::nextBtnFun() {
     if (!beginClosing()) return;
     prefs().setInt(kDoneKey, 1);
     report("Complete");
-    leaveAfterClosing("DonutFryingScene");
+    leaveAfterClosing(nextScene());
 }
 
 void Scene_Shape::goToBackScene() {
-    goBack("back_btn_click_DonutShapeMakingScene", "DonutMixtureMakingScene");
+    goBack("back_btn_click_DonutShapeMakingScene", backScene());
 }
 
 void Scene_Shape::NextButton() {

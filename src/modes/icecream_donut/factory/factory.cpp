@@ -1,5 +1,6 @@
 #include "modes/icecream_donut/factory/factory.h"
 
+#include "core/hub/scene_order.h"
 #include "core/scene_kit.h"
 
 namespace pipkin {
@@ -67,11 +68,11 @@ void Scene5::nextBtnFun() {
     if (!beginClosing()) return;
     log::info("IcecreamFactoryScene_COMPLETED");
     report("Complete");
-    leaveAfterClosing("FinalSceneEating");
+    leaveAfterClosing(nextScene());
 }
 
 void Scene5::goToBackScene() {
-    goBack("back_btn_click_IcecreamFactoryScene", "Scene4");
+    goBack("back_btn_click_IcecreamFactoryScene", backScene());
 }
 
 void icecreamFactoryScene::onCreated() {

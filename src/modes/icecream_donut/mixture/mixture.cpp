@@ -1,5 +1,6 @@
 #include "modes/icecream_donut/mixture/mixture.h"
 
+#include "core/hub/scene_order.h"
 #include "core/props/props.h"
 #include "core/props/rewarded_lock.h"
 #include "core/scene_kit.h"
@@ -15,16 +16,14 @@ constexpr float kGridOpenY = 168.41f, kGridClosedY = -320;
 constexpr float kLiftedY = 1.247f;
 constexpr float kBowlButtonY = -160;
 
-/// Where the scene stands in its mode.
+/// What the scene keeps and reports in each of its modes.
 struct Road {
-    std::string_view playedKey, previousScene, nextScene, backEvent;
+    std::string_view playedKey, backEvent;
 };
 
 const Road& roadOf(const Scene2& scene) {
-    static constexpr Road kIceCream{"isIcecreamMixtureScenePlayed", "IcecreamCashScene", "Scene3",
-                                    "back_btn_click_IcecreamMixtureScene"};
-    static constexpr Road kDonut{"isDonutMixtureScenePlayed", "DonutCashScene", "DonutShapeMakingScene",
-                                 "back_btn_click_DonutMixtureScene"};
+    static constexpr Road kIceCream{"isIcecreamMixtureScenePlayed", "back_btn_click_IcecreamMixtureScene"};
+    static constexpr Road kDonut{"isDonutMixtureScenePlayed", "back_btn_click_DonutMixtureScene"};
     return scene.isDonutMixtureScene ? kDonut : kIceCream;
 }
 
@@ -172,17 +171,17 @@ void Scene2::recordCompletion() {
 
 void Scene2::completeAndLeave() {
     recordCompletion();
-    switchScene(roadOf(*this).nextScene);
+    switchScene(nextScene());
 }
 
 void Scene2::nextBtnFun() {
     if (!beginClosing()) return;
     recordCompletion();
-    leaveAfterClosing(roadOf(*this).nextScene);
+    leaveAfterClosing(nextScene());
 }
 
 void Scene2::goToBackScene() {
-    goBack(roadOf(*this).backEvent, roadOf(*this).previousScene);
+    goBack(roadOf(*this).backEvent, backScene());
 }
 
 }  // namespace pipkin

@@ -2,6 +2,7 @@
 
 #include "modes/icecream_donut/shop/cashier.h"
 
+#include "core/hub/scene_order.h"
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "monetization/ads_values.h"
@@ -147,7 +148,7 @@ void cashGameplayScript::nextBtnFun() {
     prefs().setInt(completeKey(), 1);
     report("Complete");
     AnalyticsManager::ReportProgressionEvent(ProgressionStatus::Complete, progressionName());
-    leaveAfterClosing(isDonutCashScene ? "DonutMixtureMakingScene" : "Scene2");
+    leaveAfterClosing(nextScene());
 }
 
 void cashGameplayScript::visitBtnClick() {

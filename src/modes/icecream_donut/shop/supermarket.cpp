@@ -3,6 +3,7 @@
 #include "modes/icecream_donut/shop/supermarket.h"
 
 #include "core/dialogs/static_ref.h"
+#include "core/hub/scene_order.h"
 #include "core/props/props.h"
 #include "core/props/rewarded_lock.h"
 #include "core/scene_kit.h"
@@ -221,7 +222,7 @@ void icecreamShopping::nextBtnFun() {
     if (!beginClosing()) return;
     hints->voice->setVolume(0);
     recordCompletion();
-    leaveAfterClosing(cashierScene());
+    leaveAfterClosing(nextScene());
 }
 
 }  // namespace pipkin

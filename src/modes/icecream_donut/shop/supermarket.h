@@ -87,7 +87,6 @@ public:
 
     /// Stores the played key and reports the scene complete.
     void recordCompletion() const;
-    std::string_view cashierScene() const { return isDonutShoppingScene ? "DonutCashScene" : "IcecreamCashScene"; }
 
     // Buttons.
     void selectDefaultCart(Ref<Image> cart) { selectCart(Trolley::Purple, cart); }

@@ -1,5 +1,6 @@
 #include "modes/icecream_donut/shop/supermarket_visit.h"
 
+#include "core/hub/scene_order.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/kit/reports.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
@@ -43,15 +44,11 @@ Routine Scene1::complete(Ref<icecreamShopping> shop) {
     SelectionScene::count = 2;
     reportIceCreamFunnel(Events::IcecreamMaking, Events::Select);
     shop->recordCompletion();
-    switchScene(shop->cashierScene());
+    switchScene(nextScene());
 }
 
-void Scene1::goToSelectionScene() {
-    goToBackScene(kHubScene);
-}
-
-void Scene1::goToBackScene(std::string_view sceneName) {
-    goBack("back_btn_" + loadedSceneName, sceneName);
+void Scene1::goToBackScene() {
+    goBack("back_btn_" + loadedSceneName, backScene());
 }
 
 void Scene1::CLICK_SOUND_FUN() {

@@ -21,8 +21,7 @@ public:
     /// The first is hidden and the second shown a second after the list has emptied.
     Refs<Object> listofthings;
 
-    void goToSelectionScene();
-    void goToBackScene(std::string_view sceneName);
+    void goToBackScene();
     void CLICK_SOUND_FUN();
 
 private:

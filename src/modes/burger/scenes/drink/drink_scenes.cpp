@@ -247,6 +247,7 @@ void addFruit(Node canvas) {
 
 void buildDrinkMakingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage, "burger/places/juice_bar");
+    stage.marginColour(rgb(0xCDEFF2));
     auto& scene = stage.root("Scene3").add<Scene3>();
     scene.wire(frame);
 
@@ -265,6 +266,7 @@ void buildDrinkMakingScene(Stage& stage) {
 
 void buildDrinkingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage, "burger/places/seaside");
+    stage.marginColour(rgb(0xCFEEFF));
     auto& scene = stage.root("Scene31").add<Scene31>();
     scene.wire(frame);
 

@@ -144,6 +144,7 @@ Node finishingButtons(Scene13& scene, Node ui, Node table, const std::vector<Nod
 
 void buildFriesDecorationScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage, "burger/places/funfair");
+    stage.marginColour(rgb(0xDDF1FF));
     auto& scene = stage.root("Scene13").add<Scene13>();
     scene.wire(frame);
 

@@ -137,6 +137,7 @@ void serve(Node fullBasket, Node plate, Onlooker& cook) {
 
 void buildFriesFryingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage, "burger/places/stove_corner");
+    stage.marginColour(rgb(0xF9D9A8));
     const Node world = frame.world;
     auto& scene = stage.root("Scene12").add<Scene12>();
     scene.wire(frame);

@@ -161,6 +161,7 @@ Node addPotato(Scene11& scene, Node world) {
 
 void buildFriesMachineScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
+    stage.marginColour(rgb(0xE3F0F8));
     const Action cheer = addBurgerKitchen(frame.world, "burger/places/workshop", -5.2f);
     auto& scene = stage.root("Scene11").add<Scene11>();
     scene.wireNext(frame);

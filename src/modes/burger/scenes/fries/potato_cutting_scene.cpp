@@ -156,6 +156,7 @@ void addKnifeGrid(Scene1& scene, Node canvas) {
 
 void buildPotatoCuttingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
+    stage.marginColour(rgb(0xCFEEFF));
     auto& scene = stage.root("Scene1").add<Scene1>();
     scene.wire(frame);
     scene.nxtbtn = frame.next;

@@ -181,6 +181,7 @@ void addPlateButtons(Node ui, cuttingVegiesScene& onionPart, cuttingVegiesScene&
 
 void buildChoppingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
+    stage.marginColour(rgb(0xFBE6C4));
     auto& scene = stage.root("choppingGameplay").add<choppingGameplay>();
     scene.wire(frame);
 

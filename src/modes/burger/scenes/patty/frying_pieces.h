@@ -25,6 +25,8 @@ struct Dish {
     float plateScale;
     Sound intoOil, ontoPlate;
     Art backdrop;
+    /// Shown beyond the widest and the narrowest view: the colour of most of the backdrop's edge.
+    Color margin;
     std::vector<ColorSwap> stove, pan;
 };
 

@@ -114,6 +114,7 @@ void addPrompts(Scene21& scene, Node world, const Dish& dish) {
 
 void buildFrying(Stage& stage, const Dish& dish) {
     const SceneFrame frame = sceneFrame(stage, dish.backdrop);
+    stage.marginColour(dish.margin);
     const Node world = frame.world;
     auto& scene = stage.root("Scene21").add<Scene21>(dish.isDonut);
     scene.wire(frame);
@@ -163,6 +164,7 @@ void buildBurgerPattyFryingScene(Stage& stage) {
                         .intoOil = "burger/say_patty_into_oil",
                         .ontoPlate = "burger/say_patty_to_plate",
                         .backdrop = {"burger/places/stove_corner", {{0xD5F0FA, 0xFFF0C8}, {0xBBE3F5, 0xFFDFA0}}},
+                        .margin = rgb(0xF9D9A8),
                         .stove = {{0x5BB8FF, 0x7FDDB6}, {0x46A3EE, 0x62CBA0}, {0x2F7FC1, 0x34A37A}},
                         .pan = {}});
 }
@@ -181,6 +183,7 @@ void buildDonutFryingScene(Stage& stage) {
                         .intoOil = "donut/say_donuts_into_oil",
                         .ontoPlate = "donut/say_donuts_to_plate",
                         .backdrop = "donut/frying/kitchen",
+                        .margin = rgb(0xE3F7F0),
                         .stove = {{0x5BB8FF, 0xFF9FC0}, {0x46A3EE, 0xF583AC}, {0x2F7FC1, 0xD14A7E}},
                         .pan = {{0xFF5468, 0x5BB8FF}, {0xE8455A, 0x46A3EE}, {0xB8253C, 0x2F7FC1}}});
 }

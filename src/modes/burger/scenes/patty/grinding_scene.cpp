@@ -173,6 +173,7 @@ void addPowerButton(Grinding& scene, Node machine, Node hands, EventFun& grindin
 
 void buildBurgerGrindingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
+    stage.marginColour(rgb(0xDDF1EA));
     const Node world = frame.world;
     const Action cheer = addBurgerKitchen(world, "burger/places/pantry", -5.3f);
     auto& scene = stage.root("Grinding").add<Grinding>();

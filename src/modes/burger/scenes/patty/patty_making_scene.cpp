@@ -107,6 +107,7 @@ Node hintTarget(Node world) {
 
 void buildBurgerPattyMakingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
+    stage.marginColour(rgb(0xF1F0FA));
     const Node world = frame.world;
     auto& scene = stage.root("Patty making").add<burgerTikkiMakingScene>();
     scene.wire(frame);

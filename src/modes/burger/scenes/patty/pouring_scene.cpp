@@ -150,6 +150,7 @@ void addScoops(Scene2& scene, const Bowlful& bowl, Node spoon, Node plate, Node 
 
 void buildBurgerPouringScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
+    stage.marginColour(rgb(0xCDEBFF));
     auto& scene = stage.root("Pouring").add<Scene2>();
     scene.wire(frame);
 

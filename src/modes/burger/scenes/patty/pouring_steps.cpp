@@ -60,7 +60,8 @@ Step addJug(const Bowlful& bowl) {
     constexpr Vec2 kLane{6 - Scene2::kJugX, 0};
     // By then the mince has settled and the seasonings are out.
     constexpr float kEnd = 7.4f;
-    const Node jug = bowl.table.child("jug lane").at(kLane).sprite("minceJug", "burger/food/jug").at(9, -2.6f);
+    // It waits past the right edge of the widest window, and slides in from there.
+    const Node jug = bowl.table.child("jug lane").at(kLane).sprite("minceJug", "burger/food/jug").at(11.5f, -2.6f);
     const Node layers = jug.order(kItemOrder).child("layers").inactive();
     const Node mince = layers.sprite("mince", "burger/food/jug_mince");
     // Once the jug is tipped, the mince slumps onto the side with the spout and dwindles towards it.
@@ -148,7 +149,8 @@ Step addBeater(const Bowlful& bowl, Refs<Object> tools) {
     constexpr Vec2 kLane{-6.3f - Scene2::kBeaterX, 0};
     constexpr float kStop = 4;
     const Node beater = bowl.table.child("beater lane").at(kLane).sprite("beater", "burger/pouring/beater");
-    beater.at(-17, -1).order(kItemOrder).box3D({340, 430}, {0, -90}).inactive();
+    // Past the left edge of the widest window.
+    beater.at(-19, -1).order(kItemOrder).box3D({340, 430}, {0, -90}).inactive();
     const Step step = dragStep(beater, bowl.spot).settlesAt(kRimAt + Vec2{0.4f, 3.5f} - kLane).shadowed(300, -3);
     for (const float x : {-0.74f, -0.06f}) {
         const Node whisk = beater.sprite("whisk", "burger/pouring/whisk").at(x, -2.05f);

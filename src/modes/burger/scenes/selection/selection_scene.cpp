@@ -112,6 +112,7 @@ void firstTapWins(const Refs<Button>& buttons, Node hand) {
 
 void buildBurgerSelectionScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage, "burger/places/stall");
+    stage.marginColour(rgb(0xFFE9AE));
     auto& leave = frame.back.add<nxt_btn>();
     leave.scene_name = kHubScene;
     frame.back.onClick(leave, &nxt_btn::back_fun);

@@ -241,6 +241,7 @@ void addEating(Scene22& scene, Node ui, Node burger, const Girl& girl) {
 
 void buildBurgerDecorationScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage, "burger/places/diner");
+    stage.marginColour(rgb(0xCDEFF7));
     const Node root = stage.root("Scene22");
     auto& scene = root.add<Scene22>();
     scene.wire(frame);

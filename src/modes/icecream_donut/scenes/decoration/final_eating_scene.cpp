@@ -1,3 +1,4 @@
+#include "core/hub/scene_order.h"
 #include "core/kit/scene_switch.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "modes/icecream_donut/kit/relays.h"
@@ -21,7 +22,7 @@ void buildFinalEatingScene(Stage& stage) {
     frame.back.onClick(scene, &finalEatingScene::goToBackScene);
 
     auto& relay = root.add<animationFunctionCall>();
-    relay.sceneName = kHubScene;
+    relay.sceneName = sceneAfter("FinalSceneEating");
     relay.closeEffect = frame.closeEffect;
     relay.isLastIcecreamScene = true;
     frame.next.onClick(relay, &animationFunctionCall::playCompletionParticles);

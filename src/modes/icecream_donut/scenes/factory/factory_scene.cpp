@@ -1,5 +1,6 @@
 // The ride through the factory: what each machine does to the ice cream, and how it is sent on to the next.
 
+#include "core/hub/scene_order.h"
 #include "core/kit/celebrations.h"
 #include "core/props/girl.h"
 #include "core/props/ticklish.h"
@@ -234,7 +235,7 @@ void serve(const Line& line) {
     auto& ending = line.hall.plate.add<EventFun>();
     ending.factoryIceCream = line.iceCream.whole;
     ending.closeEffect = line.scene.closeEffect;
-    ending.scene_name = "FinalSceneEating";
+    ending.scene_name = sceneAfter("Scene5");
 
     const Node party = confetti(line.hall.plate);
     party.get<AudioSource>().clip = "common/fanfare";

@@ -37,7 +37,7 @@ public:
         cashier_.sceneWord = "Cashier_Scene";
         cashier_.useFrame(frame);
         frame.next.onClick(cashier_, &Cashier::nextBtnFun);
-        frame.back.onClick(room_.add<Scene1>(), &Scene1::goToBackScene, store.shopScene);
+        frame.back.onClick(room_.add<Scene1>(), &Scene1::goToBackScene);
 
         stage.marginColour(store.isDonut ? rgb(0xFFEEDC) : rgb(0xFFE1EA));
         room_.sprite("wall", store.decor("cashier/wall")).at(0, 210).order(-1);

@@ -22,7 +22,6 @@ struct Store {
     const char* modeWord;
     /// Ends the unlock keys of its trolleys and stamps.
     const char* gameName;
-    const char* shopScene;
     /// Two from each rack. The first five are seen again on the belt.
     std::array<Product, 8> list;
     /// The other goods on the racks.

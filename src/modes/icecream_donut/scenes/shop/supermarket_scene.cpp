@@ -283,7 +283,7 @@ private:
         auto& visit = root.add<Scene1>();
         visit.listofthings = {shop.cart_image, party};
         frame.back.onClick([visit = Ref(visit)] {
-            if (visit->isLive()) visit->goToSelectionScene();
+            if (visit->isLive()) visit->goToBackScene();
         });
     }
 
