@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "host/folders.h"
@@ -75,7 +76,12 @@ TEST_P(CentredOverlays, TheConsentFormsAnswersAreWhereTheyAreDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CentredOverlays,
                          testing::Values(View{Landscape, {1920, 1080}}, View{Landscape, {2520, 1080}},
-                                         View{Landscape, {1920, 1440}}, View{Portrait, {1080, 1920}}));
+                                         View{Landscape, {1920, 1440}}, View{Portrait, {1080, 1920}}),
+                         [](const auto& info) {
+                             const View& view = info.param;
+                             return fmt::format("{}{}x{}", view.orientation == Landscape ? "Landscape" : "Portrait",
+                                                view.size.x, view.size.y);
+                         });
 
 }  // namespace
 }  // namespace pipkin
