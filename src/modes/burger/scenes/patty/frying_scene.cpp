@@ -170,6 +170,7 @@ void buildBurgerPattyFryingScene(Stage& stage) {
 }
 
 void buildDonutFryingScene(Stage& stage) {
+    stage.marginColour(rgb(0xE3F7F0));
     buildFrying(stage, {.isDonut = true,
                         .piece = "donut",
                         .raw = "donut/frying/pair_raw",

@@ -153,6 +153,7 @@ Clip closeUp(Scene3& scene) {
 
 void buildConeMakingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage, "icecream/machine/parlour");
+    stage.marginColour(rgb(0xFFEFF4));
     const Node controller = stage.root("Scene3");
     auto& scene = controller.add<Scene3>();
     scene.useFrame(frame);

@@ -108,6 +108,7 @@ void addEating(const SceneFrame& frame, Scene4& scene, Node dish, const Meal& me
 void buildIceCreamDecorationScene(Stage& stage) {
     constexpr std::string_view kArt = "icecream/decoration";
     const SceneFrame frame = sceneFrame(stage, "icecream/decoration/parlour");
+    stage.marginColour(rgb(0xFFF3CF));
     Scene4& scene = addController(stage, frame, "icecream/say_decorate_icecream");
 
     const Node counter = Node(scene.icecreamObject).child("counter").at(0, -4.45f);
@@ -144,6 +145,7 @@ void buildIceCreamDecorationScene(Stage& stage) {
 void buildDonutDecorationScene(Stage& stage) {
     constexpr std::string_view kArt = "donut/decoration";
     const SceneFrame frame = sceneFrame(stage, "donut/decoration/bakery");
+    stage.marginColour(rgb(0xF2FCF7));
     Scene4& scene = addController(stage, frame, "donut/say_decorate_donut");
     scene.isDonutDecorationScene = true;
 

@@ -16,6 +16,7 @@ constexpr float kStandY = -4.65f;
 
 void buildFinalEatingScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage, "icecream/eating/garden");
+    stage.marginColour(rgb(0xC7EBFF));
     const Node root = stage.root("Eating");
     auto& scene = root.add<finalEatingScene>();
     scene.useFrame(frame);

@@ -15,6 +15,8 @@ using namespace Donuts;
 constexpr Vec2 kTableOrigin{-3.7f, -1.6f};
 constexpr Vec2 kDoughAt{-0.55f, 0.3f}, kTrayAt{10.25f, 0.55f};
 constexpr Vec2 kMoldSpacing{2.75f, 2.8f}, kTraySpacing{2.44f, 2.45f};
+/// The pin and the cutter wait here, out of sight above the tallest view, until they are called down.
+constexpr float kToolsWaitY = 10.6f;
 
 enum Order { kBoard, kDough, kHole = 8, kMold, kFlour = 15, kTool = 20 };
 
@@ -62,7 +64,7 @@ void addDough(Scene_Shape& scene, Node table) {
 }
 
 void addPin(Scene_Shape& scene, Node table) {
-    const Node pin = table.sprite("Belna", "donut/shaping/pin").at(Scene_Shape::kPinRest.x, 9).order(kTool);
+    const Node pin = table.sprite("Belna", "donut/shaping/pin").at(Scene_Shape::kPinRest.x, kToolsWaitY).order(kTool);
     scene.Belna = pin.box3D({800, 170}).off<Collider>().with<Shape_Collider>();
     const Node strokeEnd = table.child("stroke end").at(Scene_Shape::kPinRest.x, kDoughAt.y - 2.3f);
     const Node hand = dragHand(table, pin, strokeEnd, "donut/say_roll_dough").inactive();
@@ -83,7 +85,8 @@ void addContactRules(Node thing) {
 }
 
 Node addCutter(Node table) {
-    const Node cutter = table.sprite("Shape_Cutter", "donut/shaping/cutter").at(Scene_Shape::kCutterRest.x, 9);
+    const Node cutter =
+        table.sprite("Shape_Cutter", "donut/shaping/cutter").at(Scene_Shape::kCutterRest.x, kToolsWaitY);
     addContactRules(cutter.order(kTool).box3D({240, 240}).audio("donut/cutter_turning"));
     halo(cutter, "HandIndication2");
     motion(cutter, TweenRegistry::DonutMotion).scale(1.08f, 0.5f).ease(Ease::InOutSine).pingPong().pause();
@@ -147,6 +150,7 @@ void wireFrame(Scene_Shape& scene, const SceneFrame& frame) {
 
 void buildDonutShapeScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage, "donut/shaping/table");
+    stage.marginColour(rgb(0xFFF1F5));
     const Node table = frame.world.child("table").at(kTableOrigin);
     auto& scene = stage.root("Scene_Shape").add<Scene_Shape>();
     wireFrame(scene, frame);

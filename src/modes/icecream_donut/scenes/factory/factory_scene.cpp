@@ -283,6 +283,7 @@ Line layLine(Stage& stage, const SceneFrame& frame) {
 
 void buildFactoryScene(Stage& stage) {
     const Line line = layLine(stage, sceneFrame(stage, "icecream/factory/wall"));
+    stage.marginColour(rgb(0xFFF1D6));
     const Machine cone = addMachine(line.floor, {"cone", kConeMachine, "bar_btn", 1});
     const Machine cream = addMachine(line.floor, {"cream", kCreamMachine, "on_btn", 1});
     const Machine nuts = addMachine(line.floor, {"nuts", kNutMachine, "on_btn", 2});

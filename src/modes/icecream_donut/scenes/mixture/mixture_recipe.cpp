@@ -17,6 +17,7 @@ Ingredient egg(Vec2 landing) {
 MixtureRecipe iceCreamRecipe() {
     return {
         .backdrop = "icecream/mixture/kitchen",
+        .margin = rgb(0xBFEFE6),
         .ingredients = {{
             milk("icecream/mixture/milk"),
             {"sugar",
@@ -63,6 +64,7 @@ MixtureRecipe donutRecipe() {
     return {
         .isDonut = true,
         .backdrop = "donut/mixture/bakery",
+        .margin = rgb(0xFFE6D6),
         .ingredients = {{
             milk("donut/mixture/milk"),
             {"flour",

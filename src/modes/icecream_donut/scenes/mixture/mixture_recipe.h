@@ -28,8 +28,11 @@ struct Ingredient {
 /// All that differs between the mixing scenes of two dishes.
 struct MixtureRecipe {
     bool isDonut = false;
-    /// 1920 x 1210, so that the counter can rise above the bowl grid.
+    /// 2520 x 1570: the widest and tallest window's view, and below it room for the counter to rise above the bowl
+    /// grid. Its 1920 x 1080 middle begins at 300, 180.
     Art backdrop;
+    /// The backdrop's colour at its edges, for a screen of a shape beyond any view.
+    Color margin;
     /// In the order in which they go in. The first is the liquid that the others float on.
     std::array<Ingredient, 6> ingredients;
     /// Seen from above, while the beater turns.

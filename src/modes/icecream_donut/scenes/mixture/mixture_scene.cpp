@@ -53,7 +53,7 @@ int firstBowl(const Scene2& scene) {
 
 Counter addCounter(Scene2& scene, Node world, const MixtureRecipe& recipe) {
     scene.main_object = world.child("kitchen");
-    Node(scene.main_object).sprite("backdrop", recipe.backdrop).pivotAt(960, 540).order(-100);
+    Node(scene.main_object).sprite("backdrop", recipe.backdrop).pivotAt(1260, 720).order(-100);
     scene.bowl_object = Node(scene.main_object).child("bowl group");
     const Node top = Node(scene.bowl_object).child("counter").at(kBowlPosition);
 
@@ -192,6 +192,7 @@ void addSteps(const Counter& counter, const MixtureRecipe& recipe) {
 
 void buildMixture(Stage& stage, const MixtureRecipe& recipe) {
     const SceneFrame frame = sceneFrame(stage);
+    stage.marginColour(recipe.margin);
     const Node controller = stage.root("Scene2");
     auto& scene = controller.add<Scene2>();
     scene.isDonutMixtureScene = recipe.isDonut;

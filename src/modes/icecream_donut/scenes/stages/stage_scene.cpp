@@ -142,6 +142,7 @@ void wireBack(Stage& stage, Node back) {
 void buildStageSelectionScene(Stage& stage) {
     const Art backdrop = "icecream/stages/candy_land";
     const SceneFrame frame = sceneFrame(stage, backdrop);
+    stage.marginColour(rgb(0xE2E9F8));
     wireBack(stage, frame.back);
 
     auto& scene = stage.root("SelectionScene").add<SelectionScene>();
