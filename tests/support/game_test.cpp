@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "host/services/centred.h"
 #include "host/services/stand_ins.h"
 #include "monetization/ads_manager.h"
 
@@ -47,8 +48,8 @@ void GameTest::earnVideo() {
 void GameTest::abandonVideo() {
     ASSERT_TRUE(adIsShowing()) << "no video is showing; was waitForVideo() called first?";
     run(1);
-    engine().post({InputEvent::Kind::PointerDown, 0, AdScreen::kCloseButton});
-    engine().post({InputEvent::Kind::PointerUp, 0, AdScreen::kCloseButton});
+    engine().post({InputEvent::Kind::PointerDown, 0, centredInView(AdScreen::kCloseButton)});
+    engine().post({InputEvent::Kind::PointerUp, 0, centredInView(AdScreen::kCloseButton)});
     run(0.25f);
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/services/centred.h"
+
 namespace pipkin {
 namespace {
 
@@ -92,7 +94,9 @@ void AdScreen::handle(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::BackKey) return close();
     if (event.kind != InputEvent::Kind::PointerDown) return;
     // A stray finger does not cost the child the reward.
-    if (current->format != AdFormat::Rewarded || distance(event.position, kCloseButton) < kCloseButtonSize / 2) close();
+    if (current->format != AdFormat::Rewarded ||
+        distance(event.position, centredInView(kCloseButton)) < kCloseButtonSize / 2)
+        close();
 }
 
 void AdScreen::close() {
@@ -124,18 +128,20 @@ void AdScreen::drawPlacard(Painter& painter, const Placard& placard) const {
 }
 
 void AdScreen::drawCard(Painter& painter) const {
-    const float middle = kCardArea.centre().x;
+    const Rect card = centredInView(kCardArea);
+    const float middle = card.centre().x;
     painter.fill({{0, 0}, viewSize()}, kBackdrop.withAlpha(std::min(cardAge / kFadeInSeconds, 1.0f)));
-    painter.panel(frame, kCardArea, kFrameBorder);
-    painter.picture(meadow, Rect::around({middle, kCardArea.min.y + 40 + meadow.size().y / 2}, meadow.size()));
-    painter.text(titleOf(current->format), {middle, 710}, 44, kInk);
-    painter.text(current->network, {middle, 762}, 26, kFaintInk);
+    painter.panel(frame, card, kFrameBorder);
+    painter.picture(meadow, Rect::around({middle, card.min.y + 40 + meadow.size().y / 2}, meadow.size()));
+    painter.text(titleOf(current->format), centredInView(Vec2{960, 710}), 44, kInk);
+    painter.text(current->network, centredInView(Vec2{960, 762}), 26, kFaintInk);
     drawProgress(painter);
-    painter.picture(cross, Rect::around(kCloseButton, cross.size() * (kCloseButtonSize / cross.size().x)));
+    painter.picture(cross,
+                    Rect::around(centredInView(kCloseButton), cross.size() * (kCloseButtonSize / cross.size().x)));
 }
 
 void AdScreen::drawProgress(Painter& painter) const {
-    constexpr Rect kTrack{{640, 826}, {1280, 866}};
+    const Rect kTrack = centredInView(Rect{{640, 826}, {1280, 866}});
     constexpr float kRound = 20;
     const float progress = std::min(cardAge / kCardSeconds, 1.0f);
     const float filledTo = blend(kTrack.min.x + 2 * kRound, kTrack.max.x, progress);

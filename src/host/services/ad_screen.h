@@ -36,6 +36,7 @@ class AdScreen final : public Overlay {
 public:
     /// A rewarded card earns after this long; the others close.
     static constexpr float kCardSeconds = 3;
+    /// On the landscape frame, which is drawn in the middle of the view.
     static constexpr Vec2 kCloseButton{1400, 170};
 
     /// The placard stays for as long as its owner keeps it.

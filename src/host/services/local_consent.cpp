@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/services/centred.h"
 #include "platform/prefs.h"
 
 namespace pipkin {
@@ -28,23 +29,26 @@ void ConsentForm::answer(bool accepted) {
 
 void ConsentForm::handle(const InputEvent& event) {
     if (event.kind != InputEvent::Kind::PointerDown) return;
-    if (Rect::around(kAcceptButton, button.size()).contains(event.position)) answer(true);
-    if (Rect::around(kDeclineButton, button.size()).contains(event.position)) answer(false);
+    if (Rect::around(centredInView(kAcceptButton), button.size()).contains(event.position)) answer(true);
+    if (Rect::around(centredInView(kDeclineButton), button.size()).contains(event.position)) answer(false);
 }
 
 void ConsentForm::draw(Painter& painter) const {
     if (!isOpen()) return;
-    const float middle = kFormArea.centre().x;
+    const Rect form = centredInView(kFormArea);
+    const float middle = form.centre().x;
+    const auto at = [](float y) { return centredInView(Vec2{0, y}).y; };
     painter.fill({{0, 0}, viewSize()}, kInk.withAlpha(0.55f));
-    painter.panel(panel, kFormArea, kPanelBorder);
-    painter.picture(shield, Rect::around({middle, 300}, shield.size() * 0.8f));
-    painter.text(heading, {middle, 470}, 60, kInk);
+    painter.panel(panel, form, kPanelBorder);
+    painter.picture(shield, Rect::around({middle, at(300)}, shield.size() * 0.8f));
+    painter.text(heading, {middle, at(470)}, 60, kInk);
     painter.text(
         "May this game and its partners use data from this\ndevice to personalise ads and measure how it is played?\n"
         "The game is the same whichever you choose.",
-        {middle, 615}, 32, kInk);
+        {middle, at(615)}, 32, kInk);
     // Both answers look alike, so that neither is urged.
-    for (const auto& [centre, label] : {std::pair(kDeclineButton, "Decline"), std::pair(kAcceptButton, "Accept")}) {
+    for (const auto& [onFrame, label] : {std::pair(kDeclineButton, "Decline"), std::pair(kAcceptButton, "Accept")}) {
+        const Vec2 centre = centredInView(onFrame);
         painter.picture(button, Rect::around(centre, button.size()));
         painter.text(label, centre - Vec2(0, 8), 52, {});
     }

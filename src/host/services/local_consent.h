@@ -10,6 +10,7 @@ namespace pipkin {
 /// The form that asks a grown-up for consent. It takes all input, but the app runs on behind it.
 class ConsentForm final : public Overlay {
 public:
+    /// On the landscape frame, which is drawn in the middle of the view.
     static constexpr Vec2 kDeclineButton{720, 810};
     static constexpr Vec2 kAcceptButton{1200, 810};
 

@@ -204,6 +204,7 @@ void addEventPanel(Node canvas, GameSelection& hub) {
 
 void buildGameSelectionScene(Stage& stage) {
     stage.backdrop("hub/selection/backdrop");
+    stage.marginColour(rgb(0xC9F3E7));
     const Node canvas = stage.canvas("Canvas");
     canvas.sprite("logo", "hub/splash/logo").anchor(Anchor::TopLeft).at(230, -92).scale(0.38f).order(10);
     auto& hub = canvas.add<GameSelection>();

@@ -60,6 +60,7 @@ void buildLoadingScene(Stage& stage) {
     }
 
     stage.backdrop("hub/loading/backdrop");
+    stage.marginColour(rgb(0xC4E8FF));
     const Node canvas = stage.canvas("Canvas");
     canvas.sprite("logo", "hub/splash/logo").at(-700, 400).scale(0.45f).angle(5);
     const Node hob = canvas.child("hob").at(kHobPosition);

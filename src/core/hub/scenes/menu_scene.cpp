@@ -108,6 +108,7 @@ void addButtons(Node canvas, MainPageFunctions& page) {
 
 void buildMenuScene(Stage& stage) {
     stage.backdrop("hub/selection/backdrop");
+    stage.marginColour(rgb(0xC9F3E7));
     const Node canvas = stage.canvas("Canvas");
     addCarousel(canvas);
     auto& page = canvas.add<MainPageFunctions>();

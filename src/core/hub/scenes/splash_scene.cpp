@@ -77,6 +77,7 @@ Node addAgeGate(Node canvas) {
 
 void buildSplashScene(Stage& stage) {
     stage.backdrop("hub/splash/backdrop");
+    stage.marginColour(rgb(0xFFE9B0));
     const Node canvas = stage.canvas("Canvas").with<PrivcyPolicyPanelDrop>();
     addLogoAndDishes(canvas);
 

@@ -15,7 +15,7 @@ public:
     /// The local heights at which the printed strip and the bill come to rest.
     static constexpr float kPrintedY = -16.8f, kBillY = 71;
     /// Where the pen and the stamp wait, out of sight.
-    static constexpr float kPenAwayX = 11.69f;
+    static constexpr float kPenAwayX = 14;
     static constexpr Vec2 kStampAway{-1397, -93};
     /// `ItemsObjPos` holds this many stops more than there are goods.
     static constexpr std::size_t kSpareStops = 3;

@@ -20,9 +20,10 @@ public:
         Refs<Object> items;
     };
 
-    /// The anchored heights of the two panels, which take turns at the bottom of the screen.
+    /// The anchored heights of the two panels, which take turns at the bottom of the screen. The grid follows the
+    /// window's bottom edge; the list stays in the frame, so it hides below the bottom of the tallest window.
     static constexpr float kGridShownY = 166, kGridHiddenY = -320;
-    static constexpr float kListShownY = 561.24f, kListHiddenY = 222;
+    static constexpr float kListShownY = 561.24f, kListHiddenY = 42;
     /// Where the girl stands to shop, under `canvasObject`.
     static constexpr Vec2 kShoppingSpot{711, 70};
     static constexpr float kIconScale = 0.35f;

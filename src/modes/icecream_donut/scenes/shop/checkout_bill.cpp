@@ -36,23 +36,21 @@ void addPen(Cashier& cashier, Node panel) {
 }
 
 void addStamps(Cashier& cashier, const Store& store, Node panel, Node sheet) {
+    // The grid slides in and out along the window's right edge, wherever that is.
+    const Node rail = panel.child("stamp rail").anchor(Anchor::Right).at(0, -70);
     const ChoiceGrid grid =
-        choiceGrid(panel, "stamps",
+        choiceGrid(rail, "stamps",
                    {{"stamp_0", drawing("stamp_star")},
                     {"stamp_1", drawing("stamp_heart"), true},
                     {"stamp_2", drawing("stamp_bear"), true}},
                    {.gameName = store.gameName, .prompt = "icecream/say_pick_stamp", .columns = 1, .tile = 200});
     for (const Node button : grid.buttons) button.onClick(cashier, &Cashier::stampBtnFun, button);
     constexpr float kShownX = -165, kHiddenX = 200;
-    const float edge = kLandscapeFrame.x / 2;
-    cashier.stampsGrid = grid.panel.anchor(Anchor::Right)
-                             .at(kHiddenX, -70)
-                             .animate(Clip{0.6f}
-                                          .sound(0, "common/swipe")
-                                          .moveX({{0, edge + kHiddenX}, {0.6f, edge + kShownX, Ease::OutBack}}))
-                             .animate("machineGridANIM_Close",
-                                      Clip{0.6f}.moveX({{0, edge + kShownX}, {0.6f, edge + kHiddenX, Ease::InBack}}))
-                             .inactive();
+    cashier.stampsGrid =
+        grid.panel.at(kHiddenX, 0)
+            .animate(Clip{0.6f}.sound(0, "common/swipe").moveX({{0, kHiddenX}, {0.6f, kShownX, Ease::OutBack}}))
+            .animate("machineGridANIM_Close", Clip{0.6f}.moveX({{0, kShownX}, {0.6f, kHiddenX, Ease::InBack}}))
+            .inactive();
     cashier.stampGridIndicator = grid.hand;
     cashier.panelCloseSound = panel.sound("common/swipe");
 
@@ -70,13 +68,15 @@ void addStamps(Cashier& cashier, const Store& store, Node panel, Node sheet) {
 }  // namespace
 
 void addBill(Cashier& cashier, const Store& store, Node room) {
-    const Node panel = room.colorRect("bill panel", kScreenCover, rgb(0xC8F0DF)).layer(Layer::Layer2);
-    for (const float x : {-720, -240, 240, 720}) {
-        for (const float y : {-270, 270}) panel.sprite("pattern", store.decor("cashier/desk")).at(x, y);
+    const Node panel = room.colorRect("bill panel", referenceFrame(), rgb(0xC8F0DF)).stretch().layer(Layer::Layer2);
+    // The desk's tiles reach the edges of the widest and of the tallest window.
+    for (const float x : {-1200, -720, -240, 240, 720, 1200}) {
+        for (const float y : {-810, -270, 270, 810}) panel.sprite("pattern", store.decor("cashier/desk")).at(x, y);
     }
     cashier.receiptData = panel.with<CanvasGroup>().alpha(0).inactive();
     const Node holder = panel.child("bill holder").at(kBill - Vec2(0, Cashier::kBillY));
-    const Node sheet = holder.sprite("bill", drawing("bill")).at(0, -900);
+    // Below the bottom of the tallest window, bear and all, until it slides up.
+    const Node sheet = holder.sprite("bill", drawing("bill")).at(0, -1300);
     cashier.myReceipt = sheet;
     for (int i = 0; i < int(kPrices.size()); ++i) {
         const float x = -360 + 180 * float(i);

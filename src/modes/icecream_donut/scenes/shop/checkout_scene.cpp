@@ -39,6 +39,7 @@ public:
         frame.next.onClick(cashier_, &Cashier::nextBtnFun);
         frame.back.onClick(room_.add<Scene1>(), &Scene1::goToBackScene);
 
+        stage.marginColour(store.isDonut ? rgb(0xFFEEDC) : rgb(0xFFE1EA));
         room_.sprite("wall", store.decor("cashier/wall")).at(0, 210).order(-1);
         room_.sprite("counter", store.decor("cashier/counter")).at(0, -310).order(kCounterOrder);
         addBelt();
@@ -52,16 +53,18 @@ public:
 private:
     void addBelt() {
         const Node belt = room_.sprite("belt", drawing("belt_frame")).at(-420, kBeltY).order(50);
-        const Node surface = belt.child("window").size({1050, 110}).at(-15, 37).clipped().child("surface");
-        for (const float x : {-2400.0f, 0.0f}) surface.sprite("lines", drawing("belt_lines")).at(x, 0);
-        for (int i = 0; i < 6; ++i) {
+        // The belt runs on past the left edge of the widest window.
+        const Node surface = belt.child("window").size({1350, 110}).at(-165, 37).clipped().child("surface");
+        for (const float x : {-4800.0f, -2400.0f, 0.0f}) surface.sprite("lines", drawing("belt_lines")).at(x, 0);
+        for (int i = 0; i < 8; ++i) {
             cashier_.wheels.push_back(belt.sprite("wheel", drawing("belt_wheel")).at(495 - 195 * float(i), -59));
         }
         cashier_.wheelsSpeed = -480;
         cashier_.beltSound = belt.loopingSound("common/conveyor");
         cashier_.lineObj = surface;
 
-        constexpr float kStartX = -1120;
+        // Out of sight at the widest window.
+        constexpr float kStartX = -1420;
         const Node goods = room_.child("goods").at(kStartX, kBeltY + 14);
         cashier_.itemsObject = goods;
         const Node inside = addBag();

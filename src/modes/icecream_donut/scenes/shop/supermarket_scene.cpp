@@ -262,9 +262,10 @@ private:
     }
 
     void addEnding(const SceneFrame& frame) {
+        // It fades out to the right of the trolley, and reaches past the left edge of the widest window.
         shop.highligtedLayer = root.sprite("veil", "icecream/shop/veil")
-                                   .size({1080, kScreenCover.y})
-                                   .at(-430, 0)
+                                   .size({1380, kScreenCover.y})
+                                   .at(-580, 0)
                                    .alpha(0)
                                    .order(Shop::kGoodsOrder + 1);
 
@@ -295,6 +296,7 @@ private:
 
 void buildSupermarket(Stage& stage, const Store& store) {
     auto& choice = stage.root("layouts").add<shoppingSceneTest>();
+    stage.marginColour(store.isDonut ? rgb(0xFFEEDC) : rgb(0xD6EEFF));
     const SceneFrame frame = sceneFrame(stage);
     const Layout classic(stage, frame, store, false);
     choice.variant_A_Def = classic.root;
