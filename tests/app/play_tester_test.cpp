@@ -93,16 +93,43 @@ TEST(PlayTester, AfterMashingNeedsAHandForEveryStep) {
     EXPECT_THAT(report.line(), HasSubstr("no hand showed what to do"));
 }
 
-TEST(PlayTester, FailsADragHandThatLandsOffTheScreen) {
-    const auto build = [](Stage& stage) {
-        const Node world = stage.root("world");
-        const Node item = world.sprite("item", "common/next").at(-4, 0).box2D().with<Grabbable>();
-        dragHand(world, item, world.child("far").at(30, -20));
+TEST(PlayTester, JudgesADragHandByWhereItLands) {
+    // The item is let go at the far end, where `place` puts the hand's target.
+    const auto play = [](const std::function<void(Node world, Node target)>& place) {
+        const auto build = [&](Stage& stage) {
+            const Node world = stage.root("world");
+            const Node item = world.sprite("item", "common/next").at(-4, 0).box2D().with<Grabbable>();
+            const Node target = world.child("target");
+            place(world, target);
+            dragHand(world, item, target);
+        };
+        setAssetFolder(builtAssetFolder());
+        return PlayTest({.scenes = trial(build)}).playScene("Trial");
     };
-    setAssetFolder(builtAssetFolder());
-    const Report report = PlayTest({.scenes = trial(build)}).playScene("Trial");
-    EXPECT_FALSE(report.passed());
-    EXPECT_THAT(report.line(), HasSubstr("is switched on but not drawn: it is off the screen"));
+    const std::pair<const char*, std::function<void(Node, Node)>> cases[] = {
+        {"is switched on but not drawn: it is off the screen", [](Node, Node target) { target.at(30, -20); }},
+        {"lands at (300, 0), on nothing but the scenery", [](Node, Node target) { target.at(3, 0); }},
+    };
+    for (const auto& [complaint, place] : cases) {
+        const Report report = play(place);
+        EXPECT_FALSE(report.passed()) << complaint;
+        EXPECT_THAT(report.line(), HasSubstr(complaint));
+    }
+    const std::pair<const char*, std::function<void(Node, Node)>> fine[] = {
+        {"a drop zone",
+         [](Node, Node target) {
+             target.at(3, 0).dropZone({200, 200});
+         }},
+        {"a drawn thing",
+         [](Node world, Node target) {
+             world.sprite("plate", "common/next").at(3, 0);
+             target.at(3, 0);
+         }},
+    };
+    for (const auto& [what, place] : fine) {
+        const Report report = play(place);
+        EXPECT_TRUE(report.passed()) << what << ": " << report.line();
+    }
 }
 
 /// Complains as the game shuts down.

@@ -102,11 +102,15 @@ void HandWatcher::follow(SeenHand& hand, const DrawItem* glove) {
         hand.unseenAt = hand.hint->object().position();
         hand.unseenSeconds += kTickSeconds;
     }
-    if (!hand.shown) return;
+    if (!hand.shown) {
+        hand.seenHidden = true;
+        return;
+    }
 
     const Vec2 tip = kGloveFingertip / Art(kGloveArt).size();
     hand.fingertip = viewToWorld(pointOf(glove->quad, tip));
     if (!wasShown) {
+        hand.watchedFromStart = hand.seenHidden;
         hand.appearedAt = hand.fingertip;
         hand.shownSeconds = 0;
         hand.reach = {hand.fingertip, hand.fingertip};

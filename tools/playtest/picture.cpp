@@ -4,7 +4,10 @@
 
 #include <fmt/core.h>
 
+#include "core/props/hint.h"
 #include "host/render/svg_band.h"
+#include "platform/graphics.h"
+#include "platform/particles.h"
 
 namespace pipkin::playtest {
 namespace {
@@ -107,26 +110,36 @@ bool owns(const Object& object, const Object* owner) {
     return false;
 }
 
-/// The object whose picture a touch on `object` is aimed at: its own, or for a bare collider that draws nothing, the
-/// picture of the nearest parent that does, on which it marks a spot.
-const Object& pictureOf(const DrawList& list, const Object& object) {
+/// Whether the object, or one below it, has a picture of its own, shown or not. Hands and particles are not its.
+bool hasPicture(const Object& object) {
+    if (object.get<Hint>() || object.get<ParticleSystem>()) return false;
+    const auto isPicture = [](const Drawable* drawable) { return dynamic_cast<const Graphic*>(drawable) != nullptr; };
+    if (std::ranges::any_of(object.drawables(), isPicture)) return true;
+    for (int i = 0; i < object.childCount(); ++i) {
+        if (hasPicture(object.child(i))) return true;
+    }
+    return false;
+}
+
+/// The object whose picture a touch on `object` is aimed at: its own, or for a bare collider, which has no picture,
+/// that of the nearest parent that has one, on which it marks a spot.
+const Object& pictureOf(const Object& object) {
     for (const Object* candidate = &object; candidate; candidate = candidate->parent()) {
-        const auto owned = [&](const DrawItem& item) { return owns(*candidate, item.object); };
-        if (std::ranges::any_of(list.items, owned)) return *candidate;
+        if (hasPicture(*candidate)) return *candidate;
     }
     return object;
 }
 
 std::string whyUnseen(const DrawList& list, const Object& touched, Vec2 view, const SeeThrough& seeThrough) {
-    const Object& object = pictureOf(list, touched);
+    const Object& object = pictureOf(touched);
     bool drawn = false;
     float faint = 0, through = 1;
     const DrawItem* over = nullptr;
     const DrawItem* cover = nullptr;
     for (auto item = list.items.rbegin(); item != list.items.rend(); ++item) {
+        if (seeThrough(item->object)) continue;
         const bool own = owns(object, item->object);
         drawn |= own;
-        if (!own && seeThrough(item->object)) continue;
         const float alpha = alphaAt(list, *item, view);
         if (alpha <= 0) continue;
         if (!own) {

@@ -95,7 +95,7 @@ void Player::takeTurn() {
 SeenHand* Player::readyHand() {
     SeenHand* ready = nullptr;
     for (SeenHand& hand : watcher_.hands()) {
-        if (hand.drags() ? !hand.justLanded : !hand.settled()) continue;
+        if (hand.drags() ? !hand.justLanded || !hand.watchedFromStart : !hand.settled()) continue;
         if ((!ready || hand.lastFollowed < ready->lastFollowed) && watcher_.whyMisleading(hand).empty()) ready = &hand;
     }
     return ready;
@@ -154,10 +154,22 @@ void Player::perform(Gesture gesture, Vec2 from, Vec2 to) {
             moment("rubbing");
             break;
         case Gesture::Drag: {
+            // An item that follows the finger stays within a lift of where it was taken from it; one that never
+            // moved was not taken at all.
+            constexpr float kLift = 1.5f, kUnmoved = 0.05f;
             const std::optional<Control> item = controlAt(from);
+            const Vec2 held = item && item->object ? item->object->position() - from : Vec2(0);
+            const Ref<Object> dragged = item ? item->object : nullptr;
+            const Ref<Collider> grip = dragged ? dragged->get<Collider>() : nullptr;
+            const bool gripped = bool(grip);
             sweep(0.6f, [=](float t) { return blend(from, to, t); });
             wait(0.3f);
-            const std::string reason = item && item->object ? watcher_.whyNotADropSpot(*item->object, to) : "";
+            // What the scene takes it stops following the finger, or loses its collider, or its whole self.
+            const Vec2 start = from + held;
+            const bool moved = dragged && distance(dragged->position(), start) > kUnmoved;
+            const bool taken = dragged && (!dragged->isActiveInTree() || (gripped && !(grip && grip->isLive())) ||
+                                           (moved && distance(dragged->position() - to, held) > kLift));
+            const std::string reason = dragged ? watcher_.whyNotADropSpot(*dragged, to, taken) : "";
             if (!reason.empty() && !finished_) {
                 moment("misleading drop");
                 throw Failure(reason);

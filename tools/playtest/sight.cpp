@@ -39,7 +39,8 @@ bool seeThrough(const Object* owner) {
 }
 
 std::string describe(Vec2 world) {
-    return fmt::format("({:.0f}, {:.0f})", world.x * kPixelsPerUnit, world.y * kPixelsPerUnit);
+    // Adding zero turns a negative zero into a plain one.
+    return fmt::format("({:.0f}, {:.0f})", world.x * kPixelsPerUnit + 0.0f, world.y * kPixelsPerUnit + 0.0f);
 }
 
 }  // namespace
@@ -121,12 +122,49 @@ std::string HandWatcher::whyMisleading(const SeenHand& hand) const {
                                         describe(*hand.landedAt), reason);
 }
 
-// Asked with the item held where the hand landed. Whether it was placed shows in what happens next: many items are
-// taken by what they meet on the way, before they are let go.
-std::string HandWatcher::whyNotADropSpot(const Object& item, Vec2 at) const {
-    const std::string reason = whyOffScreen(worldToView(at));
-    return reason.empty() ? ""
-                          : fmt::format("the hand that drags '{}' lands at {}, {}", item.name, describe(at), reason);
+// Asked with the item still held where the hand landed. Many items are taken by what they meet on the way, before
+// they are let go; one that still follows the finger must be over what takes it: a drop zone, or the picture of
+// something that has a collider.
+std::string HandWatcher::whyNotADropSpot(const Object& item, Vec2 at, bool taken) const {
+    if (std::string reason = whyOffScreen(worldToView(at)); !reason.empty()) {
+        return fmt::format("the hand that drags '{}' lands at {}, {}", item.name, describe(at), reason);
+    }
+    if (taken) return "";
+    const auto inItem = [&](const Object& object) { return object.isInside(item) || item.isInside(object); };
+    // A collider that meets another of its kind has set off what that one does.
+    const Ref<Collider> own = item.get<Collider>();
+    bool meets = false;
+    forEachActiveObject([&](Object& object) {
+        const Ref<Collider> other = object.get<Collider>();
+        meets |= own && other && other->isLive() && other->kind() == own->kind() && !inItem(object) &&
+                 other->worldBounds().overlaps(own->worldBounds());
+    });
+    if (meets) return "";
+    const auto isTarget = [&](const Object* object) {
+        for (; object; object = object->parent()) {
+            if (object == &item) return false;
+            const Ref<Collider> collider = object->get<Collider>();
+            if (collider && collider->isLive()) return true;
+        }
+        return false;
+    };
+    bool overZone = false;
+    forEachActiveObject([&](Object& object) {
+        const Ref<Collider> collider = object.get<Collider>();
+        overZone |= collider && collider->isLive() && collider->contains(at) && isTarget(&object);
+    });
+    if (overZone) return "";
+    // Or on a thing drawn there, such as the dough under a rolling pin or the paper under a pen: not the item, not
+    // a hand, and not the scenery that reaches across the screen.
+    const Vec2 view = worldToView(at);
+    const float scenery = 0.9f * list_->viewSize.x;
+    for (const DrawItem& drawn : list_->items) {
+        if (!drawn.object || inItem(*drawn.object) || seeThrough(drawn.object)) continue;
+        Rect bounds{drawn.quad.corners[0], drawn.quad.corners[0]};
+        for (const Vec2 corner : drawn.quad.corners) bounds = bounds.including({corner, corner});
+        if (bounds.size().x < scenery && alphaAt(*list_, drawn, view) >= 0.5f) return "";
+    }
+    return fmt::format("the hand that drags '{}' lands at {}, on nothing but the scenery", item.name, describe(at));
 }
 
 }  // namespace pipkin::playtest

@@ -45,6 +45,10 @@ struct SeenHand {
     std::optional<Vec2> pressedAt;
     /// True in the one frame in which a drag hand, having landed, is gone.
     bool justLanded = false;
+    /// Whether it has been seen hidden, and then whether this pass was watched from where it set off: a hand first
+    /// seen on its way does not say where it starts.
+    bool seenHidden = false;
+    bool watchedFromStart = false;
     /// Where a drag hand last landed.
     std::optional<Vec2> landedAt;
     /// Where its object stands while it is switched on but its glove is not drawn, which is the case off the
@@ -75,8 +79,9 @@ public:
     std::string whyMisleading(const SeenHand& hand) const;
     /// Why a child would never see that hand; empty unless it has been kept out of sight for long.
     std::string whyHidden(const SeenHand& hand) const;
-    /// Why letting go of `item` at that world point would not place it; empty when it would.
-    std::string whyNotADropSpot(const Object& item, Vec2 at) const;
+    /// Why letting go of `item` at that world point would not place it; empty when it would. An item that has been
+    /// `taken` no longer follows the finger.
+    std::string whyNotADropSpot(const Object& item, Vec2 at, bool taken) const;
 
 private:
     void discover(const Object& object);

@@ -47,6 +47,25 @@ private:
         return std::ranges::find_if(areas, [](Target area) { return area->get<Collider>()->enabled(); });
     }
 
+    /// Whether a hole has opened there already, so that nothing is left to bite.
+    bool eatenAt(Vec2 world) const {
+        return std::ranges::any_of(areas, [&](Target area) {
+            const Ref<SpriteMask> hole = area->get<SpriteMask>();
+            if (!hole->enabled()) return false;
+            const Vec2 middle = area->toWorld() * (hole->centre * area->pixel);
+            const Vec2 scale = area->worldScale();
+            const float radius = kDrawnRadius * area->pixel * std::min(std::abs(scale.x), std::abs(scale.y));
+            return distance(world, middle) < radius;
+        });
+    }
+
+    /// The first bite left whose spot has not been eaten away with an earlier one; or else the first bite left.
+    Refs<Object>::iterator biteToShow() {
+        const auto uneaten = std::ranges::find_if(
+            areas, [&](Target area) { return area->get<Collider>()->enabled() && !eatenAt(area->position()); });
+        return uneaten != areas.end() ? uneaten : nextBite();
+    }
+
     /// The bitten area changes places with the first one left.
     void moveToFront(Object& area) {
         const auto bitten = std::ranges::find(areas, Ref<Object>(area));
@@ -57,7 +76,7 @@ private:
     }
 
     void pointAtNextBite() {
-        const auto next = nextBite();
+        const auto next = biteToShow();
         if (next == areas.end()) return;
         hand->setLocalPosition((*next)->localPosition());
         hand->setActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/math.h"
 
 namespace pipkin {
 
@@ -19,6 +20,13 @@ enum class Gesture {
 class Hint : public Component {
 public:
     Gesture gesture = Gesture::Tap;
+};
+
+/// Where a drag hand takes an item whose middle is a hole or a gap, such as a ring of dough or a pair of cherries:
+/// so many of the item's own pixels from the middle of its collider, or from its origin when it has none.
+class Grip : public Component {
+public:
+    Vec2 offset{0};
 };
 
 }  // namespace pipkin

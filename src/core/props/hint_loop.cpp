@@ -1,6 +1,7 @@
 #include "core/props/hint_loop.h"
 
 #include "core/props/closing_effect.h"
+#include "core/props/hint.h"
 #include "core/props/prompt.h"
 #include "platform/platform.h"
 
@@ -25,7 +26,9 @@ const SpriteRenderer* pictureOf(const Object& item) {
 
 Vec2 gripOf(const Object& item) {
     const Ref<Collider> collider = item.get<Collider>();
-    return collider ? collider->worldBounds().centre() : item.position();
+    const Vec2 middle = collider ? collider->worldBounds().centre() : item.position();
+    const Ref<Grip> grip = item.get<Grip>();
+    return grip ? middle + item.toWorld().vector(grip->offset * item.pixel) : middle;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace pipkin {
 namespace {
 
 constexpr float kPanOnStoveY = 0.2f;
-constexpr Vec2 kPlateHint{5.023f, 0.47f};
+constexpr Vec2 kPlateHint{5.023f, 0.16f};
 /// The last item's animation plays in this time.
 constexpr float kAdmiringSeconds = 2.5f;
 

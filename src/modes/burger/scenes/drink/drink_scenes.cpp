@@ -208,8 +208,11 @@ Node addThanks(Node canvas, const Sipper& sipper) {
 }
 
 void addSipping(Scene31& scene, Node canvas, const Glass& glass, const Sipper& sipper) {
-    const Node grip = glass.root.colorRect("grip", {480, 600}, Color{}.withAlpha(0)).at(0, 70).with<Button>();
-    const Node hand = holdHand(grip, "burger/say_hold_glass").at(50, 10).angle(40);
+    // The glass itself is held, through a clear area a little larger than it, which goes when it is empty.
+    const Node area = glass.root.colorRect("grip", {480, 600}, Color{}.withAlpha(0)).at(0, 70);
+    const Node grip = glass.root.with<Button>();
+    grip.get<Button>().quiet = true;
+    const Node hand = holdHand(area, "burger/say_hold_glass").at(50, 10).angle(40);
     scene.drinkingSound = canvas.loopingSound("burger/sipping");
     scene.drinkingSound->autoPlay = false;
     grip.onPress(scene, &Scene31::animetrue_fun).onPress(scene.drinkingSound, &AudioSource::play);
@@ -225,7 +228,7 @@ void addSipping(Scene31& scene, Node canvas, const Glass& glass, const Sipper& s
     auto& events = glass.juice.add<EventFun>();
     events.listofaudio_false = {scene.drinkingSound};
     events.listofobj_true = {addThanks(canvas, sipper)};
-    events.listofobj_false = {glass.juice, grip};
+    events.listofobj_false = {glass.juice, area};
     Clip drain{kSipSeconds};
     drain.on(glass.juice).moveY({{0, kFull}, {kSipSeconds, kEmpty, Ease::Linear}});
     for (const auto step :

@@ -107,6 +107,7 @@ void addPieces(const Kitchen& kitchen, Node nextRaiser) {
         const std::string name = kitchen.dish.piece + std::to_string(i + 1);
         const Node piece = kitchen.world.sprite(name, Art(kitchen.dish.raw).sharpAt(1.2f)).order(kPiece + kPieces - i);
         piece.at(kTrayAt + kitchen.dish.onTray[i]).scale(kitchen.dish.trayScale).inactive().box3D({380, 240});
+        if (kitchen.dish.grip != Vec2(0)) piece.add<Grip>().offset = kitchen.dish.grip;
         const Node catchZone = dropSpot(ticklish(piece, {340, 180}), name + " fried", {200, 240}).at(-0.6f, 0);
         const Node served = servedPiece(kitchen, i);
         fry(kitchen, piece, catchZone);

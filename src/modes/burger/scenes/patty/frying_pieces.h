@@ -16,6 +16,8 @@ struct Dish {
     /// Begins the name of each piece.
     std::string piece;
     Art raw, fried;
+    /// Where a hand takes a piece whose middle is not drawn, from that middle in its pixels.
+    Vec2 grip{0};
     /// How much a piece grows in the oil.
     Vec2 swell;
     Art tray;

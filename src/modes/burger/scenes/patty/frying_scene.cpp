@@ -175,6 +175,7 @@ void buildDonutFryingScene(Stage& stage) {
                         .piece = "donut",
                         .raw = "donut/frying/pair_raw",
                         .fried = "donut/frying/pair_fried",
+                        .grip = {-46, 0},
                         .swell = {1.12f, 1.18f},
                         .tray = "donut/frying/tray",
                         .onTray = {{0, -0.84f}, {0, 0.1f}, {0, 1.02f}},

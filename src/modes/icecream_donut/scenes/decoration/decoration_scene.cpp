@@ -135,7 +135,7 @@ void buildIceCreamDecorationScene(Stage& stage) {
                        toppings(drawnItems(kArt, "topping", kIceCreamToppings, 1),
                                 dish.sprite("topping", {}).at(0.03f, 4.5f).scale(0.74f))});
     addEating(frame, scene, dish,
-              {.spots = bitesDownACone(470, -70),
+              {.spots = bitesDownACone(440, -70),
                .upright = true,
                .crumbs = kFlavours.at(*GlobalScript::selectedCreamInMaking).color,
                .cookAt = {-5, -2.6f},

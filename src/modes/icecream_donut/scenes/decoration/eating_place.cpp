@@ -62,7 +62,8 @@ std::array<Vec2, BiteScript::kBites> bitesDownACone(float top, float bottom) {
     std::array<Vec2, BiteScript::kBites> spots;
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const float down = float(i) / float(spots.size() - 1);
-        const float narrowing = std::min(1.0f, 3.2f - 3 * down);
+        // The swirl is narrow at its tip and the cone at its foot, so the bites sway less there.
+        const float narrowing = std::min({1.0f, 3.2f - 3 * down, 4 * down});
         spots[i] = {(i % 2 == 0 ? kSway : -kSway) * narrowing, std::lerp(top, bottom, down)};
     }
     return spots;

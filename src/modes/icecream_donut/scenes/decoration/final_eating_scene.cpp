@@ -33,7 +33,7 @@ void buildFinalEatingScene(Stage& stage) {
     scene.dummyCone = addFactoryIceCream(dish, "dummyCone", 1).whole.inactive();
 
     const EatingPlace place = layEatingPlace(frame, dish,
-                                             {.spots = bitesDownACone(340, -270),
+                                             {.spots = bitesDownACone(300, -270),
                                               .upright = true,
                                               .crumbs = rgb(0xFFB0CB),
                                               .prompt = "common/say_tap_to_eat",

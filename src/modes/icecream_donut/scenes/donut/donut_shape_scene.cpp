@@ -17,6 +17,8 @@ constexpr Vec2 kDoughAt{-0.55f, 0.3f}, kTrayAt{10.25f, 0.55f};
 constexpr Vec2 kMoldSpacing{2.75f, 2.8f}, kTraySpacing{2.44f, 2.45f};
 /// The pin and the cutter wait here, out of sight above the tallest view, until they are called down.
 constexpr float kToolsWaitY = 10.6f;
+/// On the dough of a ring, below its hole.
+constexpr Vec2 kRingGrip{0, -70};
 
 enum Order { kBoard, kDough, kHole = 8, kMold, kFlour = 15, kTool = 20 };
 
@@ -108,6 +110,7 @@ void addMold(Scene_Shape& scene, Node table, Node cutter, int index) {
     const Node mold = table.sprite("BakeMold" + std::to_string(index + 1), "donut/shaping/guide");
     mold.at(onDough).order(kMold).alpha(0).box3D({220, 220}).off<Collider>();
     const Node ring = mold.sprite("ring", "donut/shaping/ring").alpha(0);
+    ring.add<Grip>().offset = kRingGrip;
     mold.sprite("flash", "donut/shaping/halo").alpha(0);
     if (index == 0) halo(mold, "HandIndication3");
 

@@ -1,12 +1,17 @@
 #include "modes/icecream_donut/scenes/shop/store.h"
 
+#include "core/props/hint.h"
+
 namespace pipkin {
 namespace {
 
 using Trolley = icecreamShopping::Trolley;
 
-Product from(const char* folder, const char* name) {
-    return {name, std::string(folder) + "/" + name};
+/// On the right-hand cherry: the middle of the pair is the gap between them.
+constexpr Vec2 kCherryGrip{46, -60};
+
+Product from(const char* folder, const char* name, Vec2 grip = {0, 0}) {
+    return {name, std::string(folder) + "/" + name, grip};
 }
 
 Art painted(const char* drawing, Trolley colour) {
@@ -26,7 +31,7 @@ Store iceCreamStore() {
             .gameName = "icecream",
             .list = {from(kIngredients, "milk"), from(kIngredients, "strawberries"), from(kIngredients, "sugar"),
                      from(kIngredients, "honey"), from(kExtras, "cones"), from(kIngredients, "cream"),
-                     from(kIngredients, "egg"), from(kExtras, "cherry")},
+                     from(kIngredients, "egg"), from(kExtras, "cherry", kCherryGrip)},
             .unwanted = {from(kExtras, "broccoli"), from(kExtras, "fish"), from(kExtras, "cheese"),
                          from(kExtras, "carrot"), from(kExtras, "soap"), from(kExtras, "bread"),
                          from(kExtras, "banana"), from(kExtras, "pickles"), from(kExtras, "apple"),
@@ -45,13 +50,16 @@ Store donutStore() {
             .unwanted = {from(kBaked, "baguette"), from(kBaked, "croissant"), from(kExtras, "cheese"),
                          from(kBaked, "pretzel"), from(kBaked, "cupcake"), from(kExtras, "bread"),
                          from(kExtras, "banana"), from(kBaked, "cookie"), from(kExtras, "apple"), from(kBaked, "cake"),
-                         from(kExtras, "cherry"), from(kExtras, "jam")},
+                         from(kExtras, "cherry", kCherryGrip), from(kExtras, "jam")},
             .artFolder = "donut"};
 }
 
 Node productSprite(Node parent, const Product& product, Vec2 box) {
     const Vec2 fit = box / product.art.size();
-    return parent.sprite(product.name, product.art).artScale(std::min(fit.x, fit.y));
+    const float scale = std::min(fit.x, fit.y);
+    const Node sprite = parent.sprite(product.name, product.art).artScale(scale);
+    if (product.grip != Vec2(0)) sprite.add<Grip>().offset = product.grip * scale;
+    return sprite;
 }
 
 Node standOn(Node product, Vec2 point) {

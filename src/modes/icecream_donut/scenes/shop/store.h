@@ -14,6 +14,8 @@ struct Product {
     /// Its object's name. On one list, no name may hold the first three letters of another.
     std::string name;
     Art art;
+    /// Where a hand takes it, from the middle of its drawing in the drawing's pixels, when nothing is drawn there.
+    Vec2 grip{0};
 };
 
 /// What makes one mode's supermarket and checkout differ from the other's.
