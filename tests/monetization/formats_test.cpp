@@ -3,7 +3,6 @@
 namespace pipkin {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 
 class Formats : public AdsTest {

@@ -7,7 +7,6 @@
 namespace pipkin {
 namespace {
 
-using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -51,7 +51,7 @@ public:
     explicit Rig(const Options& options) : dataDir_(options.dataDir), shape_(options.shape) {
         if (!dataDir_.empty()) prefsFile_.emplace(dataDir_);
         if (!options.shotsDir.empty())
-            shots_.emplace(options.shotsDir, PixelSize{options.shotSize.first, options.shotSize.second});
+            shots_.emplace(options.shotsDir, PixelSize{options.shotSize.first, options.shotSize.second}, options.shape);
     }
 
     PlayTest newPlayTest(int seed) {
@@ -132,7 +132,7 @@ CLI::App* addPlayCommand(CLI::App& app, Options& options, const char* name, cons
         ->type_name("A-B");
     command->add_option("--data-dir", options.dataDir, "Keep the saved files here")->type_name("DIR");
     command->add_option("--shots", options.shotsDir, "Write a picture of every step here")->type_name("DIR");
-    command->add_option("--size", options.shotSize, "The size of those pictures at 16:9")
+    command->add_option("--size", options.shotSize, "The size of those pictures at 16:9; others keep its short side")
         ->delimiter('x')
         ->type_name("WxH");
     addShapeOption(*command, options);

@@ -7,10 +7,12 @@
 namespace pipkin::playtest {
 namespace {
 
-/// A picture of the view's shape whose short side is that of `size`.
-PixelSize pictureFor(Vec2 view, PixelSize size) {
+/// A picture of the screen's shape, turned as the view is, whose short side is that of `size`. A screen wider or
+/// narrower than any view shows the view's margins.
+PixelSize pictureFor(Vec2 screen, Vec2 view, PixelSize size) {
+    if ((screen.x > screen.y) != (view.x > view.y)) screen = {screen.y, screen.x};
     const float shortSide = float(std::min(size.width, size.height));
-    const Vec2 picture = view * (shortSide / std::min(view.x, view.y));
+    const Vec2 picture = screen * (shortSide / std::min(screen.x, screen.y));
     return {int(std::lround(picture.x)), int(std::lround(picture.y))};
 }
 
@@ -26,7 +28,7 @@ void Shots::moment(Engine& engine, std::string_view caption) {
     const std::string folder = fmt::format("{}/{}", folder_, scene);
     std::filesystem::create_directories(folder);
 
-    if (const PixelSize size = pictureFor(engine.draw().viewSize, size_); size != snapshotter_.size()) {
+    if (const PixelSize size = pictureFor(screen_, engine.draw().viewSize, size_); size != snapshotter_.size()) {
         saveSheet(scene);
         snapshotter_.resize(size);
     }

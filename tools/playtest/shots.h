@@ -10,8 +10,9 @@ namespace pipkin::playtest {
 /// A long scene's sheet goes on in SCENE-2.png.
 class Shots : public Observer {
 public:
-    /// `size` is that of a 16:9 landscape picture; others keep its short side.
-    Shots(std::string folder, PixelSize size) : folder_(std::move(folder)), size_(size), snapshotter_(size) {}
+    /// Pictures of a screen of that shape, which turns with the scenes; `size` gives their short side.
+    Shots(std::string folder, PixelSize size, Vec2 screen)
+        : folder_(std::move(folder)), size_(size), screen_(screen), snapshotter_(size) {}
 
     void moment(Engine& engine, std::string_view caption) override;
     void sceneEnded(Engine& engine, const Report& report) override;
@@ -21,6 +22,7 @@ private:
 
     std::string folder_;
     PixelSize size_;
+    Vec2 screen_;
     Snapshotter snapshotter_;
     ContactSheet sheet_;
     int frames_ = 0;

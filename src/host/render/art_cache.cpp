@@ -114,7 +114,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMostAhead = 2 * kMostWorkers;
+    static constexpr std::size_t kMostAhead = std::size_t{2} * kMostWorkers;
 
     Job* take(std::stop_token stop) {
         std::unique_lock lock(mutex_);

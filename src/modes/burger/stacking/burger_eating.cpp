@@ -15,7 +15,8 @@ void BurgerEating::spreadBites() {
     const float pitch = (top - bottom) / kRows;
     for (int i = 0; i < std::ssize(bites); ++i) {
         const float side = i % 2 == 0 ? 1 : -1;
-        bites[i]->setLocalPosition({side * kFromMiddle, top - (float(i / 2) + 0.45f) * pitch});
+        const int row = i / 2;
+        bites[i]->setLocalPosition({side * kFromMiddle, top - (float(row) + 0.45f) * pitch});
         // The last row reaches well below the bun, or its round corner would leave a scrap.
         const float reach = i / 2 == kRows - 1 ? 1 : kHalfRow;
         bites[i]->setScale(bites[i]->scale() * Vec2{side * kHalfWidth, pitch * reach});

@@ -204,7 +204,7 @@ void bareInsides(Clip& clip, Scene22& scene) {
 }
 
 void addEating(Scene22& scene, Node ui, Node burger, const Girl& girl) {
-    const std::array<Vec2, 2 * BurgerEating::kRows> spots{};
+    const std::array<Vec2, std::size_t{2} * BurgerEating::kRows> spots{};
     const BiteHoles holes = biteHoles(burger, spots,
                                       {.radius = BurgerEating::kBiteRadius,
                                        .crumbs = {rgb(0xF5B45A), rgb(0xFFEBC2), rgb(0x96532E), rgb(0x7ED957)},
