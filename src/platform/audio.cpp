@@ -19,7 +19,7 @@ void AudioSource::play() {
     // Only a live source is told when it is switched off, so one that is still waiting to wake could not be stopped.
     if (canPlay() && !isLive()) detail::systems().world.wake(*this);
     stop();
-    if (canPlay() && !isDoomed()) voice_ = voices().play(clip, volume_, loop);
+    if (canPlay() && !isDoomed()) voice_ = voices().play(clip, heardVolume(), loop);
 }
 
 void AudioSource::stop() {
@@ -31,11 +31,15 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::playOnTop(Sound sound) const {
-    if (canPlay()) playSound(sound, volume_);
+    if (canPlay()) playSound(sound, heardVolume());
 }
 
 void AudioSource::setVolume(float volume) {
-    if (std::exchange(volume_, volume) != volume) voices().setVolume(voice_, volume);
+    if (std::exchange(volume_, volume) != volume) voices().setVolume(voice_, heardVolume());
+}
+
+void AudioSource::setMuted(bool muted) {
+    if (std::exchange(muted_, muted) != muted) voices().setVolume(voice_, heardVolume());
 }
 
 void AudioSource::onEnabled() {

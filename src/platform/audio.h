@@ -24,14 +24,19 @@ public:
 
     float volume() const { return volume_; }
     void setVolume(float volume);
+    /// A muted source plays on, silently, and is heard again at its volume when unmuted.
+    bool muted() const { return muted_; }
+    void setMuted(bool muted);
 
 private:
     void onEnabled() override;
     void onDisabled() override { stop(); }
     bool canPlay() const;
+    float heardVolume() const { return muted_ ? 0 : volume_; }
 
     std::uint32_t voice_ = 0;
     float volume_ = 1;
+    bool muted_ = false;
 };
 
 /// Plays a sound to its end, with no source.

@@ -41,7 +41,13 @@ float easeIn(Family family, float t) {
 float eased(Ease ease, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return ease == Ease::Punch ? 0 : 1;
-    if (ease == Ease::Linear) return t;
+    switch (ease) {
+        case Ease::Linear:
+        case Ease::Flash: return t;
+        case Ease::InFlash: return eased(Ease::InQuad, t);
+        case Ease::OutFlash: return eased(Ease::OutQuad, t);
+        default: break;
+    }
     if (ease == Ease::Spring) return 1 - (1 - t) * (1 - t) * std::cos(t * 4.5f * kPi);
     if (ease == Ease::Punch) return (1 - t) * (1 - t) * std::sin(t * 6 * kPi);
 

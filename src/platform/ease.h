@@ -19,6 +19,8 @@ enum class Ease : std::uint8_t {
     Linear, Spring,
     /// Swings out and dies away, ending where it began.
     Punch,
+    /// As the tweening library's flashes are used here, with no flash count: linear, quad-in and quad-out.
+    Flash, InFlash, OutFlash,
 };
 // clang-format on
 

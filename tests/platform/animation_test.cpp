@@ -28,11 +28,19 @@ struct Animation : EngineTest {
 };
 
 TEST(Easing, EveryCurveIsUnbrokenFromEndToEnd) {
-    for (int curve = 0; curve <= int(Ease::Punch); ++curve) {
+    for (int curve = 0; curve <= int(Ease::OutFlash); ++curve) {
         for (int step = 0; step < 1000; ++step) {
             const float jump = eased(Ease(curve), float(step + 1) / 1000) - eased(Ease(curve), float(step) / 1000);
             ASSERT_LT(std::abs(jump), 0.05f) << "curve " << curve << " at " << step;
         }
+    }
+}
+
+TEST(Easing, TheFlashesAreLinearQuadInAndQuadOut) {
+    for (const float t : {0.1f, 0.5f, 0.8f}) {
+        EXPECT_EQ(eased(Ease::Flash, t), t);
+        EXPECT_EQ(eased(Ease::InFlash, t), t * t);
+        EXPECT_EQ(eased(Ease::OutFlash, t), 1 - (1 - t) * (1 - t));
     }
 }
 

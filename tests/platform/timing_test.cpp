@@ -148,6 +148,32 @@ TEST_F(Timing, ALoopThatIsPlayedBeforeItHasWokenStopsWithItsObject) {
     EXPECT_FALSE(hum->isPlaying());
 }
 
+TEST_F(Timing, AMutedSourcePlaysOnSilentlyAndIsHeardAgainAtItsVolume) {
+    Ref<AudioSource> hum;
+    build([&](Stage& stage) { hum = stage.root("motor").loopingSound("common/motor"); });
+    const auto volumeSent = [&] {
+        float volume = -1;
+        for (const SoundCommand& command : engine().soundCommands()) {
+            if (command.kind == SoundCommand::Kind::Play || command.kind == SoundCommand::Kind::SetVolume)
+                volume = command.volume;
+        }
+        return volume;
+    };
+    hum->setVolume(0.6f);
+    hum->setMuted(true);
+    hum->play();
+    tick();
+    EXPECT_TRUE(hum->isPlaying());
+    EXPECT_FLOAT_EQ(volumeSent(), 0);
+    hum->setMuted(false);
+    tick();
+    EXPECT_FLOAT_EQ(volumeSent(), 0.6f);
+    hum->setMuted(true);
+    tick();
+    EXPECT_FLOAT_EQ(volumeSent(), 0);
+    EXPECT_TRUE(hum->isPlaying());
+}
+
 TEST_F(Timing, AnEffectThatIsStartedTwiceAtOnceIsHeardOnce) {
     playSound("common/ding");
     playSound("common/ding");
