@@ -24,7 +24,17 @@ Animator& Animator::addState(std::string name, Clip clip) {
 }
 
 Animator& Animator::when(std::string parameter, bool value, std::string state) {
-    transitions_.push_back({std::move(parameter), value, std::move(state)});
+    transitions_.push_back({Transition::Kind::Bool, std::move(parameter), int(value), std::move(state)});
+    return *this;
+}
+
+Animator& Animator::when(std::string parameter, int value, std::string state) {
+    transitions_.push_back({Transition::Kind::Integer, std::move(parameter), value, std::move(state)});
+    return *this;
+}
+
+Animator& Animator::onTrigger(std::string trigger, std::string state) {
+    transitions_.push_back({Transition::Kind::Trigger, std::move(trigger), 0, std::move(state)});
     return *this;
 }
 
@@ -61,9 +71,21 @@ void Animator::restart(std::string_view state) {
 }
 
 void Animator::setBool(std::string_view parameter, bool value) {
+    follow(Transition::Kind::Bool, parameter, int(value));
+}
+
+void Animator::setInteger(std::string_view parameter, int value) {
+    follow(Transition::Kind::Integer, parameter, value);
+}
+
+void Animator::setTrigger(std::string_view trigger) {
+    follow(Transition::Kind::Trigger, trigger, 0);
+}
+
+void Animator::follow(Transition::Kind kind, std::string_view parameter, int value) {
     for (const Transition& transition : transitions_) {
-        if (transition.parameter != parameter || transition.value != value) continue;
-        if (state() != transition.state) play(transition.state);
+        if (transition.kind != kind || transition.parameter != parameter || transition.value != value) continue;
+        if (kind == Transition::Kind::Trigger || state() != transition.state) play(transition.state);
         return;
     }
 }

@@ -15,8 +15,11 @@ public:
     Animator() : Component(detail::Phase::Animation) {}
 
     Animator& addState(std::string name, Clip clip);
-    /// Goes to `state` when `parameter` is set to `value`.
+    /// Goes to `state` when `parameter` is set to `value`, unless it is there already.
     Animator& when(std::string parameter, bool value, std::string state);
+    Animator& when(std::string parameter, int value, std::string state);
+    /// Starts `state` afresh whenever `trigger` is set, even from itself.
+    Animator& onTrigger(std::string trigger, std::string state);
 
     /// Starts a state from its beginning; an unknown one throws. It does not enable the animator.
     void play(std::string_view state);
@@ -28,6 +31,8 @@ public:
     void restart(std::string_view state);
 
     void setBool(std::string_view parameter, bool value);
+    void setInteger(std::string_view parameter, int value);
+    void setTrigger(std::string_view trigger);
 
     bool hasState(std::string_view state) const;
     std::string_view state() const;
@@ -42,8 +47,10 @@ private:
         Clip clip;
     };
     struct Transition {
+        enum class Kind : std::uint8_t { Bool, Integer, Trigger };
+        Kind kind;
         std::string parameter;
-        bool value;
+        int value;
         std::string state;
     };
     /// What a relative track counts from, and what it wrote last.
@@ -53,6 +60,7 @@ private:
     };
 
     void onDeactivated() override;
+    void follow(Transition::Kind kind, std::string_view parameter, int value);
     void enter(std::size_t state);
     void undoRelativeTracks();
     void pose(const Clip& clip, float time);

@@ -158,5 +158,29 @@ TEST_F(Animation, ParametersChangeStateAndAnInterruptedLoopDoesNotDrift) {
     EXPECT_EQ(x(), 100);
 }
 
+TEST_F(Animation, IntegersPickAStateAndATriggerStartsItsStateAfresh) {
+    int waves = 0;
+    animate("idle", Clip{});
+    Animator& animator = animate("wave", Clip{1}.event(0, [&] { ++waves; }));
+    animator.addState("run", Clip{1});
+    animator.when("speed", 2, "run").when("speed", 0, "idle").onTrigger("hello", "wave");
+
+    animator.setInteger("speed", 2);
+    EXPECT_EQ(animator.state(), "run");
+    animator.setInteger("speed", 1);
+    EXPECT_EQ(animator.state(), "run") << "no state answers 1";
+    animator.setBool("speed", false);
+    EXPECT_EQ(animator.state(), "run") << "an integer is not a switch";
+    animator.setInteger("speed", 0);
+    EXPECT_EQ(animator.state(), "idle");
+
+    animator.setTrigger("hello");
+    tick();
+    animator.setTrigger("hello");
+    tick();
+    EXPECT_EQ(animator.state(), "wave");
+    EXPECT_EQ(waves, 2);
+}
+
 }  // namespace
 }  // namespace pipkin
