@@ -4,6 +4,7 @@
 #include "host/services/local_consent.h"
 #include "host/services/local_device.h"
 #include "host/services/local_direct_ads.h"
+#include "host/services/local_haptics.h"
 #include "host/services/local_mediated_ads.h"
 #include "host/services/local_remote_config.h"
 #include "platform/services/services.h"
@@ -52,9 +53,10 @@ public:
     LocalAttribution attribution{eventLog};
     LocalPlayAnalytics gameAnalytics{settings, remote.gameAnalytics, courier, eventLog};
     LocalRemoteSettings remoteSettings{settings, remote.settings, courier};
+    LocalHaptics haptics;
 
-    Services services{settings.app,   device,          directAds, mediatedAds, surfaceAds,    consent,
-                      eventAnalytics, analyticsConfig, events,    attribution, gameAnalytics, remoteSettings};
+    Services services{settings.app,    device, directAds,   mediatedAds,   surfaceAds,     consent, eventAnalytics,
+                      analyticsConfig, events, attribution, gameAnalytics, remoteSettings, haptics};
 
 private:
     void step(float realSeconds) override;

@@ -10,6 +10,7 @@ class Device;
 class DirectAds;
 class EventAnalytics;
 class EventService;
+class Haptics;
 class PlayAnalytics;
 class MediatedAds;
 class RemoteSettingsService;
@@ -29,6 +30,7 @@ struct Services {
     Attribution& attribution;
     PlayAnalytics& gameAnalytics;
     RemoteSettingsService& remoteSettings;
+    Haptics& haptics;
 };
 
 }  // namespace pipkin
