@@ -1,3 +1,4 @@
+#include "platform/typewriter.h"
 #include "support/engine_test.h"
 
 namespace pipkin {
@@ -172,6 +173,30 @@ TEST_F(Timing, AMutedSourcePlaysOnSilentlyAndIsHeardAgainAtItsVolume) {
     tick();
     EXPECT_FLOAT_EQ(volumeSent(), 0);
     EXPECT_TRUE(hum->isPlaying());
+}
+
+TEST(Typewriter, CountsAndCutsByCodePoint) {
+    // "I’m" with a curly apostrophe of three bytes, then a line break.
+    const std::string line = "I\u2019m\nhere";
+    EXPECT_EQ(codePointCount(line), 8u);
+    EXPECT_EQ(firstCodePoints(line, 1), "I");
+    EXPECT_EQ(firstCodePoints(line, 2), "I\u2019");
+    EXPECT_EQ(firstCodePoints(line, 4), "I\u2019m\n");
+    EXPECT_EQ(firstCodePoints(line, 99), line);
+    EXPECT_EQ(firstCodePoints("", 3), "");
+}
+
+TEST_F(Timing, TypedTextGrowsACodePointAtATime) {
+    Ref<Text> bubble;
+    build([&](Stage& stage) { bubble = stage.canvas("canvas").text("bubble", "", 40).get<Text>(); });
+    host->start(typeOut(bubble, "I\u2019m\nok", 0.1f));
+    std::vector<std::string> seen{bubble->text};
+    for (int i = 0; i < 7; ++i) {
+        run(0.1f);
+        if (seen.back() != bubble->text) seen.push_back(bubble->text);
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"I", "I\u2019", "I\u2019m", "I\u2019m\n", "I\u2019m\no", "I\u2019m\nok"}));
 }
 
 TEST_F(Timing, AnEffectThatIsStartedTwiceAtOnceIsHeardOnce) {
