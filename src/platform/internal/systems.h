@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -12,6 +14,7 @@
 #include "platform/internal/voices.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
+#include "platform/stage.h"
 
 namespace pipkin::detail {
 
@@ -60,6 +63,8 @@ struct Systems {
     int sceneLoads = 0;
     Signal<> sceneChanged;
     Manifest manifest;
+    /// By name, for the whole run.
+    std::map<std::string, std::function<Node(Node)>, std::less<>> templates;
 
     /// What the host shows the game on, in any unit.
     Vec2 screen = kLandscapeFrame;
