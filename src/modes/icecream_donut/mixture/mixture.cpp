@@ -5,6 +5,7 @@
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/kit/reports.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
+#include "modes/icecream_donut/stages/stage_carousel.h"
 
 namespace pipkin {
 namespace {
@@ -152,6 +153,25 @@ void Scene2::wait_fun() {
 void Scene2::recordCompletion() {
     prefs().setInt(roadOf(*this).playedKey, 1);
     report("Complete");
+}
+
+void Scene2::turnEnded(Object& item) {
+    showHintNow = true;
+    playInvokeRepeating();
+    item.setActive(false);
+}
+
+void Scene2::reportMixed() {
+    if (isDonutMixtureScene) return;
+    prefs().setInt("icecreamDecoration", 1);
+    AppMetricaReportEvent::ReportCustomEvent("IceCreamFunnel", "Mixing", "MixingComplete");
+    reportIceCreamFunnel(Events::IcecreamMaking, Events::Complete);
+}
+
+void Scene2::leaveAfterBeating() {
+    SelectionScene::count = SelectionScene::kLastCard;
+    reportIceCreamFunnel(Events::IcecreamDecoration, Events::Select);
+    completeAndLeave();
 }
 
 void Scene2::completeAndLeave() {

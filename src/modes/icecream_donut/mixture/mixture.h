@@ -44,8 +44,12 @@ public:
     void playLetsSelectTheBowl() {}  // The grid's hand does the asking.
     /// Sets "mixtureObj" moving two seconds from now.
     void wait_fun();
-    /// The end that the beater brings, once the closing effect has run.
-    void completeAndLeave();
+    /// The end that the beater brings: what it reports at once, and where it leaves once the closing effect has run.
+    void reportMixed();
+    void leaveAfterBeating();
+
+    /// The emptied ingredient goes, and the hints resume.
+    void turnEnded(Object& item) override;
 
     /// Does nothing while the grid is open.
     void playInvokeRepeating() override;
@@ -59,6 +63,7 @@ private:
     Routine showTheItems(Refs<Object> items, Ref<Object> firstToDrag);
     void enableBowlButton(bool on);
     void recordCompletion();
+    void completeAndLeave();
 
     bool isGameStarted = false;
 };

@@ -127,6 +127,8 @@ Step addBeater(const Counter& counter, const MixtureRecipe& recipe) {
     parts.drag.listofSortingOrder = {beater};
     parts.drop.listofsort_nor = {beater};
     parts.events.closeEffect = counter.scene.closeEffect;
+    parts.events.onFinished = call(counter.scene, &Scene2::reportMixed);
+    parts.events.onClosed = call(counter.scene, &Scene2::leaveAfterBeating);
 
     setPourClip(beater, beatingClip(recipe, beater, whisks, counter.bowl, parts.events)
                             .event(kBeatingSeconds - 0.6f, parts.events, &EventFun::playParticles)
@@ -161,9 +163,9 @@ Step addIngredient(const Counter& counter, const Ingredient& ingredient, int tur
         .event(kFlowEnd, [voice = counter.scene.hints->voice, prompt = next.prompt] { voice->clip = prompt; });
 
     if (turn == kGroupSize - 1) {
-        clip.event(kPourSeconds - kHeadStart, events, &EventFun::showInGameAd);
+        clip.event(kPourSeconds - kHeadStart, counter.scene, &Scene2::Show_In_Game_Ad_after_three_items);
     } else if (turn == 2 * kGroupSize - 1) {
-        clip.event(kPourSeconds - kHeadStart, events, &EventFun::showInGameAd_afterlastThreeItems);
+        clip.event(kPourSeconds - kHeadStart, counter.scene, &Scene2::Show_In_Game_Ad_after_last_three_items);
     } else {
         events.listofbtn_true = {Node(counter.scene.bowl_image)};
     }
