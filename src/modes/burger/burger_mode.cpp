@@ -18,10 +18,10 @@ void registerBurgerMode() {
     // The burger.
     addReward("choppingKnife_1_burger", &cuttingVegiesScene::knifeOptionFun_1);
     addReward("choppingKnife_2_burger", &cuttingVegiesScene::knifeOptionFun_2);
-    addReward("grinder_1_burger", &burgerMixtureGrindingScript::selectGreenJug);
-    addReward("grinder_2_burger", &burgerMixtureGrindingScript::selectBlueJug);
-    addReward("bowl_1_burger", &Grelvane::Scene2::waterMelonBowlSelected);
-    addReward("bowl_2_burger", &Grelvane::Scene2::rabbitBowlSelected);
+    addReward("grinder_1_burger", &burgerMixtureGrindingScript::selectJug);
+    addReward("grinder_2_burger", &burgerMixtureGrindingScript::selectJug);
+    addReward("bowl_1_burger", &Grelvane::Scene2::selectBowl);
+    addReward("bowl_2_burger", &Grelvane::Scene2::selectBowl);
     addReward("decoration_burger", &Scene22::scrol_btn);
     addReward("sauce_decoration_burger", &Scene22::sauceSelectionBtn);
 

@@ -43,8 +43,8 @@ void registerIceCreamAndDonutModes() {
         addReward<s5barbtn>(key);
     }
     addReward("stamp_rewarded", &cashGameplayScript::stampBtnFun);
-    addReward("waterMelonBowl_icecream", &Scene2::waterMelonBowlSelected);
-    addReward("rabbitBowl_icecream", &Scene2::rabbitBowlSelected);
+    addReward("waterMelonBowl_icecream", &Scene2::bowlSelected);
+    addReward("rabbitBowl_icecream", &Scene2::bowlSelected);
     addReward("rabbitMachine_icecream", &Scene3::select_rabbitMachine);
     addReward("dogMachine_icecream", &Scene3::select_dogMachine);
     addReward("icecreamConeSelection", &Scene3::cone_selection);

@@ -61,9 +61,8 @@ TEST_F(EventFunTest, PicturesFadeInOneAfterAnother) {
     EXPECT_EQ(second->color.a, 1);
 }
 
-TEST_F(EventFunTest, AnyOtherSceneIsLeftDirectlyAfterItsClosing) {
+TEST_F(EventFunTest, ASceneWithNoWayOfItsOwnIsLeftDirectlyAfterItsClosing) {
     events->scene_name = "Elsewhere";
-    events->oven_flag(0);
     events->nxt_fun();
     EXPECT_FALSE(runUntilScene("Elsewhere", 4.4f));
     EXPECT_TRUE(runUntilScene("Elsewhere", 0.3f));

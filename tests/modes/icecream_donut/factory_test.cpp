@@ -124,17 +124,18 @@ TEST_F(FactoryTest, AChoiceIsReadFromTheButtonsNameAndOneOutOfRangeChangesNothin
     EXPECT_EQ(findObject("top"), panel.myCones_Top[4]);
 }
 
-TEST_F(FactoryTest, TheRelayCompletesADecorationSceneOnce) {
+TEST_F(FactoryTest, TheRelayLeavesOnceThoughItIsAskedTwice) {
     launch("DonutDecorationScene");
     auto& relay = createObject("relay").add<animationFunctionCall>();
     relay.closeEffect = createObject("curtain");
     relay.sceneName = "Scene5";
+    int leavings = 0;
+    relay.onLeaving = [&leavings] { ++leavings; };
     relay.playCompletionParticles();
     relay.playCompletionParticles();
     ASSERT_TRUE(runUntilScene("LoadingScene", 2.6f));
     EXPECT_EQ(*LoadingSceneScript::sceneToBeLoaded, "Scene5");
-    EXPECT_EQ(prefs().getInt("DonutDecorationScene"), 1);
-    EXPECT_EQ(timesReported("Donut_Mode/Decoration_Scene/Complete"), 1);
+    EXPECT_EQ(leavings, 1);
 }
 
 using CakeLayerTest = EngineTest;

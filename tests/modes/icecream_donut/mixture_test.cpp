@@ -116,7 +116,7 @@ TEST_F(MixtureTest, IngredientsWaitTheirTurn) {
     drag(object("egg"), object("bowl"));
     run(1);
     EXPECT_EQ(object("egg").position(), home);
-    EXPECT_FALSE(Scene2::instance->milk_layer->enabled());
+    EXPECT_FALSE(Scene2::instance->bowls.food->get<SpriteRenderer>()->enabled());
 }
 
 TEST_F(MixtureTest, TheBowlCanBeSwappedWithItsMilkUntilTheBeaterIsOut) {

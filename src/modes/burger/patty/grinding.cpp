@@ -1,7 +1,6 @@
 #include "modes/burger/patty/grinding.h"
 
 #include "core/props/props.h"
-#include "core/props/rewarded_lock.h"
 #include "modes/burger/kit/idle_pulse.h"
 
 namespace pipkin {
@@ -29,19 +28,12 @@ void burgerMixtureGrindingScript::playInvokeRepeating() {
     if (!JugsGrid->object().isActive()) DragSceneController::playInvokeRepeating();
 }
 
-void burgerMixtureGrindingScript::selectGreenJug() {
-    if (askedForVideo(grinders.vessels[1].button, "grinder_1_burger", "Burger_Mixture_Making_Green_Grinder")) return;
-    select(1, "Green_Grinder_Clicked");
-}
-
-void burgerMixtureGrindingScript::selectBlueJug() {
-    if (askedForVideo(grinders.vessels[2].button, "grinder_2_burger", "Burger_Mixture_Making_Blue_Grinder")) return;
-    select(2, "Blue_Grinder_Clicked");
-}
-
-void burgerMixtureGrindingScript::select(int index, std::string_view word) {
-    grinders.show(index, *this, word);
-    closeGrid();
+void burgerMixtureGrindingScript::selectJug(Ref<Image> button) {
+    static constexpr VesselWords kWords[] = {
+        {"Pink_Grinder_Clicked"},
+        {"Green_Grinder_Clicked", "grinder_1_burger", "Burger_Mixture_Making_Green_Grinder"},
+        {"Blue_Grinder_Clicked", "grinder_2_burger", "Burger_Mixture_Making_Blue_Grinder"}};
+    if (grinders.choose(button, *this, kWords)) closeGrid();
 }
 
 void burgerMixtureGrindingScript::setGridTouchable(bool on) {

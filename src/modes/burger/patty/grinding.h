@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/props/vessel_choice.h"
 #include "modes/burger/kit/controller.h"
-#include "modes/burger/kit/vessel_choice.h"
 
 namespace pipkin {
 
@@ -27,9 +27,8 @@ public:
 
     burgerMixtureGrindingScript() : DragSceneController(burgerChain::kGrinding) {}
 
-    void selectDefaultJug() { select(0, "Pink_Grinder_Clicked"); }
-    void selectGreenJug();
-    void selectBlueJug();
+    /// The grid's buttons, and the rewards of the locked ones.
+    void selectJug(Ref<Image> button);
     void openJugsGrid();
     void grinder_On_Btn_Event() { report("Grinder_On_Btn_Clicked"); }
 
@@ -42,7 +41,6 @@ private:
     void onStarted() override;
     void onUpdate() override;
 
-    void select(int index, std::string_view word);
     void setGridTouchable(bool on);
     void closeGrid();
     Routine openGridFirst();

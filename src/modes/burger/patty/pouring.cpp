@@ -1,7 +1,6 @@
 #include "modes/burger/patty/pouring.h"
 
 #include "core/props/props.h"
-#include "core/props/rewarded_lock.h"
 #include "modes/burger/kit/drop_target.h"
 #include "modes/burger/kit/idle_pulse.h"
 #include "platform/scene.h"
@@ -51,18 +50,12 @@ void Scene2::watchSpoon() {
     }
 }
 
-void Scene2::waterMelonBowlSelected() {
-    if (askedForVideo(bowls.vessels[1].button, "bowl_1_burger", "Burger_Mixture_Pouring_Green_Bowl")) return;
-    select(1, "Green_Bowl_Selected");
-}
-
-void Scene2::rabbitBowlSelected() {
-    if (askedForVideo(bowls.vessels[2].button, "bowl_2_burger", "Burger_Mixture_Pouring_Blue_Bowl")) return;
-    select(2, "Blue_Bowl_Selected");
-}
-
-void Scene2::select(int index, std::string_view word) {
-    bowls.show(index, *this, word);
+void Scene2::selectBowl(Ref<Image> button) {
+    static constexpr VesselWords kWords[] = {
+        {"Yellow_Bowl_Selected"},
+        {"Green_Bowl_Selected", "bowl_1_burger", "Burger_Mixture_Pouring_Green_Bowl"},
+        {"Blue_Bowl_Selected", "bowl_2_burger", "Burger_Mixture_Pouring_Blue_Bowl"}};
+    if (!bowls.choose(button, *this, kWords)) return;
     burst(smallParticles);
     bowlGridCloseBtnFun();
 }

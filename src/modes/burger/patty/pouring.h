@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/props/vessel_choice.h"
 #include "modes/burger/kit/controller.h"
 #include "modes/burger/kit/drag.h"
-#include "modes/burger/kit/vessel_choice.h"
 
 namespace pipkin::Grelvane {
 
@@ -44,9 +44,8 @@ public:
 
     Scene2() : DragSceneController(burgerChain::kPouring) {}
 
-    void defaultBowlSelected() { select(0, "Yellow_Bowl_Selected"); }
-    void waterMelonBowlSelected();
-    void rabbitBowlSelected();
+    /// The grid's buttons, and the rewards of the locked ones.
+    void selectBowl(Ref<Image> button);
     void showTheBowlsGrid();
     void bowlGridCloseBtnFun();
 
@@ -72,7 +71,6 @@ private:
     void onStarted() override;
     void onUpdate() override;
 
-    void select(int index, std::string_view word);
     void openGrid(float time);
     Routine closeGrid();
     void watchSpoon();

@@ -2,6 +2,8 @@
 
 #include "core/hub/scene_order.h"
 #include "core/scene_kit.h"
+#include "modes/icecream_donut/kit/reports.h"
+#include "monetization/analytics_manager.h"
 
 namespace pipkin {
 namespace {
@@ -62,6 +64,12 @@ void Scene5::coneInPlateFun() {
 
 void Scene5::goToDefPos() {
     moveView(kOverview, 1, Ease::OutQuad);
+}
+
+void Scene5::reportFinished() {
+    AppMetricaReportEvent::ReportCustomEvent("IceCreamFunnel", "FactoryScene", "FactorySceneComplete");
+    reportIceCreamFunnel(Events::IcecreamFactory, Events::Complete);
+    recordSceneComplete("IcecreamFactoryScene", "Icecream_Mode", "Factory_Scene");
 }
 
 void Scene5::nextBtnFun() {

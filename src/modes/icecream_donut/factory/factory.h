@@ -36,6 +36,8 @@ public:
     void coneInPlateFun();
     void goToDefPos();
 
+    /// What the hop onto the plate reports as the scene's end begins.
+    void reportFinished();
     void nextBtnFun();
     void goToBackScene();
 

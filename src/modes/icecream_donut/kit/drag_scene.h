@@ -28,6 +28,9 @@ public:
         removeTheItemIndicatorFromList();
     }
 
+    /// An item's clip came to its end.
+    virtual void turnEnded(Object& /*item*/) {}
+
     // For a scene whose items go back to their places after every drag.
     virtual bool keepsItemsOnShelves() const { return false; }
     virtual void itemTookOff() {}

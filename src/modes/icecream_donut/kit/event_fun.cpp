@@ -1,10 +1,8 @@
 #include "modes/icecream_donut/kit/event_fun.h"
 
 #include "core/scene_kit.h"
-#include "modes/icecream_donut/factory/factory.h"
+#include "modes/icecream_donut/kit/drag_scene.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
-#include "modes/icecream_donut/mixture/mixture.h"
-#include "modes/icecream_donut/stages/stage_carousel.h"
 #include "monetization/ads_manager.h"
 #include "monetization/idle_countdown.h"
 
@@ -22,18 +20,11 @@ void celebrate(Ref<ParticleSystem> MultiRez::*particles) {
     if (MultiRez* holder = MultiRez::instance.get()) holder->celebrateWith(holder->*particles);
 }
 
-void goToStation(void (Scene5::*station)()) {
-    if (Scene5* factory = Scene5::instance.get()) (factory->*station)();
-}
-
 }  // namespace
 
 void EventFun::animator_falsefun() {
     each::setEnabled(listofanime_false, false);
-    if (Scene2::instance) {
-        showTheHintNowFun();
-        setActiveFalseObj();
-    }
+    if (DragScene::live) DragScene::live->turnEnded(object());
     showInGameCounterAd();
 }
 
@@ -42,10 +33,6 @@ void EventFun::BCtrue_fun() {
         box.setEnabled(true);
         resumePulse(box.object());
     });
-}
-
-void EventFun::scaletrue_fun() {
-    each::of(listofscale_resume, resumePulse);
 }
 
 void EventFun::disable_BC_Colliders() {
@@ -87,34 +74,13 @@ Routine EventFun::Color_fade() {
     }
 }
 
-void EventFun::changeSpriteLayer() {
-    if (spriteImage) spriteImage->object().layer = spriteLayerID;
-}
-
-void EventFun::showRod(bool on) {
-    if (actualRod) actualRod->setActive(on);
-}
-
-void EventFun::char_fun(std::string_view state) {
-    if (pos.y != 0) char_posobj->local.position = {pos, 0};
-    obj_anime->get<Animator>()->restart(state);
-}
-
 void EventFun::move_fun() {
     if (listofmove_obj) moveObject();
-    if (conveyorBelt) {
-        turnWheels(true);
-        tween(conveyorBelt)
-            .localMoveX(conveyorBeltPos_X, move_time)
-            .ease(Ease::Linear)
-            .then(call(this, &EventFun::turnWheels, false));
-    }
 }
 
 void EventFun::moveObject() {
     TriggerScript::val = 0;
-    if (isFactoryScene && isConePicking) goToStation(&Scene5::creamFilling);
-    if (isFactoryScene && isCreamFilling) goToStation(&Scene5::nutsFilling);
+    if (onDeparting) onDeparting();
     const bool onCanvas = listofmove_obj->isUi();
     if (!onCanvas && move_time == 0) move_time = 1;
 
@@ -127,61 +93,6 @@ void EventFun::moveObject() {
 void EventFun::onArrival() {
     sptrue_fun();
     TD_BCtrue_fun();
-}
-
-void EventFun::turnWheels(bool on) {
-    if (on) {
-        C_B_Wheel1->play("C_V_wheel_1");
-        C_B_Wheel2->play("C_V_wheel_2");
-    }
-    C_B_Wheel1->setEnabled(on);
-    C_B_Wheel2->setEnabled(on);
-}
-
-void EventFun::pref_storefun() {
-    log::info("i m in store pos");
-    prefs().setInt(pref_name, 1);
-}
-
-void EventFun::prefer_fun() {
-    if (!pref_name.empty()) prefs().setInt(pref_name, 1);
-}
-
-void EventFun::flag_true() {
-    if (flagtrue) SelectionScene::flag = true;
-}
-
-void EventFun::showTheHintNowFun() {
-    if (!Scene2::instance) return;
-    Scene2::instance->showHintNow = true;
-    Scene2::instance->playInvokeRepeating();
-}
-
-void EventFun::disableTheHintNow() {
-    if (!Scene2::instance) return;
-    Scene2::instance->showHintNow = false;
-    Scene2::instance->CancelInvokeRepeating();
-}
-
-void EventFun::showInGameAd() {
-    if (Scene2::instance) Scene2::instance->Show_In_Game_Ad_after_three_items();
-}
-
-void EventFun::showInGameAd_afterlastThreeItems() {
-    if (Scene2::instance) Scene2::instance->Show_In_Game_Ad_after_last_three_items();
-}
-
-void EventFun::creamSelectionPos() {
-    goToStation(&Scene5::creamSelectionFun);
-}
-void EventFun::decorationPos_1() {
-    goToStation(&Scene5::decoration_1_Fun);
-}
-void EventFun::decorationPos_2() {
-    goToStation(&Scene5::decoration_2_Fun);
-}
-void EventFun::coneInPlatePos() {
-    goToStation(&Scene5::coneInPlateFun);
 }
 
 void EventFun::playParticles() {

@@ -58,7 +58,7 @@ void TriggerScript::trigger_fun(Ref<Object> parent, Ref<Object> child) {
     // Asked first, because the shop strikes a product off its list while the results are shown.
     const bool isCounted = isCartItem && count > 0;
 
-    if (activeScene().name != "Scene2") each::play(listofpart);
+    each::play(listofpart);
     calmDown(parent, child);
     startWhatFollows();
     switchThings();
@@ -161,15 +161,6 @@ void TriggerScript::show(Object& result) const {
 
 void TriggerScript::countItem() {
     log::info("count= {}", ++*val);
-    const std::string& scene = activeScene().name;
-    if (scene == "Scene1" && val == 1) {
-        if (const Ref<Object> hand = findObject("hand indicator 1")) hand->setActive(false);
-    } else if (scene == "Scene1" && val == 4) {
-        log::info("AdCall : {}", name());
-        invoke(&TriggerScript::ShowAd, 0);
-    } else if (scene == "Scene2" && val == 3) {
-        invoke(&TriggerScript::ShowAd, 4);
-    }
 }
 
 void TriggerScript::resetColliderValues() {
@@ -179,10 +170,6 @@ void TriggerScript::resetColliderValues() {
 void TriggerScript::stopAnimatedOBJ() {
     tween(*this).kill();
     tween(*this).scale(vecScale, 0.5f);
-}
-
-void TriggerScript::ShowAd() {
-    log::info("show Ints : {} SceneName : {}", name(), activeScene().name);
 }
 
 Routine TriggerScript::wait_fun() {

@@ -83,7 +83,6 @@ public:
     void resetColliderValues();
     /// Ends the item's pulse and brings it back to its first scale.
     void stopAnimatedOBJ();
-    void ShowAd();
 
 private:
     void onStarted() override;

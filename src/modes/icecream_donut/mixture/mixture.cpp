@@ -2,10 +2,10 @@
 
 #include "core/hub/scene_order.h"
 #include "core/props/props.h"
-#include "core/props/rewarded_lock.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/kit/reports.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
+#include "modes/icecream_donut/stages/stage_carousel.h"
 
 namespace pipkin {
 namespace {
@@ -70,29 +70,15 @@ void Scene2::showTheBowlsGrid() {
     slideGridIn(bowlGrid, bowlsIndicator, kGridOpenY, kSlideSeconds);
 }
 
-void Scene2::defaultBowlSelected(Ref<Image> bowlImg) {
-    chooseBowl(0, bowlImg->sprite, "Yellow_Bowl_Clicked");
-}
-
-void Scene2::waterMelonBowlSelected(Ref<Image> bowlImg) {
-    if (askedForVideo(bowlImg, "waterMelonBowl_icecream", modeWord + "_Making_Scene_Green_Bowl")) return;
-    chooseBowl(1, bowls_sprites[0], "Green_Bowl_Clicked");
-}
-
-void Scene2::rabbitBowlSelected(Ref<Image> bowlImg) {
-    if (askedForVideo(bowlImg, "rabbitBowl_icecream", modeWord + "_Making_Scene_Blue_Bowl")) return;
-    chooseBowl(2, bowls_sprites[1], "Blue_Bowl_Clicked");
-}
-
-void Scene2::chooseBowl(int index, Art icon, std::string_view action) {
-    const Refs<Object> bowls{defaultBowl, waterMelonBowl, rabbitBowl};
-    const Ref<Object> chosen = bowls[index];
-    if (!chosen->isActive()) report(action);
+void Scene2::bowlSelected(Ref<Image> bowlImg) {
+    static constexpr VesselWords kWords[] = {
+        {"Yellow_Bowl_Clicked"},
+        {"Green_Bowl_Clicked", "waterMelonBowl_icecream", "_Making_Scene_Green_Bowl"},
+        {"Blue_Bowl_Clicked", "rabbitBowl_icecream", "_Making_Scene_Blue_Bowl"}};
+    const std::optional<int> index = bowls.choose(bowlImg, *this, kWords, modeWord);
+    if (!index) return;
     burst(smallParticles);
-    GlobalScript::bowlForIcecreamMixtureIndex = index;
-    bowl_Icon->sprite = icon;
-    each::showOnly(bowls, index);
-    if (!milk_layer->enabled()) popIn(chosen);
+    GlobalScript::bowlForIcecreamMixtureIndex = *index;
     bowlGridCloseBtnFun();
 }
 
@@ -167,6 +153,25 @@ void Scene2::wait_fun() {
 void Scene2::recordCompletion() {
     prefs().setInt(roadOf(*this).playedKey, 1);
     report("Complete");
+}
+
+void Scene2::turnEnded(Object& item) {
+    showHintNow = true;
+    playInvokeRepeating();
+    item.setActive(false);
+}
+
+void Scene2::reportMixed() {
+    if (isDonutMixtureScene) return;
+    prefs().setInt("icecreamDecoration", 1);
+    AppMetricaReportEvent::ReportCustomEvent("IceCreamFunnel", "Mixing", "MixingComplete");
+    reportIceCreamFunnel(Events::IcecreamMaking, Events::Complete);
+}
+
+void Scene2::leaveAfterBeating() {
+    SelectionScene::count = SelectionScene::kLastCard;
+    reportIceCreamFunnel(Events::IcecreamDecoration, Events::Select);
+    completeAndLeave();
 }
 
 void Scene2::completeAndLeave() {

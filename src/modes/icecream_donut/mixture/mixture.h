@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/props/vessel_choice.h"
 #include "modes/icecream_donut/kit/drag_scene.h"
 
 namespace pipkin {
@@ -14,27 +15,22 @@ public:
 
     /// Lifted clear of the grid while that is open.
     Ref<Object> main_object, bowl_object;
-    Ref<Object> defaultBowl, waterMelonBowl, rabbitBowl;
-    /// Off until something has been poured.
-    Ref<SpriteRenderer> milk_layer;
+    /// Yellow, watermelon and rabbit. Their food is the milk layer, drawn once something has been poured.
+    VesselChoice bowls;
     /// In the order in which they appear. The last of the first group is poured first.
     Refs<Object> items_part_1, items_part_2;
     Ref<Object> beaterObject;
 
     Ref<Object> bowlGrid, bowlsIndicator;
-    /// The button that opens the grid again, and its picture of the chosen bowl.
+    /// The button that opens the grid again.
     Ref<Object> bowl_image;
-    Ref<SpriteRenderer> bowl_Icon;
-    /// The pictures of the green and the blue bowl.
-    std::array<Art, 2> bowls_sprites;
     Ref<ParticleSystem> smallParticles;
     Ref<AudioSource> panelCloseSound, itemAppearingSound;
 
     // Buttons.
     void showTheBowlsGrid();
-    void defaultBowlSelected(Ref<Image> bowlImg);
-    void waterMelonBowlSelected(Ref<Image> bowlImg);
-    void rabbitBowlSelected(Ref<Image> bowlImg);
+    /// The grid's buttons, and the rewards of the locked ones.
+    void bowlSelected(Ref<Image> bowlImg);
     void bowlGridCloseBtnFun();
     void nextBtnFun();
     void goToBackScene();
@@ -48,8 +44,12 @@ public:
     void playLetsSelectTheBowl() {}  // The grid's hand does the asking.
     /// Sets "mixtureObj" moving two seconds from now.
     void wait_fun();
-    /// The end that the beater brings, once the closing effect has run.
-    void completeAndLeave();
+    /// The end that the beater brings: what it reports at once, and where it leaves once the closing effect has run.
+    void reportMixed();
+    void leaveAfterBeating();
+
+    /// The emptied ingredient goes, and the hints resume.
+    void turnEnded(Object& item) override;
 
     /// Does nothing while the grid is open.
     void playInvokeRepeating() override;
@@ -59,11 +59,11 @@ private:
     void onStarted() override;
     void onUpdate() override;
 
-    void chooseBowl(int index, Art icon, std::string_view action);
     Routine closeGrid();
     Routine showTheItems(Refs<Object> items, Ref<Object> firstToDrag);
     void enableBowlButton(bool on);
     void recordCompletion();
+    void completeAndLeave();
 
     bool isGameStarted = false;
 };

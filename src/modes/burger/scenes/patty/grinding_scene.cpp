@@ -56,9 +56,7 @@ void addGrinderGrid(Grinding& scene, Node ui, const std::vector<Choice>& choices
     grid.panel.animate(Grinding::kGridLeaves, Clip{0.4f}.moveY({{0, kShown}, {0.4f, kAway, Ease::InBack}}));
     scene.JugsGrid = grid.panel;
     scene.gridHand = grid.hand;
-    scene.grinders.vessels[0].button = grid.buttons[0].onClick(scene, &Grinding::selectDefaultJug);
-    scene.grinders.vessels[1].button = grid.buttons[1].onClick(scene, &Grinding::selectGreenJug);
-    scene.grinders.vessels[2].button = grid.buttons[2].onClick(scene, &Grinding::selectBlueJug);
+    scene.grinders.wire(grid, scene, &Grinding::selectJug);
 
     const GridButton reopen = gridButton(ui, "jugsGridBtn", choices[0].art);
     scene.jugsGridBtn = reopen.button.onClick(scene, &Grinding::openJugsGrid);

@@ -27,9 +27,7 @@ void addBowlGrid(Scene2& scene, Node ui, const std::vector<Choice>& choices) {
         choiceGrid(ui, "bowlGrid", choices, {.gameName = "burger", .prompt = "common/say_pick_bowl"});
     scene.bowlGrid = grid.panel.anchor(Anchor::Bottom).at(0, Scene2::kGridAwayY).inactive();
     scene.bowlGrid_hand = grid.hand;
-    scene.bowls.vessels[0].button = grid.buttons[0].onClick(scene, &Scene2::defaultBowlSelected);
-    scene.bowls.vessels[1].button = grid.buttons[1].onClick(scene, &Scene2::waterMelonBowlSelected);
-    scene.bowls.vessels[2].button = grid.buttons[2].onClick(scene, &Scene2::rabbitBowlSelected);
+    scene.bowls.wire(grid, scene, &Scene2::selectBowl);
 
     const GridButton reopen = gridButton(ui, "bowlGridBtn", choices[0].art);
     scene.bowlGridBtn = reopen.button.onClick(scene, &Scene2::showTheBowlsGrid);

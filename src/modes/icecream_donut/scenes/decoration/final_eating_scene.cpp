@@ -25,7 +25,10 @@ void buildFinalEatingScene(Stage& stage) {
     auto& relay = root.add<animationFunctionCall>();
     relay.sceneName = sceneAfter("FinalSceneEating");
     relay.closeEffect = frame.closeEffect;
-    relay.isLastIcecreamScene = true;
+    relay.onLeaving = [] {
+        removeCarriedIceCream();
+        completeIceCreamMode();
+    };
     frame.next.onClick(relay, &animationFunctionCall::playCompletionParticles);
 
     const Node table = frame.world.child("table").at(kIceCreamAt.x, kStandY);

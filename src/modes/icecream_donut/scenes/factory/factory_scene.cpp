@@ -2,6 +2,7 @@
 
 #include "core/hub/scene_order.h"
 #include "core/kit/celebrations.h"
+#include "core/kit/scene_switch.h"
 #include "core/props/girl.h"
 #include "core/props/ticklish.h"
 #include "modes/icecream_donut/factory/factory.h"
@@ -52,7 +53,6 @@ EventFun& ride(const Line& line, Clip& clip, float start, float seconds, Vec2 to
     events.listofmove_obj = line.cart;
     events.move_distance = to;
     events.move_time = seconds;
-    events.isFactoryScene = true;
     events.listofanime_true = events.listofanime_false = {line.hall.belts};
     clip.sound(start, "icecream/factory_ride")
         .event(start, events, &EventFun::move_fun)
@@ -114,7 +114,7 @@ void dropCone(const Line& line, const Machine& machine) {
         .scale({{0, 0.3f}, {0.25f, 1}})
         .moveY({{0, rest + 0.6f}, {0.9f, rest, Ease::OutBounce}});
     EventFun& events = ride(line, work, 1.6f, 1, kCreamMachine);
-    events.isConePicking = true;
+    events.onDeparting = call(line.scene, &Scene5::creamFilling);
     work.event(0.9f, events, &EventFun::playParticles);
 
     // Every panel presses this machine's switch again, which finds the cone there and the clip over.
@@ -126,7 +126,7 @@ void fillCone(const Line& line, const Machine& machine) {
     machine.stream.get<ParticleSystem>().startColor = rgb(0xFFF3D6);
     Clip work{3.4f};
     pour(work, machine, line.iceCream.filling, Fill::FromBottom, 0.2f, "icecream/factory_squirt");
-    ride(line, work, 2.4f, 1, kNutMachine).isCreamFilling = true;
+    ride(line, work, 2.4f, 1, kNutMachine).onDeparting = call(line.scene, &Scene5::nutsFilling);
     zoomLens(line, work, 2.4f, kLensOnNuts, kLensZoom);
     machine.script().listofanimator_true = {install(machine, work)};
 }
@@ -143,10 +143,10 @@ void scatterNuts(const Line& line, const Machine& machine, const Machine& next) 
                                                   .spin = {-300, 300}};
     Clip work{5.8f};
     pour(work, machine, line.iceCream.nuts, Fill::FromTop, 0.2f, "icecream/factory_nuts");
-    EventFun& toLift = ride(line, work, 2.3f, 1, kLiftTop);
+    ride(line, work, 2.3f, 1, kLiftTop);
     work.event(3.5f, line.drums, &icecreamFactoryScene::changeMainObjToBottomDrun)
         .sound(3.5f, "icecream/factory_lift")
-        .event(4, toLift, &EventFun::creamSelectionPos)
+        .event(4, line.scene, &Scene5::creamSelectionFun)
         .on(line.hall.lift)
         .moveY({{3.5f, kLiftTop.y}, {4.9f, kLiftBottom.y}});
     zoomLens(line, work, 3.1f, {0, 0}, 1);
@@ -185,7 +185,7 @@ void addFlavour(const Line& line, const Machine& machine, const Machine& next) {
     ride(line, work, 3.1f, 0.9f, kCooler - kLiftBottom);
     freeze(line, work, 4.1f);
     EventFun& onward = ride(line, work, 5.6f, 1, kLinesMachine - kCooler);
-    work.event(5.6f, onward, &EventFun::decorationPos_1);
+    work.event(5.6f, line.scene, &Scene5::decoration_1_Fun);
     zoomLens(line, work, 5.6f, kLensLowered, 1);
     arriveAt(next, work, 6.6f, onward);
     addChoicePanel(line.ui, machine, line.iceCream.cream, plan).anime_true = install(machine, work);
@@ -213,8 +213,8 @@ void drawLines(const Line& line, const Machine& machine) {
     for (const float x : {14, -22, 32, -40, 48, 0}) zigzag.push_back({zigzag.back().time + kPourSeconds / 6, x});
     const Node nozzle = machine.station.sprite("nozzle", "icecream/factory/lines_nozzle").at(0, 580);
     work.on(nozzle).moveX(zigzag).on(machine.stream).moveX(zigzag);
-    EventFun& onward = ride(line, work, 3.1f, 2, kTopMachine - kCooler);
-    work.event(3.1f, onward, &EventFun::decorationPos_2);
+    ride(line, work, 3.1f, 2, kTopMachine - kCooler);
+    work.event(3.1f, line.scene, &Scene5::decoration_2_Fun);
     addSauceChoice(line, machine, line.iceCream.lines, plan, work);
 }
 
@@ -225,8 +225,8 @@ void addTopCream(const Line& line, const Machine& machine) {
 
     Clip work{4.7f};
     pour(work, machine, line.iceCream.topCream, Fill::FromBottom, kPanelCloses, "icecream/factory_squirt");
-    EventFun& onward = ride(line, work, 3.1f, 1.6f, kBeltEnd - kCooler);
-    work.event(3.1f, onward, &EventFun::coneInPlatePos);
+    ride(line, work, 3.1f, 1.6f, kBeltEnd - kCooler);
+    work.event(3.1f, line.scene, &Scene5::coneInPlateFun);
     addSauceChoice(line, machine, line.iceCream.topCream, plan, work);
 }
 
@@ -235,7 +235,8 @@ void serve(const Line& line) {
     auto& ending = line.hall.plate.add<EventFun>();
     ending.factoryIceCream = line.iceCream.whole;
     ending.closeEffect = line.scene.closeEffect;
-    ending.scene_name = sceneAfter("Scene5");
+    ending.onClosed = [next = sceneAfter("Scene5")] { switchScene(next); };
+    ending.onFinished = call(line.scene, &Scene5::reportFinished);
 
     const Node party = confetti(line.hall.plate);
     party.get<AudioSource>().clip = "common/fanfare";

@@ -59,13 +59,15 @@ Counter addCounter(Scene2& scene, Node world, const MixtureRecipe& recipe) {
 
     groundShadow(top, 560).at(0, -2.8f);
     const Node bowls = ticklish(top.child("bowls"), {640, 460});
-    scene.defaultBowl = mixingBowl(bowls, "yellow bowl", kBowls[0]).inactive();
-    scene.waterMelonBowl = mixingBowl(bowls, "green bowl", kBowls[1]).inactive();
-    scene.rabbitBowl = mixingBowl(bowls, "blue bowl", kBowls[2]).inactive();
-    std::array{scene.defaultBowl, scene.waterMelonBowl, scene.rabbitBowl}.at(firstBowl(scene))->setActive(true);
+    constexpr const char* kNames[] = {"yellow bowl", "green bowl", "blue bowl"};
+    for (int i = 0; i < std::ssize(kNames); ++i) {
+        scene.bowls.vessels.push_back({mixingBowl(bowls, kNames[i], kBowls[i]).inactive(), bowlIcon(kBowls[i])});
+    }
+    scene.bowls.vessels.at(firstBowl(scene)).object->setActive(true);
+    scene.bowls.popSeconds = 0.3f;
 
     const Node liquid = bowlLiquid(bowls, "milk layer", recipe.ingredients[0].color, kLevels[0]).hidden();
-    scene.milk_layer = liquid;
+    scene.bowls.food = liquid;
     scene.smallParticles = sparkles(top, 1.6f);
     const BowlInside inside{top.child("air").order(kFallingOrder), liquid, liquid.child("toppings").depth(-1)};
     return {scene, top, top.child("bowl").at(0, 0.6f).dropZone({380, 300}), inside, addOnlooker(top, kCookSpot)};
@@ -89,10 +91,7 @@ void addBowlGrid(Scene2& scene, Node ui) {
                                        {.gameName = "icecream", .prompt = "common/say_pick_bowl", .closeButton = true});
     scene.bowlGrid = grid.panel.anchor(Anchor::Bottom).at(0, -320).inactive();
     scene.bowlsIndicator = grid.hand;
-    scene.bowls_sprites = {bowlIcon(kBowls[1]), bowlIcon(kBowls[2])};
-    grid.buttons[0].onClick(scene, &Scene2::defaultBowlSelected, grid.buttons[0]);
-    grid.buttons[1].onClick(scene, &Scene2::waterMelonBowlSelected, grid.buttons[1]);
-    grid.buttons[2].onClick(scene, &Scene2::rabbitBowlSelected, grid.buttons[2]);
+    scene.bowls.wire(grid, scene, &Scene2::bowlSelected);
     grid.close->onClick(scene, &Scene2::bowlGridCloseBtnFun);
 
     // It waits below the screen, and rises into the bottom right corner.
@@ -100,7 +99,7 @@ void addBowlGrid(Scene2& scene, Node ui) {
     const Node button =
         choiceButton(dock, {"bowlBtn", bowlIcon(kBowls[firstBowl(scene)])}, 190).at(0, -460).audio("common/whoosh");
     scene.bowl_image = button.off<Button>().onClick(scene, &Scene2::showTheBowlsGrid);
-    scene.bowl_Icon = button;
+    scene.bowls.icon = button;
 }
 
 /// The bowl cannot be changed while something is going into it.
@@ -128,6 +127,8 @@ Step addBeater(const Counter& counter, const MixtureRecipe& recipe) {
     parts.drag.listofSortingOrder = {beater};
     parts.drop.listofsort_nor = {beater};
     parts.events.closeEffect = counter.scene.closeEffect;
+    parts.events.onFinished = call(counter.scene, &Scene2::reportMixed);
+    parts.events.onClosed = call(counter.scene, &Scene2::leaveAfterBeating);
 
     setPourClip(beater, beatingClip(recipe, beater, whisks, counter.bowl, parts.events)
                             .event(kBeatingSeconds - 0.6f, parts.events, &EventFun::playParticles)
@@ -162,9 +163,9 @@ Step addIngredient(const Counter& counter, const Ingredient& ingredient, int tur
         .event(kFlowEnd, [voice = counter.scene.hints->voice, prompt = next.prompt] { voice->clip = prompt; });
 
     if (turn == kGroupSize - 1) {
-        clip.event(kPourSeconds - kHeadStart, events, &EventFun::showInGameAd);
+        clip.event(kPourSeconds - kHeadStart, counter.scene, &Scene2::Show_In_Game_Ad_after_three_items);
     } else if (turn == 2 * kGroupSize - 1) {
-        clip.event(kPourSeconds - kHeadStart, events, &EventFun::showInGameAd_afterlastThreeItems);
+        clip.event(kPourSeconds - kHeadStart, counter.scene, &Scene2::Show_In_Game_Ad_after_last_three_items);
     } else {
         events.listofbtn_true = {Node(counter.scene.bowl_image)};
     }
