@@ -1,5 +1,6 @@
 #include "core/dialogs/system_dialogs.h"
 #include "core/hub/game_selection.h"
+#include "core/hub/links.h"
 #include "core/hub/modes.h"
 #include "core/hub/scenes/pieces.h"
 #include "core/hub/scenes/popups.h"
@@ -132,7 +133,10 @@ void addCards(Node canvas, GameSelection& hub) {
 void addSettings(Node canvas, GameSelection& hub) {
     const Node corner = canvas.child("menu").anchor(Anchor::TopRight).at(kSettingsPosition).order(10);
     const Node grid = corner.child("settingBtnsGrid");
-    grid.panel("tray", "hub/selection/tray", {160, 4 * kMenuPitch + 168}, 78).at(0, -2 * kMenuPitch - 2);
+    // The rate panel's one button opens the store.
+    const bool rates = hasLink(Link::Store), offersGames = hasLink(Link::MoreGames);
+    const float rows = 2.0f + float(rates) + float(offersGames);
+    grid.panel("tray", "hub/selection/tray", {160, rows * kMenuPitch + 168}, 78).at(0, -rows / 2 * kMenuPitch - 2);
     float y = -6;
     const auto entry = [&](std::string_view name, Art art) {
         return grid.button(name, art).at(0, y -= kMenuPitch).scale(0.92f);
@@ -142,8 +146,8 @@ void addSettings(Node canvas, GameSelection& hub) {
     hub.SoundOff = "hub/buttons/sound_off";
     hub.SoundBtn = entry("sound", hub.SoundOn).onClick(hub, &GameSelection::SoundToggle);
     entry("privacy", "hub/buttons/privacy").onClick(hub, &GameSelection::ShowPrivacyPanel);
-    entry("rate", "hub/buttons/rate").onClick(hub, &GameSelection::ShowRateusPanel);
-    entry("moreGames", "hub/buttons/more_games").onClick(hub, &GameSelection::MoreGames);
+    if (rates) entry("rate", "hub/buttons/rate").onClick(hub, &GameSelection::ShowRateusPanel);
+    if (offersGames) entry("moreGames", "hub/buttons/more_games").onClick(hub, &GameSelection::MoreGames);
     hub.settingBtnsGrid = grid.scale(1, 0);
 
     const Node settings = corner.button("settings", "hub/buttons/settings").scale(0);
@@ -155,7 +159,7 @@ void addMenuPanels(Node canvas, GameSelection& hub) {
     const PrivacyPopup privacy = privacyPopup(canvas);
     hub.PrivacyPanel = privacy.root;
     hub.PrivacyPanel_ANIM = privacy.board;
-    hub.privacyCrossBtn = privacy.close.onClick(hub, &GameSelection::ClosePanel_privacy, hub.PrivacyPanel);
+    privacy.close.onClick(hub, &GameSelection::ClosePanel_privacy, hub.PrivacyPanel);
     hub.AcceptButton = privacy.accept.onClick(hub, &GameSelection::Accept);
     privacy.shade.onClick(hub, &GameSelection::dismissPrivacyPanel);
     hub.VisitButton = privacy.visit.onClick(hub, &GameSelection::Visit);
