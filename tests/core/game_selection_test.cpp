@@ -181,6 +181,20 @@ TEST_F(Hub, TheEventPanelsTryButtonStartsTheCakeMode) {
     EXPECT_THAT(gameEvents(), ElementsAre("TryThisEventTortivo", "Complete/SelectionScene"));
 }
 
+TEST_F(Hub, WithAnalyticsOffTheCakePanelShowsAndItsHandLeadsOnToTheCards) {
+    saved.remove("Tortivo_Event_Panel_Skipped");
+    options.prepareServices = [links = options.prepareServices](StandIns& standIns) {
+        links(standIns);
+        standIns.settings.analyticsAvailable = false;
+    };
+    launch(kHubScene);
+    run(1);
+    ASSERT_TRUE(shown("EventPanel"));
+    followHandsUntil([] { return GameSelection::Instance->main_Canvas->raycaster; });
+    EXPECT_FALSE(shown("EventPanel"));
+    EXPECT_THAT(customEvents(), Contains("Tortivo_Banner/Skip_Btn_Clicked"));
+}
+
 TEST_F(Hub, AnEventPanelWithoutButtonsClosesByItself) {
     saved.remove("Tortivo_Event_Panel_Skipped");
     saved.setInt("tortivoEventTest", 1);
