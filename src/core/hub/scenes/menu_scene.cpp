@@ -11,8 +11,9 @@
 namespace pipkin {
 namespace {
 
-constexpr Vec2 kFront{0, -170};
-constexpr float kFaceScale = 1.45f;
+// The card in front leaves the scene, so it stands clear of the bottom edge, where wrists rest.
+constexpr Vec2 kFront{0, -90};
+constexpr float kFaceScale = 1.3f;
 constexpr float kMenuPitch = 150;
 
 struct CarouselCard {
@@ -27,9 +28,9 @@ struct CarouselCard {
 /// In front, on the right, behind, on the left.
 constexpr std::array<CarouselCard, 4> kCards{{
     {"Icecream", "SelectionScene", "icecream", kFront, GameSelectionEzrith::kFrontScale, 6},
-    {"Burger", "BurgerSelectionScene", "burger", {490, -20}, 0.6f, GameSelectionEzrith::kNextOrder},
-    {"Home", kHubScene, "", {0, 250}, 0.45f, 3},
-    {"Donut", "DonutShoppingScene", "donut", {-490, -20}, 0.6f, 4},
+    {"Burger", "BurgerSelectionScene", "burger", {490, 0}, 0.6f, GameSelectionEzrith::kNextOrder},
+    {"Home", kHubScene, "", {0, 285}, 0.45f, 3},
+    {"Donut", "DonutShoppingScene", "donut", {-490, 0}, 0.6f, 4},
 }};
 
 constexpr CardLook kHomeLook{"hub/pot/body", "All Dishes", 0xD6C6FF, 0xB79BFF, 0x7554CF};
