@@ -152,14 +152,17 @@ TEST(PlayTester, CountsErrorsOfTheShutdown) {
     EXPECT_THAT(shutdown.line(), HasSubstr("the grumbler was destroyed"));
 }
 
-/// A hub whose card opens "A", and scenes whose one button, with a hand on it, leads where `road` says.
-std::vector<Report> playMode(std::string_view mode, const std::map<std::string, std::string>& road) {
-    const auto leadsOn = [&road](const std::string& name) {
-        return [&road, name](Stage& stage) {
+/// A hub whose card opens "A", and scenes whose one button, with a hand on it, leads where `road` says. `dressHub`
+/// may add to the hub.
+std::vector<Report> playMode(std::string_view mode, const std::map<std::string, std::string>& road,
+                             const std::function<void(Node canvas)>& dressHub = {}) {
+    const auto leadsOn = [&](const std::string& name) {
+        return [&, name](Stage& stage) {
             const Node canvas = stage.canvas("canvas");
             const bool isHub = name == kHubScene;
             canvas.button(isHub ? "A" : "go", "common/next").onClick([&road, name] { loadScene(road.at(name)); });
             if (!isHub) tapHand(canvas);
+            if (isHub && dressHub) dressHub(canvas);
         };
     };
     std::vector<SceneInfo> scenes;
@@ -202,6 +205,22 @@ TEST(PlayTester, FailsAModeWhoseScenesLeaveItsOrder) {
     }
     const std::vector<Report> untabled = playMode("untabled", cases[0].road);
     EXPECT_THAT(untabled.back().line(), HasSubstr("the mode 'untabled' has no order of scenes"));
+}
+
+TEST(PlayTester, LeavesAPanelOverTheHubsCardsTheWayItsHandShows) {
+    static constexpr OrderedScene kOrder[] = {{"A"}};
+    addSceneOrder({"panelled", kOrder});
+    const auto panel = [](Node canvas) {
+        const Node shade = canvas.colorRect("shade", kScreenCover, rgb(0x5A3A8C)).order(10);
+        const Node close = shade.button("close", "common/close").at(500, 300);
+        close.onClick(*shade, &Object::setActive, false);
+        tapHand(close);
+    };
+    const std::vector<Report> reports =
+        playMode("panelled", {{std::string(kHubScene), "A"}, {"A", std::string(kHubScene)}}, panel);
+    ASSERT_FALSE(reports.empty());
+    for (const Report& report : reports) EXPECT_TRUE(report.passed()) << report.line();
+    EXPECT_EQ(reports.back().scene, "A");
 }
 
 }  // namespace

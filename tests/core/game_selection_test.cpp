@@ -181,6 +181,20 @@ TEST_F(Hub, TheEventPanelsTryButtonStartsTheCakeMode) {
     EXPECT_THAT(gameEvents(), ElementsAre("TryThisEventTortivo", "Complete/SelectionScene"));
 }
 
+TEST_F(Hub, WithAnalyticsOffTheCakePanelShowsAndItsHandLeadsOnToTheCards) {
+    saved.remove("Tortivo_Event_Panel_Skipped");
+    options.prepareServices = [links = options.prepareServices](StandIns& standIns) {
+        links(standIns);
+        standIns.settings.analyticsAvailable = false;
+    };
+    launch(kHubScene);
+    run(1);
+    ASSERT_TRUE(shown("EventPanel"));
+    followHandsUntil([] { return GameSelection::Instance->main_Canvas->raycaster; });
+    EXPECT_FALSE(shown("EventPanel"));
+    EXPECT_THAT(customEvents(), Contains("Tortivo_Banner/Skip_Btn_Clicked"));
+}
+
 TEST_F(Hub, AnEventPanelWithoutButtonsClosesByItself) {
     saved.remove("Tortivo_Event_Panel_Skipped");
     saved.setInt("tortivoEventTest", 1);
@@ -206,9 +220,9 @@ TEST_F(Hub, MutingLastsForTheRunOnly) {
     EXPECT_EQ(GameSelection::Instance->SoundBtn->sprite.name(), "hub/buttons/sound_on");
 }
 
-TEST_F(Hub, ThePrivacyPanelHasNoCloseButtonUntilItIsAccepted) {
+TEST_F(Hub, ThePrivacyPanelOffersItsAnswersUntilItIsAccepted) {
     openPrivacyPanel();
-    EXPECT_FALSE(shown("close") || AdsManager::Instance->BannerStatus);
+    EXPECT_FALSE(AdsManager::Instance->BannerStatus);
     use("Visit", 1.1f);
     EXPECT_THAT(links, ElementsAre("https://example.org/privacy"));
     EXPECT_FALSE(saved.has("privacyAccept"));
@@ -225,15 +239,46 @@ TEST_F(Hub, ThePrivacyPanelHasNoCloseButtonUntilItIsAccepted) {
                                               "Main_Screen_Events/Privacy_Panel/Cross_Btn_Clicked"}));
 }
 
-TEST_F(Hub, TheHandLeadsOutOfThePrivacyPanelWithoutAnswering) {
+TEST_F(Hub, TheHandLeadsOutOfThePrivacyPanelByItsCrossWithoutAnswering) {
     openPrivacyPanel();
     followHandsUntil([] { return !shown("PrivacyPanel"); });
     EXPECT_FALSE(saved.has("privacyAccept"));
     EXPECT_THAT(links, testing::IsEmpty());
-    EXPECT_THAT(customEvents(), Not(Contains(testing::StartsWith("Main_Screen_Events/Privacy_Panel"))));
+    const auto panelEvents = [this] {
+        std::vector<std::string> events = customEvents();
+        std::erase_if(events,
+                      [](const std::string& event) { return !event.starts_with("Main_Screen_Events/Privacy"); });
+        return events;
+    };
+    EXPECT_THAT(panelEvents(), ElementsAre("Main_Screen_Events/Privacy_Panel/Cross_Btn_Clicked"));
     EXPECT_TRUE(AdsManager::Instance->BannerStatus);
     tick();
     EXPECT_EQ(underTheHand(), "Scene1");
+}
+
+TEST_F(Hub, AControlWhoseLinkIsEmptyIsNotShown) {
+    using Links = AppConfig::Links;
+    const std::pair<std::string Links::*, std::vector<std::string_view>> cases[] = {
+        {&Links::privacyPolicy, {"Visit"}},
+        {&Links::moreGames, {"moreGames"}},
+        {&Links::storePrefix, {"rate"}},
+    };
+    for (const auto& [emptied, missing] : cases) {
+        options.prepareServices = [emptied](StandIns& standIns) {
+            standIns.settings.app.links = {"https://example.org/privacy", "https://example.org/games", "store:"};
+            standIns.settings.app.links.*emptied = "";
+        };
+        const auto expectShown = [&](std::string_view where, std::initializer_list<std::string_view> names) {
+            for (const std::string_view name : names) {
+                EXPECT_EQ(shown(name), std::ranges::find(missing, name) == missing.end()) << name << where;
+            }
+        };
+        openPrivacyPanel();
+        expectShown(" at the hub", {"Visit", "rate", "moreGames"});
+        loadScene("MenuScene");
+        tick(2);
+        expectShown(" on the menu page", {"rate", "moreGames"});
+    }
 }
 
 TEST_F(Hub, AClosingPanelTakesNoSecondTap) {

@@ -69,13 +69,18 @@ void Player::playUntil(const std::function<bool()>& done) {
 
 void Player::tapControl(std::string_view name) {
     finished_ = false;
-    for (float waited = 0; waited < kStuckSeconds; waited += 1) {
-        wait(1);
+    const long ticksPerLook = std::lround(1 / kTickSeconds);
+    for (long ticks = 1; float(ticks) * kTickSeconds < kStuckSeconds; ++ticks) {
+        tick();
+        SeenHand* hand = engine_.paused() ? nullptr : readyHand();
+        if (!hand && ticks % ticksPerLook != 0) continue;
         for (const Control& control : liveControls()) {
             if (control.object->name != name || engine_.paused()) continue;
             moment(name);
             return perform(Gesture::Tap, control.bounds.centre(), control.bounds.centre());
         }
+        // A panel over the control is left the way its hand shows, as a child would.
+        if (hand) follow(*hand);
     }
     throw Failure(fmt::format("'{}' never takes a tap", name));
 }
@@ -105,18 +110,20 @@ void Player::moment(std::string_view caption) {
 }
 
 void Player::takeTurn() {
-    if (SeenHand* hand = readyHand()) {
-        constexpr float kSpotsPerUnit = 1.5f;
-        const Vec2 from = hand->pressPoint(), to = hand->fingertip;
-        const Gesture gesture = hand->hint->gesture;
-        hand->lastFollowed = tally_.gestures;
-        if (spots_.emplace(int(from.x * kSpotsPerUnit), int(from.y * kSpotsPerUnit)).second) sinceNewSpot_ = 0;
-        if (!hand->drags()) moment(fmt::format("{} {}", kGestureNames[int(gesture)], controlAt(from)->object->name));
-        if (onWaiting) onWaiting();
-        return perform(gesture, from, to);
-    }
+    if (SeenHand* hand = readyHand()) return follow(*hand);
     checkHands();
     if (sinceSignOfLife_ > kUnhintedSeconds) tapUnhinted();
+}
+
+void Player::follow(SeenHand& hand) {
+    constexpr float kSpotsPerUnit = 1.5f;
+    const Vec2 from = hand.pressPoint(), to = hand.fingertip;
+    const Gesture gesture = hand.hint->gesture;
+    hand.lastFollowed = tally_.gestures;
+    if (spots_.emplace(int(from.x * kSpotsPerUnit), int(from.y * kSpotsPerUnit)).second) sinceNewSpot_ = 0;
+    if (!hand.drags()) moment(fmt::format("{} {}", kGestureNames[int(gesture)], controlAt(from)->object->name));
+    if (onWaiting) onWaiting();
+    perform(gesture, from, to);
 }
 
 // Of the hands that can be followed now, the one that has waited longest.

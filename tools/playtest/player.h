@@ -36,7 +36,7 @@ public:
 
     /// Follows the hands until `done`, which is asked after every tick. Throws `Failure` when that cannot be.
     void playUntil(const std::function<bool()>& done);
-    /// Waits until the control of that name can be reached, then taps it.
+    /// Waits until the control of that name can be reached, following any hand that shows meanwhile, then taps it.
     void tapControl(std::string_view name);
 
     const Tally& tally() const { return tally_; }
@@ -48,6 +48,7 @@ private:
     void noteProgress();
 
     void takeTurn();
+    void follow(SeenHand& hand);
     SeenHand* readyHand();
     void checkHands();
     void tapUnhinted();

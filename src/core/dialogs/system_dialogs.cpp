@@ -84,6 +84,8 @@ void addVideoConfirmation(Node canvas, StaticRef& holder) {
 
     const Action hide = call(*shade, &Object::setActive, false);
     panel.button("No", "common/dialogs/cancel").at(-kButtonX, kButtonY).onClick(hide);
+    // A child who has tapped a locked item is shown the way back; only a grown-up's choice leads to the video.
+    tapHand(panel).at(-kButtonX, kButtonY).order(kSystemDialogOrder + 1);
     Node yes = panel.button("Yes", "common/dialogs/play").at(kButtonX, kButtonY);
     yes.onClick(hide).onClick(holder, &StaticRef::WatchVideoSure);
     holder.VideoConformiation = shade;

@@ -55,7 +55,7 @@ public:
     Ref<Image> SoundBtn, SoundBtn1;
     Ref<Object> RateusPanel, PrivacyPanel;
     Ref<Animator> RateusPanel_ANIM, PrivacyPanel_ANIM;
-    Ref<Object> privacyCrossBtn, AcceptButton, VisitButton, VisitCenter;
+    Ref<Object> AcceptButton, VisitButton, VisitCenter;
 
     /// The scene for which a video was last offered.
     std::string selctedScene;

@@ -1,6 +1,7 @@
 // The hub's settings drop-down, and the panels and links that it leads to.
 
 #include "core/hub/game_selection.h"
+#include "core/hub/links.h"
 #include "core/kit/lists.h"
 #include "core/kit/sound_switch.h"
 #include "core/scene_kit.h"
@@ -57,8 +58,10 @@ void GameSelection::showSoundFaces() {
 void GameSelection::ShowPrivacyPanel() {
     report({kScreen, kDropDown, kPrivacy});
     const bool accepted = prefs().getInt(kAcceptedKey) == 1;
-    each::setActive<Object>({AcceptButton, VisitButton}, !accepted);
-    each::setActive<Object>({VisitCenter, privacyCrossBtn}, accepted);
+    const bool readable = hasLink(Link::PrivacyPolicy);
+    AcceptButton->setActive(!accepted);
+    VisitButton->setActive(!accepted && readable);
+    VisitCenter->setActive(accepted && readable);
     PrivacyPanel->setActive(true);
     if (AdsManager::Instance) AdsManager::Instance->HideBanner();
 }

@@ -1,5 +1,6 @@
 #include "core/hub/menu_page.h"
 
+#include "core/hub/links.h"
 #include "monetization/ads_values.h"
 #include "platform/platform.h"
 #include "platform/services/app_config.h"
@@ -49,7 +50,7 @@ void MainPageFunctions::PrivacyPolicyLink() {
     if (prefs().getInt("Accept") == 1) {
         Visitbutton->setActive(false);
         Accept->setActive(false);
-        VisitCenter->setActive(true);
+        VisitCenter->setActive(hasLink(Link::PrivacyPolicy));
     }
     ShowPrivacyPolicyPanel();
 }

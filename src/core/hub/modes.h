@@ -16,21 +16,22 @@ struct HubMode {
     // The cake mode has none of these.
     std::string_view designEvent;
     std::string_view completeKey;
+    /// Where the hub's hand stands to point at its card, in the coordinates of the cards' places.
     Vec2 handPosition;
 };
 
 /// In the order in which the hand suggests them.
 inline constexpr std::array<HubMode, 6> kHubModes{{
-    {"icecream", "Scene1", "Icecream_Mode_Clicked", "icecream_game_click", "isIcecreamModeComplete", {-339, 210}},
+    {"icecream", "Scene1", "Icecream_Mode_Clicked", "icecream_game_click", "isIcecreamModeComplete", {-556, 53}},
     {"burger",
      "BurgerCuttingVegiesScene",
      "Burger_Mode_Clicked",
      "burger_game_click",
      "isBurgerModeComplete",
-     {720, 336}},
-    {"donut", "DonutShoppingScene", "Donut_Mode_Clicked", "donut_game_click", "isDonutModeComplete", {256, -66}},
-    {"pasta", "19 PastaMaking", "Pasta_Mode_Clicked", "pasta_game_click", "isPastaModeComplete", {-372, -66}},
-    {"pancake", "12 Making", "Pancake_Mode_Clicked", "pancake_game_click", "isPancakeModeComplete", {807, -66}},
+     {673, 175}},
+    {"donut", "DonutShoppingScene", "Donut_Mode_Clicked", "donut_game_click", "isDonutModeComplete", {122, -293}},
+    {"pasta", "19 PastaMaking", "Pasta_Mode_Clicked", "pasta_game_click", "isPastaModeComplete", {-588, -293}},
+    {"pancake", "12 Making", "Pancake_Mode_Clicked", "pancake_game_click", "isPancakeModeComplete", {757, -293}},
     {"cake", "Loading_Tortivo", "Tortivo_Mode_Clicked", "", "", {0, 0}},
 }};
 

@@ -23,7 +23,8 @@ std::vector<Vec2> gatherForFlyIn(const Refs<Object>& panels) {
 void flyIn(Target panel, Target shadow, Vec2 home, Vec2 scale, float seconds) {
     tween(panel).anchorMove(home, seconds);
     tween(panel).scale(scale, seconds).ease(Ease::OutBack);
-    tween(shadow).fade(kShadowAlpha, 1);
+    // The shadow stays on the ground where the panel lands, so it waits for the panel to get there.
+    tween(shadow).fade(kShadowAlpha, 0.3f).delay(seconds * 0.8f);
 }
 
 Routine flyInTurn(Refs<Object> panels, Refs<Object> shadows, std::vector<Vec2> homes) {

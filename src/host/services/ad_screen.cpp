@@ -18,20 +18,13 @@ constexpr float kRectanglePixelsPerPoint = 1.5f;
 constexpr float kRectangleMargin = 24;
 constexpr float kFrameBorder = 36;
 constexpr float kCloseButtonSize = 140;
-constexpr Rect kCardArea{{510, 150}, {1410, 930}};
+constexpr Rect kCardArea{{510, 210}, {1410, 870}};
 
 constexpr Color kInk = rgb(0x4A2C2A);
-constexpr Color kFaintInk = rgb(0xA98A6E);
+constexpr Color kSky = rgb(0xCFEBFF);
 constexpr Color kBackdrop = rgb(0xDDF3EC);
-constexpr std::string_view kLabel = "Ad placeholder";
-
-std::string_view titleOf(AdFormat format) {
-    switch (format) {
-        case AdFormat::Rewarded: return "Rewarded video placeholder";
-        case AdFormat::AppOpen: return "App-open ad placeholder";
-        default: return "Interstitial ad placeholder";
-    }
-}
+/// Every placeholder is a calm picture with this small mark in a corner; nothing in it needs reading.
+constexpr std::string_view kMark = "Ad";
 
 // From (0, 0), the top left, to (1, 1).
 Vec2 cornerOf(AdPosition position) {
@@ -110,21 +103,30 @@ void AdScreen::draw(Painter& painter) const {
     if (current) drawCard(painter);
 }
 
+void AdScreen::drawMark(Painter& painter, Vec2 centre, float scale) const {
+    painter.picture(mark, Rect::around(centre, mark.size() * scale));
+    painter.text(kMark, centre + Vec2(0, 1) * scale, 22 * scale, kInk);
+}
+
 void AdScreen::drawPlacard(Painter& painter, const Placard& placard) const {
     const Rect area = placard.area();
     if (placard.format == AdFormat::Banner) {
+        const Rect inside{area.min + Vec2(8, 12), area.max - Vec2(8, 6)};
         painter.panel(frame, {area.min + Vec2(0, 6), area.max}, kFrameBorder);
-        const Vec2 centre = area.centre() + Vec2(0, 3);
-        painter.picture(thumbnail, Rect::around({area.min.x + 74, centre.y}, thumbnail.size()));
-        painter.text(kLabel, centre, 32, kFaintInk);
-        painter.text(placard.network, {area.max.x - 26, centre.y}, 20, kFaintInk, TextAlign::Right);
+        // A banner wider than the strip has more sky on either side.
+        painter.panel(bar, inside, 20, kSky);
+        const float height = inside.size().y;
+        painter.picture(strip, Rect::around(inside.centre(), strip.size() * (height / strip.size().y)));
+        drawMark(painter, {inside.min.x + 40, inside.centre().y}, 0.9f);
         return;
     }
+    const Rect inside{area.min + 16.0f, area.max - 16.0f};
     painter.panel(frame, area, kFrameBorder);
-    const Vec2 picture = meadow.size() * ((area.size().x - 40) / meadow.size().x);
-    painter.picture(meadow, {area.min + 20.0f, area.min + 20.0f + picture});
-    painter.text(kLabel, {area.centre().x, area.max.y - 80}, 36, kFaintInk);
-    painter.text(placard.network, {area.centre().x, area.max.y - 38}, 22, kFaintInk);
+    // The meadow stands on the bottom, and the sky above it goes on to the top.
+    painter.panel(bar, inside, 20, kSky);
+    const Vec2 picture = meadow.size() * (inside.size().x / meadow.size().x);
+    painter.picture(meadow, {{inside.min.x, inside.max.y - picture.y}, inside.max});
+    drawMark(painter, inside.min + Vec2(44, 30), 1);
 }
 
 void AdScreen::drawCard(Painter& painter) const {
@@ -132,16 +134,16 @@ void AdScreen::drawCard(Painter& painter) const {
     const float middle = card.centre().x;
     painter.fill({{0, 0}, viewSize()}, kBackdrop.withAlpha(std::min(cardAge / kFadeInSeconds, 1.0f)));
     painter.panel(frame, card, kFrameBorder);
-    painter.picture(meadow, Rect::around({middle, card.min.y + 40 + meadow.size().y / 2}, meadow.size()));
-    painter.text(titleOf(current->format), centredInView(Vec2{960, 710}), 44, kInk);
-    painter.text(current->network, centredInView(Vec2{960, 762}), 26, kFaintInk);
+    const Rect picture = Rect::around({middle, card.min.y + 40 + meadow.size().y / 2}, meadow.size());
+    painter.picture(meadow, picture);
+    drawMark(painter, picture.min + Vec2(54, 36), 1.2f);
     drawProgress(painter);
     painter.picture(cross,
                     Rect::around(centredInView(kCloseButton), cross.size() * (kCloseButtonSize / cross.size().x)));
 }
 
 void AdScreen::drawProgress(Painter& painter) const {
-    const Rect kTrack = centredInView(Rect{{640, 826}, {1280, 866}});
+    const Rect kTrack = centredInView(Rect{{640, 770}, {1280, 810}});
     constexpr float kRound = 20;
     const float progress = std::min(cardAge / kCardSeconds, 1.0f);
     const float filledTo = blend(kTrack.min.x + 2 * kRound, kTrack.max.x, progress);

@@ -37,7 +37,7 @@ public:
     /// A rewarded card earns after this long; the others close.
     static constexpr float kCardSeconds = 3;
     /// On the landscape frame, which is drawn in the middle of the view.
-    static constexpr Vec2 kCloseButton{1400, 170};
+    static constexpr Vec2 kCloseButton{1400, 230};
 
     /// The placard stays for as long as its owner keeps it.
     std::shared_ptr<Placard> addPlacard(Placard placard);
@@ -53,11 +53,12 @@ public:
     void draw(Painter& painter) const override;
     bool isModal() const override { return current.has_value(); }
     void handle(const InputEvent& event) override;
-    std::vector<Art> art() const override { return {frame, thumbnail, meadow, bar, gift, openGift, cross}; }
+    std::vector<Art> art() const override { return {frame, strip, meadow, mark, bar, gift, openGift, cross}; }
 
 private:
     void stepCard(float realSeconds);
     void close();
+    void drawMark(Painter& painter, Vec2 centre, float scale) const;
     void drawPlacard(Painter& painter, const Placard& placard) const;
     void drawCard(Painter& painter) const;
     void drawProgress(Painter& painter) const;
@@ -66,7 +67,7 @@ private:
     std::optional<AdCard> current;
     float cardAge = 0;
 
-    Art frame{"common/ads/frame"}, thumbnail{"common/ads/thumbnail"}, meadow{"common/ads/meadow"};
+    Art frame{"common/ads/frame"}, strip{"common/ads/strip"}, meadow{"common/ads/meadow"}, mark{"common/ads/mark"};
     Art bar{"common/ads/bar"}, gift{"common/ads/gift"}, openGift{"common/ads/gift_open"};
     Art cross{"common/dialogs/cancel"};
 };

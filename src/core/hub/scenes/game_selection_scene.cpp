@@ -1,5 +1,6 @@
 #include "core/dialogs/system_dialogs.h"
 #include "core/hub/game_selection.h"
+#include "core/hub/links.h"
 #include "core/hub/modes.h"
 #include "core/hub/scenes/pieces.h"
 #include "core/hub/scenes/popups.h"
@@ -10,10 +11,12 @@
 namespace pipkin {
 namespace {
 
-// The hub fixes the top row's places and the hand's; these parents bring both to where the cards look best.
-constexpr float kShelfScale = 0.87f;
-constexpr Vec2 kShelfOffset{0, 80};
-constexpr Vec2 kHandOffset{-130, -90};
+// The hub fixes the top row's places and the hand's; this parent brings both to where the cards look best, with the
+// bottom row clear of the bottom edge, where wrists rest.
+constexpr float kShelfScale = 0.8f;
+constexpr Vec2 kShelfOffset{0, 160};
+/// How large the cards are drawn, so that both rows fit between the banner and the bottom edge.
+constexpr float kCardSize = 0.84f;
 
 constexpr float kTopY = GameSelection::kTopRow[0].y;
 constexpr float kBottomY = -410;
@@ -59,7 +62,7 @@ Clip hopClip(Node dish, float start) {
 }
 
 void addStagesButton(Node face, const CardPlace& place, GameSelection& hub) {
-    const Node button = face.button(place.stagesButton, "hub/buttons/stages").at(-218, -150).scale(0.9f);
+    const Node button = face.button(place.stagesButton, "hub/buttons/stages").at(-218, -150).scale(0.9f / kCardSize);
     const Node stars = sparkles(button);
     button.onClick(hub, &GameSelection::LoadScene, place.stagesScene).onClick([stars] { burst(stars); });
     if (!findScene(place.stagesScene)) button.inactive();
@@ -79,13 +82,13 @@ void addCard(Node shelf, const CardPlace& place, GameSelection& hub) {
     const bool isPlayable = findScene(mode.firstScene);
 
     const Node shadow = shelf.sprite("shadow", "hub/selection/card_shadow").at(place.shadow).order(1).alpha(0);
-    hub.shadows.push_back(shadow.artScale(1 / kShelfScale).pivot(kShadowPivot));
+    hub.shadows.push_back(shadow.artScale(kCardSize / kShelfScale).pivot(kShadowPivot));
 
     const Node card = shelf.child("card").at(place.position).order(isCake ? 2 : 3).audio("common/pop");
     card->setScale(GameSelection::kCardScale);
-    // The face undoes the scales above it, and the cake's extra height, so that the drawings show as drawn.
+    // The face undoes the scales above it, and the cake's extra height, so that the drawings show at `kCardSize`.
     const Node face = card.child("face");
-    face->setScale(1.0f / (GameSelection::kCardScale * kShelfScale));
+    face->setScale(kCardSize / (GameSelection::kCardScale * kShelfScale));
     if (isCake) face.at(0, (kTopY - GameSelection::kTopRow[1].y) / GameSelection::kCardScale.y);
 
     const Node button = face.button(mode.firstScene, cardArt(look));
@@ -126,13 +129,18 @@ void addCards(Node canvas, GameSelection& hub) {
     const Node party = confetti(shelf).at(GameSelection::kTopRow[1]);
     hub.tortivoParticles = party;
     hub.tortivoParticlesSound = party;
-    hub.handIndicator = tapHand(hiddenByDialogs(canvas).at(kHandOffset), "hub/say_what_shall_we_cook").inactive();
+    // In the cards' coordinates, and drawn at its own size.
+    const Node hand = tapHand(hiddenByDialogs(shelf), "hub/say_what_shall_we_cook").scale(1 / kShelfScale);
+    hub.handIndicator = hand.inactive();
 }
 
 void addSettings(Node canvas, GameSelection& hub) {
     const Node corner = canvas.child("menu").anchor(Anchor::TopRight).at(kSettingsPosition).order(10);
     const Node grid = corner.child("settingBtnsGrid");
-    grid.panel("tray", "hub/selection/tray", {160, 4 * kMenuPitch + 168}, 78).at(0, -2 * kMenuPitch - 2);
+    // The rate panel's one button opens the store.
+    const bool rates = hasLink(Link::Store), offersGames = hasLink(Link::MoreGames);
+    const float rows = 2.0f + float(rates) + float(offersGames);
+    grid.panel("tray", "hub/selection/tray", {160, rows * kMenuPitch + 168}, 78).at(0, -rows / 2 * kMenuPitch - 2);
     float y = -6;
     const auto entry = [&](std::string_view name, Art art) {
         return grid.button(name, art).at(0, y -= kMenuPitch).scale(0.92f);
@@ -142,8 +150,8 @@ void addSettings(Node canvas, GameSelection& hub) {
     hub.SoundOff = "hub/buttons/sound_off";
     hub.SoundBtn = entry("sound", hub.SoundOn).onClick(hub, &GameSelection::SoundToggle);
     entry("privacy", "hub/buttons/privacy").onClick(hub, &GameSelection::ShowPrivacyPanel);
-    entry("rate", "hub/buttons/rate").onClick(hub, &GameSelection::ShowRateusPanel);
-    entry("moreGames", "hub/buttons/more_games").onClick(hub, &GameSelection::MoreGames);
+    if (rates) entry("rate", "hub/buttons/rate").onClick(hub, &GameSelection::ShowRateusPanel);
+    if (offersGames) entry("moreGames", "hub/buttons/more_games").onClick(hub, &GameSelection::MoreGames);
     hub.settingBtnsGrid = grid.scale(1, 0);
 
     const Node settings = corner.button("settings", "hub/buttons/settings").scale(0);
@@ -155,7 +163,7 @@ void addMenuPanels(Node canvas, GameSelection& hub) {
     const PrivacyPopup privacy = privacyPopup(canvas);
     hub.PrivacyPanel = privacy.root;
     hub.PrivacyPanel_ANIM = privacy.board;
-    hub.privacyCrossBtn = privacy.close.onClick(hub, &GameSelection::ClosePanel_privacy, hub.PrivacyPanel);
+    privacy.close.onClick(hub, &GameSelection::ClosePanel_privacy, hub.PrivacyPanel);
     hub.AcceptButton = privacy.accept.onClick(hub, &GameSelection::Accept);
     privacy.shade.onClick(hub, &GameSelection::dismissPrivacyPanel);
     hub.VisitButton = privacy.visit.onClick(hub, &GameSelection::Visit);
@@ -206,7 +214,7 @@ void buildGameSelectionScene(Stage& stage) {
     stage.backdrop("hub/selection/backdrop");
     stage.marginColour(rgb(0xC9F3E7));
     const Node canvas = stage.canvas("Canvas");
-    canvas.sprite("logo", "hub/splash/logo").anchor(Anchor::TopLeft).at(230, -92).scale(0.38f).order(10);
+    canvas.sprite("logo", "hub/splash/logo").anchor(Anchor::TopLeft).at(200, -80).scale(0.32f).order(10);
     auto& hub = canvas.add<GameSelection>();
     hub.main_Canvas = canvas;
     hub.main_Canvas->raycaster = false;

@@ -1,5 +1,6 @@
 #include "core/dialogs/system_dialogs.h"
 #include "core/hub/carousel.h"
+#include "core/hub/links.h"
 #include "core/hub/menu_page.h"
 #include "core/hub/scenes/pieces.h"
 #include "core/hub/scenes/popups.h"
@@ -10,8 +11,9 @@
 namespace pipkin {
 namespace {
 
-constexpr Vec2 kFront{0, -170};
-constexpr float kFaceScale = 1.45f;
+// The card in front leaves the scene, so it stands clear of the bottom edge, where wrists rest.
+constexpr Vec2 kFront{0, -90};
+constexpr float kFaceScale = 1.3f;
 constexpr float kMenuPitch = 150;
 
 struct CarouselCard {
@@ -26,9 +28,9 @@ struct CarouselCard {
 /// In front, on the right, behind, on the left.
 constexpr std::array<CarouselCard, 4> kCards{{
     {"Icecream", "SelectionScene", "icecream", kFront, GameSelectionEzrith::kFrontScale, 6},
-    {"Burger", "BurgerSelectionScene", "burger", {490, -20}, 0.6f, GameSelectionEzrith::kNextOrder},
-    {"Home", kHubScene, "", {0, 250}, 0.45f, 3},
-    {"Donut", "DonutShoppingScene", "donut", {-490, -20}, 0.6f, 4},
+    {"Burger", "BurgerSelectionScene", "burger", {490, 0}, 0.6f, GameSelectionEzrith::kNextOrder},
+    {"Home", kHubScene, "", {0, 285}, 0.45f, 3},
+    {"Donut", "DonutShoppingScene", "donut", {-490, 0}, 0.6f, 4},
 }};
 
 constexpr CardLook kHomeLook{"hub/pot/body", "All Dishes", 0xD6C6FF, 0xB79BFF, 0x7554CF};
@@ -91,16 +93,22 @@ void addPanels(Node canvas, MainPageFunctions& page) {
 
 void addButtons(Node canvas, MainPageFunctions& page) {
     const Node column = canvas.child("buttons").anchor(Anchor::TopRight).at(-100, -100);
-    const auto button = [&](std::string_view name, std::string_view art, float row) {
+    float row = 0;
+    const auto button = [&](std::string_view name, std::string_view art) {
         return column.button(name, fmt::format("hub/buttons/{}", art)).at(0, -row * kMenuPitch);
     };
     auto& sound = column.add<SOUNDBTN>();
-    sound.soundOnBtn = button("soundOn", "sound_on", 0).onClick(sound, &SOUNDBTN::SoundOff);
-    sound.soundOffBtn = button("soundOff", "sound_off", 0).onClick(sound, &SOUNDBTN::SoundOn);
-    button("privacy", "privacy", 1).onClick(page, &MainPageFunctions::PrivacyPolicyLink);
-    button("rate", "rate", 2).onClick(page, &MainPageFunctions::RatePanel);
-    button("moreGames", "more_games", 3).onClick(page, &MainPageFunctions::MoreGames);
-    button("quit", "quit", 4).onClick(page, &MainPageFunctions::ExitApplication);
+    sound.soundOnBtn = button("soundOn", "sound_on").onClick(sound, &SOUNDBTN::SoundOff);
+    sound.soundOffBtn = button("soundOff", "sound_off").onClick(sound, &SOUNDBTN::SoundOn);
+    const auto nextButton = [&](std::string_view name, std::string_view art) {
+        ++row;
+        return button(name, art);
+    };
+    nextButton("privacy", "privacy").onClick(page, &MainPageFunctions::PrivacyPolicyLink);
+    // The rate panel's one button opens the store.
+    if (hasLink(Link::Store)) nextButton("rate", "rate").onClick(page, &MainPageFunctions::RatePanel);
+    if (hasLink(Link::MoreGames)) nextButton("moreGames", "more_games").onClick(page, &MainPageFunctions::MoreGames);
+    nextButton("quit", "quit").onClick(page, &MainPageFunctions::ExitApplication);
     backButton(canvas).onClick([] { switchScene(kHubScene); });
 }
 

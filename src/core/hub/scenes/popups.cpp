@@ -1,5 +1,6 @@
 #include "core/hub/scenes/popups.h"
 
+#include "core/hub/links.h"
 #include "core/kit/global_script.h"
 #include "core/props/hands.h"
 #include "monetization/consent_controller.h"
@@ -14,8 +15,6 @@ constexpr float kBoardY = -20;
 constexpr float kTitleY = 290;
 constexpr float kButtonRowY = -250;
 constexpr float kOptionsY = -385;
-/// Over bare wall, so that the hand does not seem to mean a card under the shade.
-constexpr Vec2 kBesideTheBoard{-875, -110};
 
 /// Keeps another object active for as long as a condition holds.
 class ShownWhile : public Behaviour {
@@ -97,12 +96,13 @@ PrivacyPopup privacyPopup(Node canvas) {
         .at(140, 10);
     addPrivacyOptions(base.board);
 
-    // No hand may lead a child to accept the policy, so where the close button is hidden the way out is the shade.
+    // No hand may lead a child to accept the policy, so its hand is on the way out, which a tap on the shade takes too.
     const Node close = closeButton(base.board);
     base.shade.add<Button>().quiet = true;
-    tapHand(shownWhile(base.board, [close] { return !close->isActive(); })).at(kBesideTheBoard);
-    return {base, close, pillButton(base.board, "Accept", "Accept", 220, PillColor::Green),
-            pillButton(base.board, "Visit", "Read it", -220, PillColor::Blue),
+    const bool readable = hasLink(Link::PrivacyPolicy);
+    const Node visit = pillButton(base.board, "Visit", "Read it", -220, PillColor::Blue);
+    if (!readable) visit.inactive();
+    return {base, close, pillButton(base.board, "Accept", "Accept", readable ? 220 : 0, PillColor::Green), visit,
             pillButton(base.board, "VisitCenter", "Read it", 0, PillColor::Blue).inactive()};
 }
 

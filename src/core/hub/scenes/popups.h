@@ -27,7 +27,7 @@ Node pillButton(Node board, std::string_view name, std::string_view label, float
 
 // The two panels that the hub and the menu page share. Their buttons are left to be wired.
 
-/// Its shade is a button too, for leaving without an answer.
+/// Its shade is a button too, for leaving without an answer. Without a privacy link neither button to read it shows.
 struct PrivacyPopup : Popup {
     Node close, accept, visit;
     /// Inactive. It replaces the two above once the policy is accepted.

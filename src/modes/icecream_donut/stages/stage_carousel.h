@@ -11,8 +11,9 @@ namespace pipkin {
 class SelectionScene : public Behaviour {
 public:
     static constexpr int kLastCard = 3;
-    /// Where a card rests: in the middle, or out of sight on either side.
-    static constexpr float kCardY = 0.35f, kWaitingX = 17.25f, kPassedX = -16.71f;
+    /// Where a card rests: in the middle, or out of sight on either side. Its play badge starts a scene, so the card
+    /// stands high enough for the badge to keep clear of the bottom edge, where wrists rest.
+    static constexpr float kCardY = 0.55f, kWaitingX = 17.25f, kPassedX = -16.71f;
 
     static inline Ref<SelectionScene> instance;
     /// The card to centre: 0 shop, 1 mixture, 2 cone machine, 3 the later stages. Finishing scenes write it.

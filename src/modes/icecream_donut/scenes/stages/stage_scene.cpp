@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kPrompt = "icecream/say_pick_stage";
 constexpr Vec2 kPlayBadgeAt{0, -320};
+/// A carousel card is drawn a little under its own size, to fit between the banner and the bottom edge.
+constexpr float kCardScale = 0.94f;
 constexpr float kArrowX = 700;
 constexpr float kPanelPitch = 430;
 
@@ -122,7 +124,9 @@ Node subLevelScreen(Stage& stage, const SceneFrame& frame, Art backdrop) {
 
 Node carouselCard(Node row, int index) {
     const Card& card = kCards[index];
-    const Node holder = row.child(fmt::format("card_{}", index)).at(SelectionScene::kWaitingX, SelectionScene::kCardY);
+    const Node holder = row.child(fmt::format("card_{}", index))
+                            .at(SelectionScene::kWaitingX, SelectionScene::kCardY)
+                            .scale(kCardScale);
     const Node button =
         holder.pixelSpace("pixels").button(fmt::format("stage_{}", index), framed("icecream/stages/card", card));
     addStagePicture(button, card.picture).at(0, -190);
@@ -147,7 +151,8 @@ void buildStageSelectionScene(Stage& stage) {
 
     auto& scene = stage.root("SelectionScene").add<SelectionScene>();
     const Node row = frame.ui.unitSpace("cards");
-    const Node hand = tapHand(frame.ui, kPrompt).at(kPlayBadgeAt + Vec2{15, 20});
+    const Vec2 badge = Vec2{0, SelectionScene::kCardY * kPixelsPerUnit} + kPlayBadgeAt * kCardScale;
+    const Node hand = tapHand(frame.ui, kPrompt).at(badge + Vec2{15, -15});
     for (int i = 0; i < std::ssize(kCards); ++i) {
         const Node card = carouselCard(row, i);
         scene.listofbtn.push_back(row->child(i));
