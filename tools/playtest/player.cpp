@@ -17,6 +17,34 @@ constexpr float kHoldSeconds = 4;
 constexpr float kPictureEvery = 1.6f;
 constexpr const char* kGestureNames[] = {"tap", "hold", "rub", "drag"};
 
+/// What a press took hold of, to tell afterwards whether the scene has taken it from the finger.
+struct Grab {
+    Ref<Object> item;
+    Vec2 start{0};
+    /// From the finger to the item.
+    Vec2 offset{0};
+    bool hadCollider = false;
+    bool pressedOne = false;
+
+    Grab(Ref<Object> pressed, Vec2 finger) : item(std::move(pressed)), pressedOne(bool(item)) {
+        if (!item) return;
+        start = item->position();
+        offset = start - finger;
+        hadCollider = bool(item->get<Collider>());
+    }
+
+    /// An item that follows the finger stays within a lift of its offset; one that the scene took stops following,
+    /// or loses its collider, or goes; one that never moved was not taken at all.
+    bool taken(Vec2 finger) const {
+        constexpr float kLift = 1.5f, kUnmoved = 0.05f;
+        if (!item || !item->isActiveInTree()) return pressedOne;
+        const Ref<Collider> collider = item->get<Collider>();
+        if (hadCollider && !(collider && collider->isLive())) return true;
+        const bool moved = distance(item->position(), start) > kUnmoved;
+        return moved && distance(item->position() - finger, offset) > kLift;
+    }
+};
+
 }  // namespace
 
 Player::Player(Engine& engine, std::function<void()> tick, std::uint64_t seed)
@@ -154,22 +182,12 @@ void Player::perform(Gesture gesture, Vec2 from, Vec2 to) {
             moment("rubbing");
             break;
         case Gesture::Drag: {
-            // An item that follows the finger stays within a lift of where it was taken from it; one that never
-            // moved was not taken at all.
-            constexpr float kLift = 1.5f, kUnmoved = 0.05f;
             const std::optional<Control> item = controlAt(from);
-            const Vec2 held = item && item->object ? item->object->position() - from : Vec2(0);
-            const Ref<Object> dragged = item ? item->object : nullptr;
-            const Ref<Collider> grip = dragged ? dragged->get<Collider>() : nullptr;
-            const bool gripped = bool(grip);
+            const Grab grab(item ? item->object : nullptr, from);
             sweep(0.6f, [=](float t) { return blend(from, to, t); });
             wait(0.3f);
-            // What the scene takes it stops following the finger, or loses its collider, or its whole self.
-            const Vec2 start = from + held;
-            const bool moved = dragged && distance(dragged->position(), start) > kUnmoved;
-            const bool taken = dragged && (!dragged->isActiveInTree() || (gripped && !(grip && grip->isLive())) ||
-                                           (moved && distance(dragged->position() - to, held) > kLift));
-            const std::string reason = dragged ? watcher_.whyNotADropSpot(*dragged, to, taken) : "";
+            // An item taken on the way and then gone has landed.
+            const std::string reason = grab.item ? watcher_.whyNotADropSpot(*grab.item, to, grab.taken(to)) : "";
             if (!reason.empty() && !finished_) {
                 moment("misleading drop");
                 throw Failure(reason);

@@ -67,10 +67,12 @@ TEST_F(CashierTest, TheSignatureStaysWhenThePenLeavesEvenFromAHeldFinger) {
     run(1.5f);
     press(till().penObject->get<Collider>()->worldBounds().centre());
     run(0.2f);
-    moveTo({1, -1});
-    run(1);
+    for (const float x : {3.0f, 2.0f, 1.0f}) {
+        moveTo({x, -1});
+        run(0.3f);
+    }
     const int ink = till().penTrail->pointCount();
-    EXPECT_GT(ink, 10);
+    EXPECT_GT(ink, 2);
 
     till().tickBtnFun();
     run(1);
@@ -79,6 +81,37 @@ TEST_F(CashierTest, TheSignatureStaysWhenThePenLeavesEvenFromAHeldFinger) {
     EXPECT_EQ(till().penTrail->pointCount(), ink);
     EXPECT_EQ(till().penObject->localPosition().x, cashGameplayScript::kPenAwayX);
     EXPECT_FALSE(till().tickForPen->isActive());
+}
+
+TEST_F(CashierTest, TheSignatureIsEveryStrokeTheFingerDrew) {
+    playToTheTick("IcecreamCashScene");
+    run(1.5f);
+    const auto drawStroke = [&](float fromX) {
+        const Vec2 grip = till().penObject->get<Collider>()->worldBounds().centre();
+        press(grip);
+        run(0.2f);
+        const Vec2 hold = till().penObject->position() - grip;
+        for (int turn = 1; turn <= 4; ++turn) {
+            const Vec2 finger = grip + Vec2{fromX - 0.4f * float(turn), turn % 2 ? 0.2f : -0.2f};
+            moveTo(finger);
+            run(0.1f);
+            // A zigzag, not a line smoothed out of it.
+            EXPECT_LT(distance(till().penObject->position() - finger, hold), 0.01f) << "turn " << turn;
+        }
+        release();
+        run(0.5f);
+    };
+    drawStroke(0);
+    ASSERT_EQ(till().strokes.size(), 1U);
+    const int firstInk = till().strokes.front()->get<TrailRenderer>()->pointCount();
+    EXPECT_GT(firstInk, 4);
+    drawStroke(0.8f);
+    ASSERT_EQ(till().strokes.size(), 2U);
+
+    tapWhenShown(till().tickForPen, till().tickIndicator);
+    run(1.5f);
+    EXPECT_EQ(till().strokes.front()->get<TrailRenderer>()->pointCount(), firstInk);
+    for (const Ref<Object>& stroke : till().strokes) EXPECT_TRUE(stroke->isActiveInTree());
 }
 
 TEST_F(CashierTest, EachVideoUnlocksItsStampForGood) {

@@ -153,6 +153,7 @@ void Scene3::machine_btn() {
     iceCreamMachineSound->play();
     thing(HandleLever).get<Animator>()->setEnabled(true);
     creamFilling->sprite = picture(Cream).sprite;
+    churnedMixture->color = creamColours.at(creamIndex).withAlpha(0);
     creamConeParticles.at(creamIndex)->setActive(true);
     invoke(&Scene3::startFillingTheCream, 1);
 }

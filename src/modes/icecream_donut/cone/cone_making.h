@@ -75,7 +75,9 @@ public:
     // The filling.
     Ref<Object> handleIndicator, machineHandleBtn;
     Ref<Animator> icecreamAnimator;
-    Ref<SpriteRenderer> creamFilling;
+    Ref<SpriteRenderer> creamFilling, churnedMixture;
+    /// The colour of each cream, that the mix in the tank takes on as it churns.
+    std::vector<Color> creamColours;
     Ref<AudioSource> iceCreamMachineSound;
 
     Ref<AudioSource> dragTheMixtureToScreen, tapToSelectCone, tapToSelectFlavor, tapToStart;

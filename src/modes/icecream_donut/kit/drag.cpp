@@ -12,7 +12,6 @@ constexpr float kLiftSeconds = 0.1f;
 constexpr float kFlightSeconds = 0.15f;
 /// The share of its distance to the finger that an item makes up in a second.
 constexpr float kFollowRate = 10;
-constexpr float kPenFollowRate = 7.5f;
 const Rect kSignatureBox{{0.73f, -1}, {4.6f, -0.1f}};
 
 void holdMotion(Target target, bool held) {
@@ -103,7 +102,8 @@ void Drag::onDrag() {
             target = {std::clamp(target.x, kSignatureBox.min.x, kSignatureBox.max.x),
                       std::clamp(target.y, kSignatureBox.min.y, kSignatureBox.max.y)};
         }
-        const float share = std::min(gameClock().delta * (isPenDragging ? kPenFollowRate : kFollowRate), 1.0f);
+        // The pen keeps to the finger, so that its ink is the child's own stroke and not a smoothed line.
+        const float share = isPenDragging ? 1.0f : std::min(gameClock().delta * kFollowRate, 1.0f);
         object().setLocalPosition(blend(object().localPosition(), target + Vec2(0, up_value), share));
         ActionMoveEvent();
     }

@@ -55,7 +55,9 @@ public:
     // Signing.
     Ref<Object> receiptData, myReceipt;
     Ref<Object> penObject, dragPenIndicator;
+    /// The ink of the stroke being drawn, and the strokes already on the bill.
     Ref<TrailRenderer> penTrail;
+    Refs<Object> strokes;
     Ref<Object> tickForPen, tickIndicator;
 
     // Stamping.
@@ -96,7 +98,7 @@ public:
     void playInvokeRepeating() override;
     void removeTheItemIndicatorFromList() override;
     void itemPlaced(Object& item) override;
-    void penLifted() override { showTickForPen(); }
+    void penLifted() override;
     void receiptGiven() override { armsAnimatorFun(); }
 
 private:
@@ -118,6 +120,7 @@ private:
     Routine closeCashBox();
     Routine presentBill();
     Routine putPenAway();
+    void inkNextStroke();
     Routine animateMyStamp();
     Routine offerReceipt();
     Routine seeCustomerOff();

@@ -65,6 +65,26 @@ void cashGameplayScript::showTickForPen() {
     tween(tickForPen).anchorMoveY(-26, 1).ease(Ease::OutBack).then([this] { tickIndicator->setActive(true); });
 }
 
+void cashGameplayScript::penLifted() {
+    inkNextStroke();
+    showTickForPen();
+}
+
+// Leaves the stroke just drawn on the bill and gives the pen fresh ink, so that a lift and a new stroke draw no line
+// between them.
+void cashGameplayScript::inkNextStroke() {
+    if (penTrail->pointCount() < 2) return;
+    Object& drawn = penTrail->object();
+    drawn.setParent(penObject->parent());
+    strokes.push_back(drawn);
+    auto& ink = Node(penObject).child("ink").order(1).add<TrailRenderer>();
+    ink.width = penTrail->width;
+    ink.color = penTrail->color;
+    ink.time = penTrail->time;
+    penTrail = ink;
+    penObject->get<Drag>()->trailOBJ = ink;
+}
+
 void cashGameplayScript::tickBtnFun() {
     if (!advanceBill(BillState::Ticked)) return;
     report("bill_tick_btn_clicked");
@@ -120,6 +140,7 @@ Routine cashGameplayScript::offerReceipt() {
     smallReceipt_parent->setActive(true);
     co_await seconds(0.5f);
     penTrail->object().setActive(false);
+    for (const Ref<Object>& stroke : strokes) stroke->setActive(false);
     co_await tween(receiptData).fade(0, 0.5f);
     receiptData->setActive(false);
     smallReceipt->get<Collider>()->setEnabled(true);

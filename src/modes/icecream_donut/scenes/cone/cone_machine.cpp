@@ -15,6 +15,8 @@ constexpr Vec2 kHandleHinge{2.42f, 1}, kHandleKnob{3.78f, 1};
 constexpr float kIceCreamScale = 0.44f;
 /// The cream has grown to its full size a little before the machine stops, which leaves time to admire it.
 constexpr float kServed = 5.6f;
+/// By then the mix in the tank has turned into the chosen cream, well before the tank runs dry.
+constexpr float kChurned = 1.8f;
 
 /// Sharp enough for the close-up.
 Art partArt(std::string_view name) {
@@ -80,6 +82,7 @@ Node addStreams(Scene3& scene, Node fittings) {
                                                             .autoPlay = true});
         pourStream(drips, flavour.color, {62, 150}).scale(1);
         scene.creamConeParticles.push_back(drips.inactive());
+        scene.creamColours.push_back(flavour.color);
     }
     return streams;
 }
@@ -111,6 +114,7 @@ Node addServing(Scene3& scene, Node fittings) {
 
 /// The machine shakes, its tank empties and the stream runs, until the ice cream is served.
 void addFilling(Scene3& scene, Node shaking, Node mixture, Node streams, Node serving, Onlooker& cook) {
+    const Node churned = scene.churnedMixture->object();
     std::vector<Key<Vec2>> rumble, pulse{{0, {1, 0}}};
     for (int beat = 0; beat < 28; ++beat) {
         const float time = kServed * float(beat + 1) / 29;
@@ -120,18 +124,20 @@ void addFilling(Scene3& scene, Node shaking, Node mixture, Node streams, Node se
     pulse.push_back({kServed, {0.3f, 0}});
 
     const Node party = confetti(shaking).at(kConeStand);
-    shaking.animate("filling", Clip{Scene3::kFillingSeconds}
-                                   .stretch(rumble)
-                                   .on(streams)
-                                   .stretch(pulse)
-                                   .on(mixture)
-                                   .stretch({{0, {1, 1}}, {kServed, {0.85f, 0}, Ease::Linear}})
-                                   .on(serving)
-                                   .scale({{kServed, kIceCreamScale}, {kServed + 0.6f, 0.62f, Ease::OutBack}})
-                                   .moveY({{kServed, kConeStand.y}, {kServed + 0.6f, kConeStand.y + 0.35f}})
-                                   .event(kServed + 0.1f, [party] { burst(party); })
-                                   .event(kServed + 0.1f, cook, &Onlooker::cheer)
-                                   .sound(kServed + 0.5f, "common/say_yummy"));
+    shaking.animate("filling",
+                    Clip{Scene3::kFillingSeconds}
+                        .stretch(rumble)
+                        .on(streams)
+                        .stretch(pulse)
+                        .on(mixture)
+                        .stretch({{0, {1, 1}}, {kServed, {0.85f, 0}, Ease::Linear}})
+                        .on(churned)
+                        .fade({{0, 0}, {kChurned, 1}})
+                        .on(serving)
+                        .scale({{kServed, kIceCreamScale}, {kServed + 0.3f, 0.48f}, {kServed + 0.6f, kIceCreamScale}})
+                        .event(kServed + 0.1f, [party] { burst(party); })
+                        .event(kServed + 0.1f, cook, &Onlooker::cheer)
+                        .sound(kServed + 0.5f, "common/say_yummy"));
     shaking.animate("done", Clip{0.6f}.on(serving).rotate({{0, 0}, {0.15f, 6}, {0.4f, -6}, {0.6f, 0}}));
     shaking.get<Animator>().when("coneMakingDone", true, "done");
     scene.icecreamAnimator = shaking.off<Animator>();
@@ -163,6 +169,9 @@ ConeMachine addConeMachine(Scene3& scene, Node parent, Onlooker& cook) {
     addCover(shaking, fittings);
     const Node mixture = fittings.sprite("mixture", partArt("tank_mixture")).pivot(Anchor::Bottom).order(2);
     mixture.at(kTank - Vec2{0, 0.7f}).scale(0.85f, 0);
+    // Over the poured mix, in the chosen cream's colour: the churning turns one into the other.
+    const Node churned = mixture.sprite("churned", partArt("tank_churned")).pivot(Anchor::Bottom).order(2).alpha(0);
+    scene.churnedMixture = churned;
     const Node tank = fittings.sprite("tank", partArt("tank")).at(kTank).order(3).dropZone({420, 320});
 
     addHandle(scene, fittings);
