@@ -151,24 +151,13 @@ TEST_F(BurgerSelection, NextAndBackButtonsReportByScene) {
     }
 }
 
-TEST_F(BurgerSelection, ANextButtonStoresOnlyAKeyItMayAndClearsTheDropCount) {
-    const struct {
-        const char* key;
-        bool preflag;
-        int stored;
-    } kCases[] = {
-        {"nxtbtn1", true, 1}, {"nxtbtn12", false, 0}, {"Scene3", true, 0}, {"Scene4", true, 0}, {"", true, 0}};
+TEST_F(BurgerSelection, ANextButtonClearsTheDropCountAndTakesNoSecondTap) {
     launch("BurgerSelectionScene");
-    for (const auto& [key, preflag, stored] : kCases) {
-        nxt_btn& button = addButton();
-        button.playrpref = key;
-        button.preflag = preflag;
-        Grelvane::TriggerScript::val = 2;
-        button.nxt_fun();
-        EXPECT_EQ(prefs().getInt(key), stored) << key;
-        EXPECT_EQ(*Grelvane::TriggerScript::val, 0);
-        EXPECT_FALSE(button.nxtbtn->get<Button>()->usable());
-    }
+    nxt_btn& button = addButton();
+    Grelvane::TriggerScript::val = 2;
+    button.nxt_fun();
+    EXPECT_EQ(*Grelvane::TriggerScript::val, 0);
+    EXPECT_FALSE(button.nxtbtn->get<Button>()->usable());
 }
 
 using PanelSwitcher = EngineTest;

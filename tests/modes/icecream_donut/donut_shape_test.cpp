@@ -147,7 +147,6 @@ protected:
             table.sprite(helper, "common/arrow_down");
         }
         table.child("CartFront").at(4, -3);
-        table.child("Scene_Frying").add<Scene_Frying>().BubblesAnim = table.child("bubbles").animate(Clip{1});
     }
 
     float alphaOf(std::string_view name) { return object(name).get<SpriteRenderer>()->color.a; }
@@ -175,7 +174,6 @@ TEST_F(DonutDragTest, TheFirstDragMovesAnItemWhoseNameChoosesItsFeedback) {
         EXPECT_EQ(item.sortingOrder(), 100);
         EXPECT_EQ(item.scale().x, c.heldScale);
         EXPECT_EQ(alphaOf(c.hiddenWhileHeld), 0);
-        EXPECT_EQ(object("bubbles").isActive(), c.name != "SecondCake1");
 
         release();
         EXPECT_LT(length(item.position()), kNear);

@@ -89,10 +89,8 @@ void DragSceneController::removeTheItemIndicatorFromList() {
 
 void enableNextBtn::onStarted() {
     if (nextBtn->isActive()) return;
-    using namespace burgerChain;
-    for (const ChainLink* link : {&kPouring, &kPattyMaking, &kPattyFrying, &kDonutFrying}) {
-        if (link->scene == activeScene().name) prefs().setInt(link->doneKey, 1);
-    }
+    // The work is done, so a later visit shows Next at once.
+    if (const auto scene = BurgerController::live()) prefs().setInt(scene->link().doneKey, 1);
     raiseNextButton(nextBtn, y_value);
 }
 

@@ -101,7 +101,8 @@ private:
     static inline Ref<DragSceneController> running;
 };
 
-/// Raises the Next button of a scene whose work is done, when its own object first becomes active.
+/// Raises the Next button of a scene whose work is done, and stores the scene's done key, when its own object first
+/// becomes active.
 class enableNextBtn : public Behaviour {
 public:
     Ref<Object> nextBtn;

@@ -47,10 +47,6 @@ void Drag::onStarted() {
     currentSortingOrder = object().order;
 }
 
-void Drag::onEnabled() {
-    if (name() == "shovel") each::setEnabled(listofhand_false, true);
-}
-
 void Drag::onDisabled() {
     // An item that is put away in the child's hand never hears of the release.
     isMouseDown = startDragging = false;
@@ -192,18 +188,11 @@ void Drag::switchListsForPress() {
     if (!listofthings.empty() && showsNothing(listofthings.front())) each::setEnabled(listofspoon_false, false);
     each::setColliders(listofbc_false, false);
     pausePulses(listofbc_false);
-    each::setEnabled(listofhand_true, true);
-    each::setEnabled(listofhand_false, false);
     each::play(listofaudio);
     each::play(listofparticle);
 }
 
 void Drag::switchListsForRelease() {
-    if (activeScene().name != burgerChain::kGrinding.scene) {
-        each::setEnabled(listofhand_true, false);
-    } else if (name() == "spoon") {
-        each::setEnabled(listofhand_true, true);
-    }
     resumePulses(listofScale_Stop);
     each::setLayer(listofSortingOrder, Layer::Default);
     if (layername_OnMouseUp) each::setLayer(listofSortingOrder_OnMouseUp, *layername_OnMouseUp);
@@ -211,7 +200,6 @@ void Drag::switchListsForRelease() {
     each::setEnabled(BC_true, true);
     each::setColliders(listofbc_false, true);
     resumePulses(listofbc_false);
-    each::setEnabled(listofhand_false, true);
     each::stop(listofparticle);
     pausePulses(listofScale_mupStop);
     each::setColliders(disable_BC_OnMouseUp, false);

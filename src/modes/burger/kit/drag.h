@@ -42,7 +42,6 @@ public:
     Refs<Collider> listofbc_true;
     /// Their colliders go off and their pulses pause.
     Refs<Object> listofbc_false;
-    Refs<SpriteRenderer> listofhand_true, listofhand_false;
     Refs<Object> listofScale_Stop;
     Refs<ParticleSystem> listofparticle;
 
@@ -86,7 +85,6 @@ public:
 
 private:
     void onStarted() override;
-    void onEnabled() override;
     void onDisabled() override;
     void onPress() override;
     void onDrag() override;

@@ -8,10 +8,6 @@
 
 namespace pipkin::Grelvane {
 
-void storeButtonKey(std::string_view key) {
-    if (key != "Scene3" && key != "Scene4") prefs().setInt(key, 1);
-}
-
 void EventFun::cue(Cue cue) {
     if (const auto scene = BurgerController::live()) scene->onCue(cue);
 }
@@ -84,14 +80,6 @@ void EventFun::animator_falsefun() {
 void EventFun::char_fun(const std::string& state) {
     if (pos.y != 0) char_posobj->setLocalPosition(pos);
     obj_anime->get<Animator>()->restart(state);
-}
-
-void EventFun::pref_storefun() {
-    storeButtonKey(pref_name);
-}
-
-void EventFun::prefer_fun() {
-    if (!pref_name.empty()) pref_storefun();
 }
 
 void EventFun::oven_flag(int leave) {

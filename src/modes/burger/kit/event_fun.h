@@ -7,9 +7,6 @@
 
 namespace pipkin::Grelvane {
 
-/// Stores a key as 1, unless it is one of the two that belong to the ice-cream mode.
-void storeButtonKey(std::string_view key);
-
 /// The actions that a step's animation calls at its key frames, or a button when it is pressed. Each stands beside
 /// the fields it acts on.
 class EventFun : public Behaviour {
@@ -90,11 +87,6 @@ public:
     void sound_fun() { each::play(listofaudio); }
     void Audiofalse_fun() { each::stop(listofaudio_false); }
     void setActiveFalseAudio() { each::setActive(listofaudio_false, false); }
-
-    // Stored keys.
-    std::string pref_name;
-    void pref_storefun();
-    void prefer_fun();
 
     // Direct scene loads, which pass neither the chain nor the loading scene.
     std::string scene_name;

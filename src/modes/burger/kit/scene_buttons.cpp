@@ -2,10 +2,10 @@
 
 #include "core/scene_kit.h"
 #include "modes/burger/kit/chain.h"
+#include "modes/burger/kit/controller.h"
 #include "modes/burger/kit/drop_target.h"
 #include "modes/burger/kit/event_fun.h"
 #include "modes/burger/kit/idle_pulse.h"
-#include "modes/burger/selection/selection.h"
 #include "monetization/funnel.h"
 
 namespace pipkin::Grelvane {
@@ -15,26 +15,29 @@ using namespace burgerChain;
 
 /// What the funnel calls a scene of the chain.
 struct FunnelRow {
-    std::string_view scene;
+    const ChainLink* link;
     std::string_view dish;
     std::string_view level;
     bool skipNamesLevel = true;
 };
 
 constexpr FunnelRow kFunnel[] = {
-    {kGrinding.scene, Events::BurgerMaking, BurgerLevel::BurgerMakingSubLevel1},
-    {kPattyFrying.scene, Events::BurgerMaking, BurgerLevel::BurgerMakingSubLevel2},
-    {kDecoration.scene, Events::BurgerMaking, BurgerLevel::BurgerMakingSubLevel3},
-    {kPotatoCutting.scene, Events::BurgerFriesMaking, BurgerLevel::FriesMakinfSubLevel1, false},
-    {kFriesMachine.scene, Events::BurgerFriesMaking, BurgerLevel::FriesMakinfSubLevel2},
-    {kFriesFrying.scene, Events::BurgerFriesMaking, BurgerLevel::FriesMakinfSubLevel3},
-    {kFriesDecoration.scene, Events::BurgerFriesMaking, BurgerLevel::FriesMakinfSubLevel4},
-    {kDrinkMaking.scene, Events::BurgerColdDrink, BurgerLevel::ColdDrinkSubLevel1},
-    {kDrinking.scene, Events::BurgerColdDrink, BurgerLevel::ColdDrinkSubLevel2},
+    {&kGrinding, Events::BurgerMaking, BurgerLevel::BurgerMakingSubLevel1},
+    {&kPattyFrying, Events::BurgerMaking, BurgerLevel::BurgerMakingSubLevel2},
+    {&kDecoration, Events::BurgerMaking, BurgerLevel::BurgerMakingSubLevel3},
+    {&kPotatoCutting, Events::BurgerFriesMaking, BurgerLevel::FriesMakinfSubLevel1, false},
+    {&kFriesMachine, Events::BurgerFriesMaking, BurgerLevel::FriesMakinfSubLevel2},
+    {&kFriesFrying, Events::BurgerFriesMaking, BurgerLevel::FriesMakinfSubLevel3},
+    {&kFriesDecoration, Events::BurgerFriesMaking, BurgerLevel::FriesMakinfSubLevel4},
+    {&kDrinkMaking, Events::BurgerColdDrink, BurgerLevel::ColdDrinkSubLevel1},
+    {&kDrinking, Events::BurgerColdDrink, BurgerLevel::ColdDrinkSubLevel2},
 };
 
+/// The row of the running scene's controller, which knows its own link. The donut mode's frying has none.
 const FunnelRow* activeRow() {
-    const auto* row = std::ranges::find(kFunnel, std::string_view(activeScene().name), &FunnelRow::scene);
+    const auto scene = BurgerController::live();
+    if (!scene) return nullptr;
+    const auto* row = std::ranges::find(kFunnel, &scene->link(), &FunnelRow::link);
     return row == std::end(kFunnel) ? nullptr : row;
 }
 
@@ -62,8 +65,7 @@ void nxt_btn::startDish(std::string_view word, std::string_view firstScene) {
 Routine nxt_btn::loadAfterASecond(std::string scene) {
     co_await seconds(1);
     loadScene(scene);
-    if (isUnder(kFriesCard)) SwapSelection::LevelControl = SwapSelection::kOfferColdDrink;
-    if (isUnder(kColdDrinkCard)) SwapSelection::LevelControl = SwapSelection::kOfferBurger;
+    if (onLoaded) onLoaded();
 }
 
 void nxt_btn::wait_fun() {
@@ -75,30 +77,19 @@ void nxt_btn::wait_fun() {
 Routine nxt_btn::loadAfterTheFinale() {
     co_await seconds(1.5f);
     loadScene(scene_name);
-    if (isUnder(kBurgerCard)) SwapSelection::LevelControl = SwapSelection::kOfferFries;
-}
-
-bool nxt_btn::isUnder(std::string_view card) const {
-    return object().parent() && object().parent()->name == card;
+    if (onLoaded) onLoaded();
 }
 
 void nxt_btn::back_fun() {
     if (const auto button = object().get<Button>()) button->interactable = false;
     if (!adNotShow) ShowAd();
-    if (activeScene().name == kBurgerSelectionScene) {
-        reportFunnel(Events::LevelSelection, Events::Back);
-    } else if (const FunnelRow* row = activeRow()) {
+    if (const FunnelRow* row = activeRow())
         reportFunnel(row->dish, Events::Skip, row->skipNamesLevel ? row->level : "");
-    }
     start(loadAfterASecond(scene_name));
 }
 
 void nxt_btn::nxt_fun() {
     nxtbtn->get<Button>()->setEnabled(false);
-    if (preflag) {
-        invoke(&nxt_btn::ShowAd, 0.1f);
-        if (!playrpref.empty()) storeButtonKey(playrpref);
-    }
     if (const FunnelRow* row = activeRow()) reportFunnel(row->dish, Events::Select, row->level);
     TriggerScript::val = 0;
 }

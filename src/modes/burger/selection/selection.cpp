@@ -87,6 +87,10 @@ void SwapSelection::ReportBurgerSelection() {
     AppMetricaReportEvent::ReportCustomEvent1(Events::NewUsers, Events::Burger, Events::BurgerMaking, Events::Select);
 }
 
+void SwapSelection::ReportBack() {
+    AppMetricaReportEvent::ReportCustomEvent1(Events::NewUsers, Events::Burger, Events::LevelSelection, Events::Back);
+}
+
 namespace Grelvane {
 
 void SelectionScene::Next() {

@@ -49,6 +49,8 @@ public:
     void SelectFries() { Selected = levels::fries; }
     void SelectColdDrink() { Selected = levels::colddrink; }
     void ReportBurgerSelection();
+    /// Back, from here, leaves the level selection.
+    static void ReportBack();
 
 private:
     void onStarted() override;

@@ -133,7 +133,9 @@ void Scene_Shape::DotShow() {
     const Ref<Object> mold = findObject(currentMold());
     mold->get<SpriteRenderer>()->color = kMoldGrey;
     each::setColliders({mold, cutter}, true);
-    cutter->add<Drag_1>();
+    auto& drag = cutter->add<Drag_1>();
+    drag.scene = this;
+    drag.ActionDownEvent.connect(call(*this, &Scene_Shape::report, "Cutter_Tool", "Drag_Start"));
     resumeIdle(cutter);
     hints->voice = cutterPrompt;
     playInvokeRepeating();
@@ -175,7 +177,10 @@ void Scene_Shape::offerTheDonut(Object& mold) {
     hints->voice = donutPrompt;
     playInvokeRepeating();
     DonutMaskArray.at(counters->Counter - 1)->setActive(true);
-    mold.add<Drag_1>();
+    auto& drag = mold.add<Drag_1>();
+    drag.scene = this;
+    const std::string moldWord = mold.name + "_" + mold.name.back() + "_Start";
+    drag.ActionDownEvent.connect(call(*this, &Scene_Shape::report, "Cutter_Tool", moldWord));
     setCollider(*findObject("Tray2"), true);
     if (counters->Counter == 1) showHandHint("HandIndication3", true);
 }

@@ -3,7 +3,7 @@
 #include "platform/behaviour.h"
 #include "platform/per_run.h"
 
-// The parts of the numbered donut scenes that the shape scene, its drag item and the music reach for.
+// The parts of the numbered donut scenes that the shape scene and the music reach for.
 
 namespace pipkin::Donuts {
 
@@ -15,12 +15,5 @@ struct MainMenuDonut {
 
 /// Marks a button of the numbered scenes, which is out of use while this is disabled.
 class tk2dButton : public Behaviour {};
-
-/// The controller of the numbered frying scene, on the object of the same name.
-class Scene_Frying : public Behaviour {
-public:
-    /// Has an animator.
-    Ref<Object> BubblesAnim;
-};
 
 }  // namespace pipkin::Donuts

@@ -3,7 +3,6 @@
 #include "core/dialogs/static_ref.h"
 #include "core/effects/motion_effects.h"
 #include "core/scene_kit.h"
-#include "modes/icecream_donut/donut/donut_shape.h"
 #include "modes/icecream_donut/kit/by_name.h"
 #include "modes/icecream_donut/kit/donut_feedback.h"
 
@@ -12,10 +11,6 @@ namespace {
 
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kHomeSeconds = 0.2f;
-
-bool isSceneOver() {
-    return Scene_Shape::instance && Scene_Shape::instance->isNextBtnClicked();
-}
 
 }  // namespace
 
@@ -62,7 +57,7 @@ void Drag_1::onPress() {
     glide.kill();
     offset = object().position() - input().pointerWorld();
     if (indicator) indicator->setActive(false);
-    if (!isBelna && Scene_Shape::instance) Scene_Shape::instance->CancelInvokeRepeating();
+    if (!isBelna && scene) scene->CancelInvokeRepeating();
     if (TaturialObject) TaturialObject->destroy();
     if (IsPointerOverUIObject()) return;
 
@@ -95,7 +90,7 @@ void Drag_1::onRelease() {
         goHome();
         return resumeSceneHints();
     }
-    if (!isBelna && Scene_Shape::instance) {
+    if (!isBelna && scene) {
         slideToTarget();
     } else {
         goHome();
@@ -104,13 +99,13 @@ void Drag_1::onRelease() {
 }
 
 void Drag_1::resumeSceneHints() const {
-    if (!isBelna && Scene_Shape::instance) Scene_Shape::instance->playInvokeRepeating();
+    if (!isBelna && scene) scene->playInvokeRepeating();
 }
 
 void Drag_1::slideToTarget() {
     GlobalScript::isCollidedWithSomething = false;
     enableColliders();
-    const Vec2 destinationPoint = Scene_Shape::instance->hints->target->localPosition();
+    const Vec2 destinationPoint = scene->hints->target->localPosition();
     glide = tween(*this).localMove(destinationPoint, kSlideSeconds).ease(Ease::OutExpo);
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/props/scene_controller.h"
 #include "platform/behaviour.h"
 #include "platform/tween.h"
 
 namespace pipkin::Donuts {
 
 /// The drag item of the donut scenes. What else happens as it is picked up or put back depends on its name alone.
-/// In the shape scene a release slides it to the hint's target; anywhere else it glides home.
+/// With a scene, a release slides it to that scene's hint target; without one it glides home.
 class Drag_1 : public Behaviour {
 public:
+    /// The scene whose hints a press stops and a release restarts, and whose Next ends the dragging.
+    Ref<SceneController> scene;
     /// Destroyed at the first touch.
     Ref<Object> TaturialObject;
-    /// The rolling pin always goes home, and leaves the scene's hint loops alone.
+    /// The rolling pin always goes home, and leaves the scene's hints alone.
     bool isBelna = false;
     /// Its own hint, hidden while it is held.
     Ref<Object> indicator;
@@ -35,6 +38,7 @@ private:
     void onRelease() override;
 
     void rememberHome();
+    bool isSceneOver() const { return scene && scene->isNextBtnClicked(); }
     void resumeSceneHints() const;
     void slideToTarget();
     void goHome();

@@ -1,7 +1,5 @@
 #include "modes/icecream_donut/kit/donut_feedback.h"
 
-#include "modes/icecream_donut/donut/donut_shape.h"
-#include "modes/icecream_donut/donut/numbered_donuts.h"
 #include "modes/icecream_donut/kit/by_name.h"
 #include "modes/icecream_donut/kit/donut_drag.h"
 #include "platform/platform.h"
@@ -86,30 +84,6 @@ void lowerSlices(Drag_1& plate) {
     stackSlices(plate.object(), plate.sortOrder + 3);
 }
 
-void stopFrying(Drag_1&) {
-    if (const auto bar = findOn<Animator>("Bar")) {
-        bar->setEnabled(false);
-        bar->rebind();
-    }
-    stopNamed("OilSound");
-    if (const auto scene = findOn<Scene_Frying>("Scene_Frying")) {
-        scene->BubblesAnim->setActive(false);
-        scene->BubblesAnim->get<Animator>()->setEnabled(false);
-    }
-}
-
-void reportCutterTool(std::string_view action) {
-    reportStep(Scene_Shape::kModeWord, Scene_Shape::kSceneWord, "Cutter_Tool", action);
-}
-
-void reportCutter(Drag_1&) {
-    reportCutterTool("Drag_Start");
-}
-
-void reportMold(Drag_1& mold) {
-    reportCutterTool(mold.name() + "_" + mold.name().back() + "_Start");
-}
-
 struct Feedback {
     std::string_view name;
     /// Unless it is empty, the name is followed by one of these.
@@ -142,11 +116,11 @@ const Feedback kFeedback[] = {
                              {settle, scaled(1), opaque(kHand2), transparent("InvicePointer")}},
     {"Belna", "",            {hideHand(kHand1), raise, swellTo(kHeldScale)},
                              {wake, swellTo(1), silence("BelnaSound")}},
-    {"BakeMold", "1234567",  {reportMold, hideHand(kHand3), lift},
+    {"BakeMold", "1234567",  {hideHand(kHand3), lift},
                              {}},
     {"BakeMold", "0123456",  {},
                              {wake}},
-    {"Shape_Cutter", "",     {reportCutter, hideHand(kHand2), lift},
+    {"Shape_Cutter", "",     {hideHand(kHand2), lift},
                              {settle, scaled(1)}},
     {"Milk", "",             {hideHand(kHand1), lift},
                              {showHand(kHand1), settle, scaled(1)}},
@@ -159,7 +133,7 @@ const Feedback kFeedback[] = {
                              {lowerSlices}},
     {"FirstCake", "123456",  {hideHand(kHand1), hideHand(kHand3), lift},
                              {settle, scaled(0.9f)}},
-    {"SecondCake", "123456", {hideHand(kHand2), stopFrying, lift},
+    {"SecondCake", "123456", {hideHand(kHand2), lift},
                              {settle, scaled(0.9f)}},
 };
 // clang-format on

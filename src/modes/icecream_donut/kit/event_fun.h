@@ -12,8 +12,6 @@ class EventFun : public Behaviour {
 public:
     /// The next entry of `listofsp_count`, shared by the whole scene.
     static inline PerRun<int> count{0};
-    /// The factory's ice cream, once it has been handed on.
-    static inline Ref<Object> Readyicecream;
 
     Refs<Object> listofbc_true;
     Refs<SpriteRenderer> listofsp_true, listofsp_false, listofsp_count, listofalpha_inc;

@@ -30,7 +30,7 @@ Routine EventFun::wait_fun() {
 
 /// Keeps the ice cream for the eating scene, where bites are masks that cut holes in it.
 void EventFun::handOnIceCream() {
-    Readyicecream = GlobalScript::factoryCone = factoryIceCream;
+    GlobalScript::factoryCone = factoryIceCream;
     for (const Ref<Object>& part : factoryIceCream->children()) {
         if (part->get<SpriteRenderer>()) part->mask = MaskRule{Masking::Outside};
     }

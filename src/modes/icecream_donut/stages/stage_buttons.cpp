@@ -2,7 +2,6 @@
 
 #include "core/props/scene_controller.h"
 #include "core/scene_kit.h"
-#include "modes/icecream_donut/kit/event_fun.h"
 #include "modes/icecream_donut/kit/reports.h"
 #include "modes/icecream_donut/kit/trigger_script.h"
 #include "modes/icecream_donut/stages/stage_carousel.h"
@@ -67,7 +66,6 @@ void sel_btn::wait_fun() {
 
 void nxt_btn::nxt_fun() {
     if (!claimCompletion()) return;
-    if (activeScene().name == "FinalSceneEating" && EventFun::Readyicecream) EventFun::Readyicecream->setActive(false);
     log::info("AdCall : {}", name());
     if (name() == "back") reportBack(activeScene().name);
     if (nxtbtn) {

@@ -12,6 +12,8 @@ namespace {
 
 using Grelvane::nxt_btn;
 
+constexpr std::string_view kBurgerCard = "burger";
+
 constexpr Vec2 kFrontSlot{0, -5};
 constexpr Vec2 kLeftSlot{-640, 10}, kRightSlot{640, 10};
 constexpr float kArrowY = -415;
@@ -30,15 +32,17 @@ struct Card {
     Vec2 slot;
     Ref<Object> SwapSelection::*place;
     void (nxt_btn::*begin)();
+    /// The card that the carousel offers the next time, once this one's dish has begun.
+    int offerNext;
 };
 
 constexpr Card kCards[] = {
-    {nxt_btn::kFriesCard, "burger/selection/fries", "burger/say_fries", 0xC6EFA6, 0x96DE74, 0x3E8F3A, kLeftSlot,
-     &SwapSelection::FriesButton, &nxt_btn::LoadFriesScene},
-    {nxt_btn::kBurgerCard, "burger/selection/burger", "hub/say_burger", 0xA8DBFF, 0x74C2FF, 0x2F7FC1, kFrontSlot,
-     &SwapSelection::BurgerButton, &nxt_btn::wait_fun},
-    {nxt_btn::kColdDrinkCard, "burger/selection/drink", "burger/say_cold_drink", 0xD6C6FF, 0xB79BFF, 0x7554CF,
-     kRightSlot, &SwapSelection::ColdDrinkButton, &nxt_btn::LoadColdDrinkScene},
+    {"FriesMaking", "burger/selection/fries", "burger/say_fries", 0xC6EFA6, 0x96DE74, 0x3E8F3A, kLeftSlot,
+     &SwapSelection::FriesButton, &nxt_btn::LoadFriesScene, SwapSelection::kOfferColdDrink},
+    {kBurgerCard, "burger/selection/burger", "hub/say_burger", 0xA8DBFF, 0x74C2FF, 0x2F7FC1, kFrontSlot,
+     &SwapSelection::BurgerButton, &nxt_btn::wait_fun, SwapSelection::kOfferFries},
+    {"colddrink", "burger/selection/drink", "burger/say_cold_drink", 0xD6C6FF, 0xB79BFF, 0x7554CF, kRightSlot,
+     &SwapSelection::ColdDrinkButton, &nxt_btn::LoadColdDrinkScene, SwapSelection::kOfferBurger},
 };
 
 Art frameOf(const Card& card) {
@@ -72,7 +76,8 @@ Node addCard(SwapSelection& carousel, BurgerSelectionScene& scene, int index) {
 
     auto& starter = panel.add<nxt_btn>();
     starter.particle = sparkles(panel, 2.4f);
-    if (card.name == nxt_btn::kBurgerCard) {
+    starter.onLoaded = [offer = card.offerNext] { SwapSelection::LevelControl = offer; };
+    if (card.name == kBurgerCard) {
         starter.scene_name = burgerChain::kChopping.scene;
         panel.onClick(carousel, &SwapSelection::ReportBurgerSelection);
     }
@@ -115,7 +120,7 @@ void buildBurgerSelectionScene(Stage& stage) {
     stage.marginColour(rgb(0xFFE9AE));
     auto& leave = frame.back.add<nxt_btn>();
     leave.scene_name = kHubScene;
-    frame.back.onClick(leave, &nxt_btn::back_fun);
+    frame.back.onClick(leave, &nxt_btn::back_fun).onClick(&SwapSelection::ReportBack);
 
     auto& scene = stage.root(kBurgerSelectionScene).add<BurgerSelectionScene>();
     auto& carousel = frame.ui.child("carousel").add<SwapSelection>();

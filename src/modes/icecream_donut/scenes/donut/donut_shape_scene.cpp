@@ -76,6 +76,7 @@ void addPin(Scene_Shape& scene, Node table) {
         .at(kDoughAt.x - 3.9f, 2.2f);
 
     auto& drag = pin.add<Drag_1>();
+    drag.scene = scene;
     drag.isBelna = true;
     drag.indicator = hand;
 }
