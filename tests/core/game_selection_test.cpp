@@ -264,7 +264,7 @@ TEST_F(Hub, AControlWhoseLinkIsEmptyIsNotShown) {
         {&Links::storePrefix, {"rate"}},
     };
     for (const auto& [emptied, missing] : cases) {
-        options.prepareServices = [emptied](StandIns& standIns) {
+        options.prepareServices = [emptied = emptied](StandIns& standIns) {
             standIns.settings.app.links = {"https://example.org/privacy", "https://example.org/games", "store:"};
             standIns.settings.app.links.*emptied = "";
         };

@@ -26,7 +26,7 @@ struct Grab {
     bool hadCollider = false;
     bool pressedOne = false;
 
-    Grab(Ref<Object> pressed, Vec2 finger) : item(std::move(pressed)), pressedOne(bool(item)) {
+    Grab(Ref<Object> pressed, Vec2 finger) : item(pressed), pressedOne(bool(item)) {
         if (!item) return;
         start = item->position();
         offset = start - finger;
