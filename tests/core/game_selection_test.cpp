@@ -263,7 +263,8 @@ TEST_F(Hub, AControlWhoseLinkIsEmptyIsNotShown) {
         {&Links::moreGames, {"moreGames"}},
         {&Links::storePrefix, {"rate"}},
     };
-    for (const auto& [emptied, missing] : cases) {
+    for (const auto& [emptied, absent] : cases) {
+        const std::vector<std::string_view>& missing = absent;
         options.prepareServices = [emptied = emptied](StandIns& standIns) {
             standIns.settings.app.links = {"https://example.org/privacy", "https://example.org/games", "store:"};
             standIns.settings.app.links.*emptied = "";
