@@ -9,12 +9,12 @@ std::string bowlArt(std::string_view kind, const char* side) {
     return "common/bowls/" + std::string(kind) + side;
 }
 
-// The bowl widens towards its brim, so a rising surface also grows.
-float heightAt(float level) {
-    return blend(-1.0f, 0.32f, level);
+// A vessel that widens towards its brim makes a rising surface grow too.
+float heightAt(float level, const VesselShape& shape) {
+    return blend(shape.bottom, shape.brim, level);
 }
-float widthAt(float level) {
-    return blend(0.6f, 1.0f, level);
+float widthAt(float level, const VesselShape& shape) {
+    return blend(shape.bottomWidth, shape.brimWidth, level);
 }
 
 }  // namespace
@@ -24,21 +24,25 @@ Art bowlIcon(std::string_view kind) {
 }
 
 Node mixingBowl(Node parent, std::string_view name, std::string_view kind) {
+    return vessel(parent, name, bowlArt(kind, ""));
+}
+
+Node vessel(Node parent, std::string_view name, std::string_view art) {
     const Node bowl = parent.child(name);
-    bowl.sprite("back", bowlArt(kind, "_back")).order(kBowlBackOrder);
-    bowl.sprite("front", bowlArt(kind, "_front")).order(kBowlFrontOrder);
+    bowl.sprite("back", std::string(art) + "_back").order(kBowlBackOrder);
+    bowl.sprite("front", std::string(art) + "_front").order(kBowlFrontOrder);
     return bowl;
 }
 
-Node bowlLiquid(Node parent, std::string_view name, Color color, float level) {
+Node bowlLiquid(Node parent, std::string_view name, Color color, float level, const VesselShape& shape) {
     const Node liquid = parent.sprite(name, Art("common/bowls/surface").sharpAt(1)).tint(color).order(kInBowlOrder);
-    return liquid.at(0, heightAt(level)).scale(widthAt(level));
+    return liquid.at(0, heightAt(level, shape)).scale(widthAt(level, shape));
 }
 
-void changeLevel(Clip& clip, Node liquid, Key<float> from, Key<float> to) {
+void changeLevel(Clip& clip, Node liquid, Key<float> from, Key<float> to, const VesselShape& shape) {
     clip.on(liquid)
-        .moveY({{from.time, heightAt(from.value)}, {to.time, heightAt(to.value), to.ease}})
-        .scale({{from.time, widthAt(from.value)}, {to.time, widthAt(to.value), to.ease}});
+        .moveY({{from.time, heightAt(from.value, shape)}, {to.time, heightAt(to.value, shape), to.ease}})
+        .scale({{from.time, widthAt(from.value, shape)}, {to.time, widthAt(to.value, shape), to.ease}});
 }
 
 Node pourStream(Node parent, Color color, Vec2 pixels) {

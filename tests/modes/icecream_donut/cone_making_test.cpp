@@ -23,7 +23,7 @@ protected:
     void reopenAndCloseGrid() {
         tap(object("machineBtn"));
         run(1.2f);
-        EXPECT_FALSE(findObject("yellow"));
+        EXPECT_FALSE(findObject("steel"));
         tap(object("closeBtn"));
         run(2);
     }
@@ -101,12 +101,12 @@ TEST_F(ConeMakingTest, TheBowlReturnsAfterTheGridOnlyWhileItIsFull) {
     launch("Scene3");
     playUntilShown("mixtureBowl");
     reopenAndCloseGrid();
-    EXPECT_TRUE(findObject("yellow"));
+    EXPECT_TRUE(findObject("steel"));
 
     drag(object("mixtureBowl"), object("tank"));
     run(4);
     reopenAndCloseGrid();
-    EXPECT_FALSE(findObject("yellow"));
+    EXPECT_FALSE(findObject("steel"));
     followHandsToScene(kLoadingScene);
 }
 

@@ -51,6 +51,20 @@ TEST_F(DecorationTest, ShowsTheIceCreamFromTheMachineButNotOnADonut) {
     EXPECT_EQ(shown("donut").name(), "donut/decoration/donut");
 }
 
+// Neither scene may open on bare floor: the dish grows in its own place from the first frame.
+TEST_F(DecorationTest, TheDishIsInItsPlaceFromTheFirstFrame) {
+    launch("Scene4");
+    for (const std::string_view scene : {"Scene4", "DonutDecorationScene"}) {
+        loadScene(scene);
+        run(1 / 60.0f);
+        const Object& dish = *Scene4::instance->icecreamObject;
+        const Vec2 first = dish.position();
+        run(0.4f);
+        EXPECT_EQ(dish.position(), first) << scene;
+        EXPECT_FLOAT_EQ(dish.scale().x, 1) << scene;
+    }
+}
+
 TEST_F(DecorationTest, CategoriesOpenInOrderAndOnlyAChoiceInTheNewestBarMovesOn) {
     launch("Scene4");
     run(2);

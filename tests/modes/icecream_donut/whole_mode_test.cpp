@@ -108,7 +108,7 @@ TEST_F(IceCreamModeTest, FromAColdLaunchToTheHubSheSeesWhatSheChoseAndEveryStepI
     choose("rabbitBowl");
     choose("dogMachine");
     reach("mixtureBowl");
-    EXPECT_TRUE(findObject("rabbit") && !findObject("yellow"));
+    EXPECT_TRUE(findObject("rabbit") && !findObject("steel"));
     choose("cone_7");
     choose("cream_3");
 

@@ -2,6 +2,7 @@
 
 #include "core/hub/scene_order.h"
 #include "core/props/choice_grid.h"
+#include "core/props/pop_in.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/cone/cone_making.h"
 #include "modes/icecream_donut/decoration/decoration_bar.h"
@@ -62,8 +63,13 @@ void Scene4::decoBtnClicked() {
     if (!decorated_) slideDishTo(kBesideBarX, 0.3f);
 }
 
+// The dish is the first thing the child sees, so it pops up in its place at once rather than sliding in over bare
+// floor.
 void Scene4::icecreamObjTo_Center() {
-    if (!decorated_) slideDishTo(kCentreX, 0.3f);
+    if (decorated_) return;
+    tween(icecreamObject).kill();
+    icecreamObject->setLocalPosition({kCentreX, icecreamObject->localPosition().y});
+    popIn(icecreamObject, 0.3f, Ease::OutBack);
 }
 
 void Scene4::killTweenOfEnableBtn() {

@@ -9,6 +9,7 @@
 #include "modes/icecream_donut/kit/pourable.h"
 #include "modes/icecream_donut/scenes/cone/cone_machine.h"
 #include "modes/icecream_donut/scenes/ice_cream.h"
+#include "modes/icecream_donut/scenes/mixture/vessels.h"
 
 namespace pipkin {
 namespace {
@@ -100,9 +101,10 @@ Clip tipIntoTank(Node counter, const ConeMachine& machine, EventFun& events) {
 }
 
 void addBowl(Scene3& scene, Node counter, const ConeMachine& machine) {
-    scene.defaultBowlIndi = "icecream/machine/bowl_yellow";
-    scene.waterMelonBowlIndi = "icecream/machine/bowl_melon";
-    scene.rabbitBowlIndi = "icecream/machine/bowl_rabbit";
+    // The churn that was chosen while mixing.
+    scene.defaultBowlIndi = kFullChurns[0];
+    scene.waterMelonBowlIndi = kFullChurns[1];
+    scene.rabbitBowlIndi = kFullChurns[2];
     // Its own picture is only ever seen as the hint's ghost.
     const Node bowl = counter.sprite("mixtureBowl", scene.defaultBowlIndi).hidden().at(kBowlSpot).inactive();
     scene.bowl_obj = bowl;
@@ -121,8 +123,8 @@ void addBowl(Scene3& scene, Node counter, const ConeMachine& machine) {
     events.MY_INDICATOR = scene.listofthings[Scene3::ConeButtonHint];
 
     Clip clip = tipIntoTank(counter, machine, events);
-    for (const std::string_view kind : kBowls) {
-        const Node filled = mixingBowl(bowl, kind, kind).scale(0.6f).inactive();
+    for (const std::string_view churn : kChurns) {
+        const Node filled = vessel(bowl, churn.substr(churn.rfind('/') + 1), churn).scale(0.6f).inactive();
         const Node mixture = filled.sprite("mixture", "icecream/mixture/whipped").at(0, 1.14f).order(kInBowlOrder);
         clip.on(mixture)
             .move({{0.2f, {0, 1.14f}}, {0.9f, {0.9f, 0.9f}}, {2.1f, {2.7f, 0.4f}}})

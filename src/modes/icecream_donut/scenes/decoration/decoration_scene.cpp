@@ -85,8 +85,7 @@ Scene4& addController(Stage& stage, const SceneFrame& frame, Sound welcome) {
     scene.listofthings.resize(Scene4::SlotCount);
     scene.icecreamObject = frame.world.child("table").at(kTableX, 0).child("icecreamObject").at(kOffScreenX, 0);
     scene.taptoEatSound = root.sound("common/say_tap_to_eat");
-    root.animate(
-        Clip{0.2f}.sound(0, welcome).sound(0.2f, "common/whoosh").event(0.2f, scene, &Scene4::icecreamObjTo_Center));
+    root.animate(Clip{0.1f}.sound(0, welcome).sound(0, "common/pop").event(0, scene, &Scene4::icecreamObjTo_Center));
     frame.back.onClick(scene, &Scene4::goToBackScene);
     frame.next.onClick(scene, &Scene4::disableEatingSound).onClick(scene, &Scene4::nextBtnFun);
     return scene;

@@ -1,5 +1,7 @@
 #include "modes/icecream_donut/scenes/mixture/mixture_recipe.h"
 
+#include "modes/icecream_donut/scenes/mixture/vessels.h"
+
 namespace pipkin {
 namespace {
 
@@ -18,6 +20,8 @@ MixtureRecipe iceCreamRecipe() {
     return {
         .backdrop = "icecream/mixture/kitchen",
         .margin = rgb(0xBFEFE6),
+        .vessels = kChurns,
+        .shape = kChurnShape,
         .ingredients = {{
             milk("icecream/mixture/milk"),
             {"sugar",
@@ -65,6 +69,7 @@ MixtureRecipe donutRecipe() {
         .isDonut = true,
         .backdrop = "donut/mixture/bakery",
         .margin = rgb(0xFFE6D6),
+        .vessels = kBakersBowls,
         .ingredients = {{
             milk("donut/mixture/milk"),
             {"flour",

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 
+#include "core/props/pouring.h"
 #include "platform/stage.h"
 
 namespace pipkin {
@@ -33,6 +35,9 @@ struct MixtureRecipe {
     Art backdrop;
     /// The backdrop's colour at its edges, for a screen of a shape beyond any view.
     Color margin;
+    /// The vessels that the bowl grid offers, and where the liquid lies in them.
+    std::span<const std::string_view> vessels;
+    VesselShape shape;
     /// In the order in which they go in. The first is the liquid that the others float on.
     std::array<Ingredient, 6> ingredients;
     /// Seen from above, while the beater turns.

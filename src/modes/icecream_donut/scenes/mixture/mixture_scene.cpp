@@ -36,6 +36,7 @@ struct Counter {
     Node top;
     Node dropZone;
     BowlInside bowl;
+    VesselShape shape;
     Onlooker& cook;
 };
 
@@ -61,16 +62,18 @@ Counter addCounter(Scene2& scene, Node world, const MixtureRecipe& recipe) {
     const Node bowls = ticklish(top.child("bowls"), {640, 460});
     constexpr const char* kNames[] = {"yellow bowl", "green bowl", "blue bowl"};
     for (int i = 0; i < std::ssize(kNames); ++i) {
-        scene.bowls.vessels.push_back({mixingBowl(bowls, kNames[i], kBowls[i]).inactive(), bowlIcon(kBowls[i])});
+        const std::string_view art = recipe.vessels[i];
+        scene.bowls.vessels.push_back({vessel(bowls, kNames[i], art).inactive(), art});
     }
     scene.bowls.vessels.at(firstBowl(scene)).object->setActive(true);
     scene.bowls.popSeconds = 0.3f;
 
-    const Node liquid = bowlLiquid(bowls, "milk layer", recipe.ingredients[0].color, kLevels[0]).hidden();
+    const Node liquid = bowlLiquid(bowls, "milk layer", recipe.ingredients[0].color, kLevels[0], recipe.shape).hidden();
     scene.bowls.food = liquid;
     scene.smallParticles = sparkles(top, 1.6f);
     const BowlInside inside{top.child("air").order(kFallingOrder), liquid, liquid.child("toppings").depth(-1)};
-    return {scene, top, top.child("bowl").at(0, 0.6f).dropZone({380, 300}), inside, addOnlooker(top, kCookSpot)};
+    const Node dropZone = top.child("bowl").at(0, 0.6f).dropZone({380, 300});
+    return {scene, top, dropZone, inside, recipe.shape, addOnlooker(top, kCookSpot)};
 }
 
 void addCelebrations(Node top) {
@@ -83,11 +86,12 @@ void addCelebrations(Node top) {
     holder.completionSound = cheers(top);
 }
 
-void addBowlGrid(Scene2& scene, Node ui) {
+void addBowlGrid(Scene2& scene, Node ui, const MixtureRecipe& recipe) {
+    // The buttons keep their names, which the saved unlocks and the reports go by.
     const ChoiceGrid grid = choiceGrid(ui, "bowlGrid",
-                                       {{"yellowBowl", bowlIcon(kBowls[0])},
-                                        {"waterMelonBowl", bowlIcon(kBowls[1]), true},
-                                        {"rabbitBowl", bowlIcon(kBowls[2]), true}},
+                                       {{"yellowBowl", recipe.vessels[0]},
+                                        {"waterMelonBowl", recipe.vessels[1], true},
+                                        {"rabbitBowl", recipe.vessels[2], true}},
                                        {.gameName = "icecream", .prompt = "common/say_pick_bowl", .closeButton = true});
     scene.bowlGrid = grid.panel.anchor(Anchor::Bottom).at(0, -320).inactive();
     scene.bowlsIndicator = grid.hand;
@@ -97,7 +101,7 @@ void addBowlGrid(Scene2& scene, Node ui) {
     // It waits below the screen, and rises into the bottom right corner.
     const Node dock = ui.child("dock").anchor(Anchor::BottomRight).at(-140, 300);
     const Node button =
-        choiceButton(dock, {"bowlBtn", bowlIcon(kBowls[firstBowl(scene)])}, 190).at(0, -460).audio("common/whoosh");
+        choiceButton(dock, {"bowlBtn", recipe.vessels[firstBowl(scene)]}, 190).at(0, -460).audio("common/whoosh");
     scene.bowl_image = button.off<Button>().onClick(scene, &Scene2::showTheBowlsGrid);
     scene.bowls.icon = button;
 }
@@ -156,7 +160,8 @@ Step addIngredient(const Counter& counter, const Ingredient& ingredient, int tur
     BowlInside bowl = counter.bowl;
     bowl.toppings = bowl.toppings.child("layer").depth(-0.01f * float(turn));
     Clip clip = pourClip(ingredient, item, bowl, events);
-    changeLevel(clip, counter.bowl.liquid, {kFlowStart + 0.15f, kLevels[turn]}, {kFlowEnd, kLevels[turn + 1]});
+    changeLevel(clip, counter.bowl.liquid, {kFlowStart + 0.15f, kLevels[turn]}, {kFlowEnd, kLevels[turn + 1]},
+                counter.shape);
     clip.event(kFlowStart + 0.15f, events, &EventFun::sptrue_fun)
         .event(kFlowEnd, events, kCelebrations[turn])
         .event(kFlowEnd, counter.cook, &Onlooker::cheer)
@@ -206,7 +211,7 @@ void buildMixture(Stage& stage, const MixtureRecipe& recipe) {
     const Counter counter = addCounter(scene, frame.world, recipe);
     scene.hints = addHintLoop(frame.world, {}, counter.dropZone);
     addCelebrations(counter.top);
-    addBowlGrid(scene, frame.ui);
+    addBowlGrid(scene, frame.ui, recipe);
     addSteps(counter, recipe);
 }
 

@@ -22,7 +22,7 @@ void shop(Node picture) {
 void mixture(Node picture) {
     stand(picture, "icecream/mixture/whisk", 90, 130, 280).angle(-26);
     stand(picture, "icecream/mixture/milk", -190, 40, 300);
-    stand(picture, "icecream/machine/bowl_yellow", 20, -10, 290);
+    stand(picture, "icecream/machine/churn_steel", 20, -10, 290);
     stand(picture, "icecream/mixture/whipped", 20, 96, 216);
     stand(picture, "icecream/mixture/egg", 220, -10, 140);
 }

@@ -69,7 +69,7 @@ void addPreviousPanel(Node screen, IcecreamSubSelction& levels) {
     levels.Decorationsprite = framed("icecream/stages/card", kSubLevels[1]);
     levels.Factorysprite = framed("icecream/stages/card", kSubLevels[2]);
     levels.head_making = Art("icecream/shop/trolley_icon").sharpAt(2.3f);
-    levels.head_decoration = "icecream/machine/bowl_yellow";
+    levels.head_decoration = "icecream/machine/churn_steel";
     levels.head_factory = "icecream/machine/blue_icon";
 }
 
