@@ -28,7 +28,8 @@ private:
     Routine fadeToTheMeat();
 };
 
-/// One part of the chopping scene: while the cut button is held, a piece comes off and jumps onto the plate.
+/// One part of the chopping scene: each press of the cut button takes a piece off, which jumps onto the plate;
+/// held down, the knife goes on cutting.
 class cuttingVegiesScene : public Behaviour {
 public:
     /// The onion's, which is where knives are chosen.

@@ -123,7 +123,7 @@ void addCutButton(cuttingVegiesScene& part, Node holder, Sound prompt) {
     button.onPress(part, &cuttingVegiesScene::pressBtn).onRelease(part, &cuttingVegiesScene::releaseBtnFun);
     button.animate(Clip{0.3f}.scale({{0, 0.5f}, {0.3f, 1, Ease::OutBack}}));
     part.cuttingBtn = button.inactive();
-    part.tapOnKnifeIndicator = holdHand(button, prompt).at(-10, 10).angle(15).inactive();
+    part.tapOnKnifeIndicator = tapHand(button, prompt).at(-10, 10).angle(15).inactive();
 }
 
 cuttingVegiesScene& addPart(Node holder, const Food& food, KnifePicker& knives) {
