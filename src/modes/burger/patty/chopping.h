@@ -37,7 +37,8 @@ public:
 
     static constexpr Vec2 kBoardAt{-87, 207};
     static constexpr float kBoardZoom = 1.5f;
-    static constexpr float kKnifeRaisedY = 26;
+    /// High enough that the tip of the blade, which points down, clears the food.
+    static constexpr float kKnifeRaisedY = 150;
 
     struct Cut {
         Vec2 knifePosition;
