@@ -110,5 +110,20 @@ TEST_F(Props, ASceneCompletesOncePerVisit) {
     }
 }
 
+TEST_F(Props, NextComesUpFromBelowTheScreenAndNeverPastItsPlaceAtTheTop) {
+    Object& next = *scene->nextBtn;
+    const float home = next.anchoredPosition().y;
+    // Parked below the screen, as a controller parks it until its scene has been played.
+    next.setAnchoredPosition({next.anchoredPosition().x, home - 1160});
+    raiseNextButton(next, home);
+    float highest = next.anchoredPosition().y;
+    for (int frame = 0; frame < 70; ++frame) {
+        tick();
+        highest = std::max(highest, next.anchoredPosition().y);
+    }
+    EXPECT_LE(highest, home + 0.5f);
+    EXPECT_NEAR(next.anchoredPosition().y, home, 0.5f);
+}
+
 }  // namespace
 }  // namespace pipkin

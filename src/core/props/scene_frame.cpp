@@ -35,7 +35,8 @@ Node nextButton(Node canvas) {
 void raiseNextButton(Target next, float y) {
     next->setActive(true);
     if (const auto sound = next->get<AudioSource>()) sound->play();
-    tween(next).anchorMoveY(y, 1).ease(Ease::OutBack);
+    // It comes a long way up to the top edge, where an overshoot would carry half of it off the screen.
+    tween(next).anchorMoveY(y, 1).ease(Ease::OutCubic);
 }
 
 Node groundShadow(Node parent, float width) {

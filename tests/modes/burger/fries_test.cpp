@@ -147,6 +147,35 @@ TEST_F(FriesTest, NextWhileTheFriesAreServedCompletesOnce) {
     EXPECT_THAT(actionsOf(kFriesFrying), Contains("Complete").Times(1));
 }
 
+TEST_F(FriesTest, EachFryIsDippedAndComesToTheMouthWellBelowTheEyes) {
+    launch(kFriesDecoration.scene);
+    followHandsUntil([&] { return object("eatBtn").isActiveInTree() && object("eatBtn").scale().x > 0.9f; });
+    const Object& box = Scene13::instance->listofthings.saucedFries->object();
+    std::vector<bool> dippedWhenEaten;
+    std::vector<bool> wasActive(box.childCount(), true);
+    float closest = std::numeric_limits<float>::max();
+    tap(object("eatBtn"));
+    while (activeScene().name == kFriesDecoration.scene && std::ssize(dippedWhenEaten) < box.childCount()) {
+        tick();
+        const Vec2 eyes = object("eyes").position();
+        for (int i = 0; i < box.childCount(); ++i) {
+            const Object& fry = box.child(i);
+            const Ref<Object> tip = fry.findChild("dipped");
+            ASSERT_TRUE(tip) << "a fry has no dipped end";
+            if (wasActive[i] && !fry.isActive()) dippedWhenEaten.push_back(tip->isActive());
+            wasActive[i] = fry.isActive();
+            if (!fry.isActive()) continue;
+            // Both ends of the fry: its dipped end, and as far the other way.
+            for (const Vec2 end : {tip->position(), fry.position() * 2.0f - tip->position()}) {
+                if (std::abs(end.x - eyes.x) < 1.6f) closest = std::min(closest, eyes.y - end.y);
+            }
+        }
+    }
+    EXPECT_THAT(dippedWhenEaten, testing::Each(true));
+    EXPECT_EQ(std::ssize(dippedWhenEaten), box.childCount());
+    EXPECT_GT(closest, 0.3f) << "a fry came up to the girl's eyes";
+}
+
 TEST_F(FriesTest, CategoriesOpenInOrderAndShowOneOptionAtATime) {
     launch(kFriesDecoration.scene);
     const Scene13& scene = *Scene13::instance;

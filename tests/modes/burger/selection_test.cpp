@@ -93,6 +93,23 @@ TEST_F(BurgerSelection, TheHubOpensItAndBackReturnsThere) {
     EXPECT_TRUE(runUntilScene("GameSelection", 1.1f));
 }
 
+TEST_F(BurgerSelection, ThePanelsFlyInSideBySideWithTheirShadowsUnderThem) {
+    constexpr float kHalfWidth = 3.1f;
+    launch("BurgerSelectionScene");
+    const Names cards{"FriesMaking", "burger", "colddrink"};
+    for (int frame = 0; frame < 90; ++frame) {
+        tick();
+        for (std::size_t i = 0; i + 1 < cards.size(); ++i) {
+            const Object& left = *object(cards[i]).findChild("panel");
+            const Object& right = *object(cards[i + 1]).findChild("panel");
+            EXPECT_LT(left.position().x + kHalfWidth * left.worldScale().x,
+                      right.position().x - kHalfWidth * right.worldScale().x)
+                << cards[i] << " overlaps " << cards[i + 1] << " on frame " << frame;
+        }
+    }
+    for (const std::string& card : cards) EXPECT_TRUE(object(card).findChild("panel")->findChild("shadow"));
+}
+
 TEST_F(BurgerSelection, AnArrowTurnsOneStepHoweverOftenItIsTappedMeanwhile) {
     const std::pair<const char*, Names> kTurns[] = {
         {"next", {"burger", "colddrink", "FriesMaking"}},     {"next", {"colddrink", "FriesMaking", "burger"}},
@@ -107,7 +124,7 @@ TEST_F(BurgerSelection, AnArrowTurnsOneStepHoweverOftenItIsTappedMeanwhile) {
         tap(object(arrow));
         run(0.25f);
         EXPECT_EQ(leftToRight(), cards);
-        EXPECT_NEAR(object(cards[1]).scale().x, 1.12f, 0.001f);
+        EXPECT_NEAR(object(cards[1]).scale().x, SwapSelection::kFrontScale, 0.001f);
         EXPECT_EQ(object("carousel").child(2).name, cards[1]) << "the front card draws last";
     }
 }

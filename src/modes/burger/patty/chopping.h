@@ -28,7 +28,8 @@ private:
     Routine fadeToTheMeat();
 };
 
-/// One part of the chopping scene: while the cut button is held, a piece comes off and jumps onto the plate.
+/// One part of the chopping scene: each press of the cut button takes a piece off, which jumps onto the plate;
+/// held down, the knife goes on cutting.
 class cuttingVegiesScene : public Behaviour {
 public:
     /// The onion's, which is where knives are chosen.
@@ -36,7 +37,8 @@ public:
 
     static constexpr Vec2 kBoardAt{-87, 207};
     static constexpr float kBoardZoom = 1.5f;
-    static constexpr float kKnifeRaisedY = 26;
+    /// High enough that the tip of the blade, which points down, clears the food.
+    static constexpr float kKnifeRaisedY = 150;
 
     struct Cut {
         Vec2 knifePosition;

@@ -24,9 +24,9 @@ ParticleStyle bubbles(float rate) {
 
 }  // namespace
 
-Stove gasStove(Node world, const std::vector<ColorSwap>& paint) {
+Stove gasStove(Node world, Art drawing) {
     groundShadow(world, 860).at(kStoveAt + Vec2{0, -2.2f});
-    const Node stove = world.sprite("stove", Art{"burger/fries/stove", paint}).at(kStoveAt).order(kStoveOrder);
+    const Node stove = world.sprite("stove", drawing).pivotAt(390, 230).at(kStoveAt).order(kStoveOrder);
     const Node flames = stove.sprite("flames", "burger/fries/flames").at(0, 0.72f).order(kStoveOrder + 1).inactive();
     flames
         .animate(
@@ -42,18 +42,18 @@ Node boiling(Node world, std::string_view name, float rate, Sound sound) {
     return boil;
 }
 
+// Curling white wisps, each with a pale edge, few enough that they never run together into a cloud.
 ParticleStyle steam() {
-    return {.art = {"common/pour/puff"},
-            .colors = {rgb(0xFFFFFF, 0.6f)},
-            .rate = 4,
+    return {.art = {"burger/frying/steam"},
+            .rate = 2.5f,
             .loop = true,
             .area = {320, 20},
-            .life = {1.2f, 1.8f},
-            .speed = {120, 190},
-            .direction = {80, 100},
-            .scale = {0.5f, 0.9f},
-            .endScale = 1.7f,
-            .fadeOut = 0.7f,
+            .life = {1.1f, 1.5f},
+            .speed = {80, 120},
+            .direction = {86, 94},
+            .scale = {0.6f, 0.85f},
+            .endScale = 1.15f,
+            .fadeOut = 0.6f,
             .autoPlay = true};
 }
 

@@ -19,7 +19,9 @@ struct Stove {
     Node flames;
 };
 
-Stove gasStove(Node world, const std::vector<ColorSwap>& paint = {});
+/// A drawing of a cooker whose hob is as wide and as high as the gas stove's; what lies below its top 460 pixels
+/// reaches down past the bottom edge.
+Stove gasStove(Node world, Art drawing = "burger/fries/stove");
 
 /// Bubbles on the oil, that many a second, with their sound. Inactive; it boils while it is active.
 Node boiling(Node world, std::string_view name, float rate, Sound sound);

@@ -28,11 +28,12 @@ Tween deal(Object& card, Vec2 slot, bool toFront) {
 }  // namespace
 
 void BurgerSelectionScene::onStarted() {
-    constexpr Vec2 kStarts[] = {{964, -500}, {0, -500}, {-964, -500}};
+    // Each rises from below its own slot, so that none passes over another on the way.
+    constexpr Vec2 kStart{0, -300};
     AnalyticsManager::ReportProgressionEvent(ProgressionStatus::Start, kBurgerSelectionScene);
     for (std::size_t i = 0; i < gameLevels.size(); ++i) {
         initLevelPositions.push_back(gatherForFlyIn(*gameLevels[i]));
-        gameLevels[i]->setAnchoredPosition(kStarts[i]);
+        gameLevels[i]->setAnchoredPosition(kStart);
     }
     start(flyThePanelsIn());
 }

@@ -29,7 +29,7 @@ class SwapSelection : public Behaviour {
 public:
     enum class levels { burger, fries, colddrink };
 
-    static constexpr float kFrontScale = 1.12f, kSideScale = 0.7f;
+    static constexpr float kFrontScale = 1.04f, kSideScale = 0.7f;
     /// The values of `LevelControl`.
     static constexpr int kOfferBurger = 1, kOfferFries = 2, kOfferColdDrink = 3;
     static inline PerRun<int> LevelControl{kOfferBurger};

@@ -64,9 +64,14 @@ void addCategory(Scene13& scene, Node content, int category, const std::vector<C
     scene.handIndicators.push_back(hands);
 }
 
-/// One after another, the fries hop out of the box and into the girl's mouth.
-Clip eatingClip(const std::vector<Node>& fries, const Girl& girl, Node table, Vec2 mouth) {
-    constexpr float kPeriod = 0.45f, kFlight = 0.7f;
+/// One after another, the fries hop out of the box, dip their end in the sauce and go into the girl's mouth end
+/// first, level with it, so that none comes near her eyes.
+Clip eatingClip(const Scene13& scene, const std::vector<Node>& fries, const Girl& girl, Node table, Vec2 mouth,
+                Vec2 dip) {
+    constexpr float kPeriod = 0.5f, kOut = 0.25f, kDipped = 0.55f, kLifted = 0.75f, kArrives = 1.05f, kFlight = 1.3f;
+    // Half a fry's length in the box's pixels: a fry stands with its lower end in the sauce, and lies beside the
+    // mouth with that end in it.
+    constexpr float kHalf = 190;
     const float eaten = kPeriod * float(fries.size() - 1) + kFlight;
     ParticleStyle bits = starBurst(0.45f);
     bits.art = {"common/crumb"};
@@ -75,17 +80,36 @@ Clip eatingClip(const std::vector<Node>& fries, const Girl& girl, Node table, Ve
     const Node crumbs = table.particles("crumbs", bits).at(kMouthAt).audio("common/munch").order(kUiOrder);
     const Node hearts = table.particles("hearts", heartPuff()).at(kMouthAt + Vec2{0, 200}).audio("common/all_eaten");
 
+    // Each fry comes out of the dip with its end in the colour of the sauce that was chosen.
+    Refs<Object> tips;
+    for (const Node fry : fries)
+        tips.push_back(fry.sprite("dipped", "burger/fries/sauce/tip").at(0, -150).scale(0.72f, 0.8f).inactive());
+    const auto colourTheTips = [tips, sauces = scene.sauces_options] {
+        for (std::size_t i = 0; i < sauces.size(); ++i) {
+            if (!sauces[i]->isActive()) continue;
+            for (const auto& tip : tips) tip->get<SpriteRenderer>()->color = rgb(kSauces[i].fill);
+        }
+    };
+
     Clip clip{eaten + 2.4f};
+    clip.event(0, colourTheTips);
     std::vector<Key<Vec2>> chewing;
     float start = 0;
     for (auto fry = fries.rbegin(); fry != fries.rend(); ++fry, start += kPeriod) {
         const Vec2 from = (*fry)->localPosition();
-        const float out = start + 0.3f, bitten = start + kFlight;
+        clip.on(Node(*(*fry)->findChild("dipped"))).active({{start + kDipped - 0.05f, true}});
+        const Vec2 inSauce = dip + Vec2{0, kHalf - 40}, overSauce = inSauce + Vec2{-40, 90};
+        const Vec2 atLips = mouth + Vec2{kHalf, 0};
+        const float bitten = start + kFlight;
         clip.on(*fry)
-            .moveX({{start + 0.15f, from.x}, {bitten, mouth.x}})
-            .moveY({{start, from.y}, {out, 290, Ease::OutQuad}, {bitten, mouth.y}})
-            .rotate({{start + 0.15f, (*fry)->angle()}, {bitten, 100}})
-            .stretch({{start + 0.15f, {1, 1}}, {bitten - 0.1f, {0.65f, 0.5f}}, {bitten, {0.6f, 0.1f}}})
+            .move({{start, from},
+                   {start + kOut, {from.x, from.y + 140}, Ease::OutQuad},
+                   {start + kDipped, inSauce},
+                   {start + kLifted, overSauce, Ease::OutQuad},
+                   {start + kArrives, atLips},
+                   {bitten, mouth}})
+            .rotate({{start, (*fry)->angle()}, {start + kOut, 0}, {start + kLifted, 0}, {start + kArrives, -90}})
+            .stretch({{start + kArrives, {1, 1}}, {bitten - 0.1f, {0.8f, 0.45f}}, {bitten, {0.6f, 0.1f}}})
             .active({{bitten, false}})
             .event(bitten, [crumbs] { burst(crumbs); });
         chewing.insert(chewing.end(), {{bitten - 0.15f, {1.15f, 1.6f}}, {bitten + 0.05f, {1.1f, 0.4f}}});
@@ -114,7 +138,7 @@ Node finishingButtons(Scene13& scene, Node ui, Node table, const std::vector<Nod
     const Vec2 mouth = fries.front()->worldToParent(kMouthAt / kPixelsPerUnit);
     scene.plateObject->setLocalPosition(decorating);
 
-    Clip eating = eatingClip(fries, girl, table, mouth);
+    Clip eating = eatingClip(scene, fries, girl, table, mouth, kDipInBox);
     eating.on(eat).active({{0, false}}).event(eating.seconds(), group.add<EventFun>(), &EventFun::switctTheScene);
     group
         .animate("offer", Clip{0.4f}

@@ -26,7 +26,7 @@ constexpr Color kGolden = rgb(0xFFDC60);
 enum Order { kPan = 10, kBasket = 12, kFries = 14, kBasketFront = 16, kPanFront = 20, kCarried };
 
 void addStove(Scene12& scene, Node world) {
-    const auto [stove, flames] = gasStove(world);
+    const auto [stove, flames] = gasStove(world, "burger/fries/cooker");
     const Node button = stove.button("onOffBtn", "burger/fries/start").at(kStoveButtonAt).inactive();
     auto& lighting = button.add<EventFun>();
     lighting.listofobj_true = {flames};
@@ -136,8 +136,8 @@ void serve(Node fullBasket, Node plate, Onlooker& cook) {
 }  // namespace
 
 void buildFriesFryingScene(Stage& stage) {
-    const SceneFrame frame = sceneFrame(stage, "burger/places/stove_corner");
-    stage.marginColour(rgb(0xF9D9A8));
+    const SceneFrame frame = sceneFrame(stage, "burger/places/farm_kitchen");
+    stage.marginColour(rgb(0xF4DFC0));
     const Node world = frame.world;
     auto& scene = stage.root("Scene12").add<Scene12>();
     scene.wire(frame);

@@ -16,7 +16,6 @@ constexpr Vec2 kBoxAt{-90, -130};
 
 // From the middle of the box.
 constexpr Vec2 kToppingAt{0, 195};
-constexpr Vec2 kDipAt{320, -135};
 
 /// Sauce and powder show only where there is a fry, so they go as the fries are eaten.
 constexpr int kFriesMask = 1;
@@ -80,7 +79,7 @@ void addSauces(Scene13& scene, Node box, std::vector<Choice>& options) {
             return Art{fmt::format("burger/fries/sauce/{}", part), repaint(kSauces[0], paint)};
         };
         const Node sauce = box.child("sauce").order(kSauce).inactive();
-        sauce.sprite("dip", art("cup")).at(kDipAt).order(kCarton);
+        sauce.sprite("dip", art("cup")).at(kDipInBox).order(kCarton);
         const Node drizzle = sauce.sprite("drizzle", art("drizzle")).at(kToppingAt).masked(Masking::Inside, kFriesMask);
 
         Clip clip{1.4f};
@@ -142,7 +141,7 @@ FriesServing friesServing(Scene13& scene, Node canvas) {
     const Node inside = box.sprite("fries", "burger/fries/boxes/inside").order(kFries).inactive();
     scene.listofthings.saucedFries = inside;
     scene.mask_1 = sauceGlow(box, kToppingAt, 1.9f);
-    scene.mask_2 = sauceGlow(box, kDipAt, 1);
+    scene.mask_2 = sauceGlow(box, kDipInBox, 1);
     scene.smallParticles = sparkles(box, 1.4f).at(0, 40);
 
     std::array<std::vector<Choice>, 4> options;

@@ -5,6 +5,9 @@
 
 namespace pipkin {
 
+/// Where the cup of dip stands, in the pixels of the box, which are those of the fries in it too.
+inline constexpr Vec2 kDipInBox{320, -135};
+
 /// The fries on their table with every plate, box, sauce and powder they can get. It is placed in canvas pixels.
 struct FriesServing {
     /// The buttons that each category offers.

@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kBoardOnScreen{0, -250};
 // Within that group, in its pixels.
 constexpr Vec2 kBoardAt{-275, -5}, kFoodAt{-255, 12}, kPlateAt{255, 30};
-constexpr float kKnifeLaneY = 50, kKnifeDownY = -36;
+constexpr float kKnifeLaneY = 50, kKnifeDownY = -100;
 constexpr int kFoodOrder = 5, kPieceOrder = 10, kKnifeOrder = 30;
 
 constexpr int kCuts = 9;
@@ -108,8 +108,9 @@ void addFood(cuttingVegiesScene& part, Node table, const Food& food) {
 void addKnife(cuttingVegiesScene& part, Node table) {
     const Node lane = table.child("knife lane").at(0, kKnifeLaneY).order(kKnifeOrder);
     const Node knife = lane.child("knife").at(part.cuts[0].knifePosition.x + 40, cuttingVegiesScene::kKnifeRaisedY);
+    // Handle up and blade down, as it is held to chop.
     const auto blade = [&](std::string_view name) {
-        return knife.sprite(name, part.knives->sprites[0]).pivotAt(130, 96).angle(-84).scale(0.68f);
+        return knife.sprite(name, part.knives->sprites[0]).pivotAt(130, 96).angle(96).scale(0.68f);
     };
     part.knives->knifeShadows.push_back(blade("knifeShadow").at(10, -12).tint(rgb(0x000000, 0.13f)).inactive());
     part.knifeImage = blade("knifeImage").hidden();
@@ -123,7 +124,7 @@ void addCutButton(cuttingVegiesScene& part, Node holder, Sound prompt) {
     button.onPress(part, &cuttingVegiesScene::pressBtn).onRelease(part, &cuttingVegiesScene::releaseBtnFun);
     button.animate(Clip{0.3f}.scale({{0, 0.5f}, {0.3f, 1, Ease::OutBack}}));
     part.cuttingBtn = button.inactive();
-    part.tapOnKnifeIndicator = holdHand(button, prompt).at(-10, 10).angle(15).inactive();
+    part.tapOnKnifeIndicator = tapHand(button, prompt).at(-10, 10).angle(15).inactive();
 }
 
 cuttingVegiesScene& addPart(Node holder, const Food& food, KnifePicker& knives) {

@@ -29,6 +29,8 @@ struct Dish {
     Art backdrop;
     /// Shown beyond the widest and the narrowest view: the colour of most of the backdrop's edge.
     Color margin;
+    /// The cooker, which is the gas stove's drawing unless a dish names another, in these colours.
+    Art cooker = "burger/fries/stove";
     std::vector<ColorSwap> stove, pan;
 };
 

@@ -20,7 +20,7 @@ constexpr Vec2 kPanAt = kOilAt + Vec2{0, 0.22f};
 constexpr Vec2 kHintOrigin{-0.28f, -1.7f};
 
 void addStove(Scene21& scene, Node world, const Dish& dish) {
-    const auto [stove, flames] = gasStove(world, dish.stove);
+    const auto [stove, flames] = gasStove(world, Art{dish.cooker.name(), dish.stove});
     const Node socket = stove.child("socket").at(kStoveButtonAt).scale(1 / Scene21::kKnobScale);
     const Node knob = socket.sprite("onOffBtn", "burger/fries/start").scale(Scene21::kKnobScale).tint(rgb(0xC8C8C8));
     scene.onOffBtn = knob;
@@ -163,9 +163,10 @@ void buildBurgerPattyFryingScene(Stage& stage) {
                         .plateScale = 1.2f,
                         .intoOil = "burger/say_patty_into_oil",
                         .ontoPlate = "burger/say_patty_to_plate",
-                        .backdrop = {"burger/places/stove_corner", {{0xD5F0FA, 0xFFF0C8}, {0xBBE3F5, 0xFFDFA0}}},
-                        .margin = rgb(0xF9D9A8),
-                        .stove = {{0x5BB8FF, 0x7FDDB6}, {0x46A3EE, 0x62CBA0}, {0x2F7FC1, 0x34A37A}},
+                        .backdrop = "burger/places/range_kitchen",
+                        .margin = rgb(0xF8DDB2),
+                        .cooker = "burger/frying/range",
+                        .stove = {},
                         .pan = {}});
 }
 

@@ -14,9 +14,31 @@ constexpr Vec2 kPlateAt{6.1f, -2.9f};
 constexpr Vec2 kBallsOnPlate[]{{0, 0.85f}, {-0.95f, 0.4f}, {0.95f, 0.4f}};
 constexpr int kScoops = std::size(kBallsOnPlate);
 
+/// The mince is mixed in an enamel basin, which comes in three colours: the free one first.
+constexpr std::pair<std::string_view, std::array<std::uint32_t, 3>> kBasins[] = {
+    {"yellow", {0xFF5468, 0xE8455A, 0xB8253C}},
+    {"melon", {0x7ED957, 0x6CC748, 0x3E8F3A}},
+    {"rabbit", {0x5BB8FF, 0x46A3EE, 0x2F7FC1}}};
+
+Art basinArt(std::string_view kind, std::string_view side) {
+    const auto& tones = std::ranges::find(kBasins, kind, [](const auto& basin) { return basin.first; })->second;
+    const auto& red = kBasins[0].second;
+    std::vector<ColorSwap> swaps;
+    for (std::size_t i = 0; i < red.size(); ++i) swaps.push_back({red[i], tones[i]});
+    return Art("burger/pouring/basin" + std::string(side), swaps);
+}
+
+/// Like a mixing bowl: as wide at the rim, and with its back and front in the same orders.
+Node basin(Node table, const std::string& name, std::string_view kind) {
+    const Node basin = table.child(name);
+    basin.sprite("back", basinArt(kind, "_back")).order(kBowlBackOrder);
+    basin.sprite("front", basinArt(kind, "_front")).order(kBowlFrontOrder);
+    return basin;
+}
+
 Choice addBowl(Scene2& scene, Node table, const std::string& name, bool locked) {
-    const Art art = bowlIcon(name);
-    const Node bowl = mixingBowl(table, name + "Bowl", name).at(kBowlAt).inactive();
+    const Art art = basinArt(name, "");
+    const Node bowl = basin(table, name + "Bowl", name).at(kBowlAt).inactive();
     groundShadow(bowl, 480).at(0, -2.8f);
     scene.bowls.vessels.push_back({ticklish(bowl, {640, 480}), art});
     return {name + "BowlBtn", art, locked};
@@ -148,14 +170,14 @@ void addScoops(Scene2& scene, const Bowlful& bowl, Node spoon, Node plate, Node 
 
 void buildBurgerPouringScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage);
-    stage.marginColour(rgb(0xCDEBFF));
+    stage.marginColour(rgb(0xF7DDB8));
     auto& scene = stage.root("Pouring").add<Scene2>();
     scene.wire(frame);
 
     // While the grid is closed, the table's lengths are the world's.
     scene.mainObject = frame.world.child("mainObject").at(0, Scene2::kWorkAreaY);
     const Node table = Node(scene.mainObject).child("table").at(0, -Scene2::kWorkAreaY);
-    const Action cheer = addBurgerKitchen(table, "burger/places/window_kitchen", -5.2f);
+    const Action cheer = addBurgerKitchen(table, "burger/places/deli", -5.2f);
     table.sprite("mat", "burger/pouring/mat").at(kBowlAt + Vec2{0, -2.3f}).order(-1);
 
     addBowlGrid(scene, frame.ui,

@@ -14,8 +14,9 @@ using Grelvane::nxt_btn;
 
 constexpr std::string_view kBurgerCard = "burger";
 
-constexpr Vec2 kFrontSlot{0, -5};
-constexpr Vec2 kLeftSlot{-640, 10}, kRightSlot{640, 10};
+// High enough that Play, which leaves the screen, stays well clear of the bottom edge, where wrists rest.
+constexpr Vec2 kFrontSlot{0, 30};
+constexpr Vec2 kLeftSlot{-640, 40}, kRightSlot{640, 40};
 constexpr float kArrowY = -415;
 // On a card.
 constexpr Vec2 kDishFoot{0, -245};
@@ -67,9 +68,10 @@ Node addCard(SwapSelection& carousel, BurgerSelectionScene& scene, int index) {
     const Node holder = Node(carousel.object()).child(card.name).at(card.slot);
     holder.scale(card.slot == kFrontSlot ? SwapSelection::kFrontScale : SwapSelection::kSideScale);
     carousel.*card.place = holder;
-    scene.shadows[index] = holder.sprite("shadow", frameOf(card)).at(kShadowOffset).tint(rgb(0x4A2C2A)).alpha(0);
-
     const Node panel = holder.button("panel", frameOf(card)).audio("common/pop");
+    // It rides under its own panel, so that it shows nowhere before the panel has come.
+    scene.shadows[index] =
+        panel.sprite("shadow", frameOf(card)).at(kShadowOffset).order(-1).tint(rgb(0x4A2C2A)).alpha(0);
     const Node dish = panel.sprite("dish", Art(card.dish).sharpAt(kZoom)).pivot(Anchor::Bottom).at(kDishFoot);
     const Node badge = panel.image("play", Art("common/play").sharpAt(kZoom)).at(kPlayBadgeAt).scale(0.85f);
     scene.gameLevels[index] = panel.animate(idleClip(dish, badge, float(index))).off<Animator>();
