@@ -41,11 +41,15 @@ void Scene2::onUpdate() {
 
 void Scene2::watchSpoon() {
     if (!spoon || !spoon->object().isActiveInTree()) return;
+    // A full spoon is shown lifted high over the bowl on its way to the plate, not dipped into it again.
+    constexpr float kEmptySpoonHop = 1.5f, kFullSpoonHop = 3.4f;
     if (!spoon_meat->enabled()) {
         plateIndicator->setActive(false);
+        hints->jumpHeight = kEmptySpoonHop;
         aimHintAt(kHintAtBowl);
     } else if (spoon->isMouseUp) {
         if (!hints->running()) playInvokeRepeating();
+        hints->jumpHeight = kFullSpoonHop;
         setBowlTargetToPlate();
     }
 }
