@@ -31,6 +31,9 @@ struct Dish {
     Color margin;
     /// The cooker, which is the gas stove's drawing unless a dish names another, in these colours.
     Art cooker = "burger/fries/stove";
+    /// What the oil is poured into, in the pan's colours: the frying pan unless a dish names another, drawn on a
+    /// canvas of the same size with its rim's middle at the same pixel, so that the oil and the pieces sit in it alike.
+    Art fryer = "burger/frying/pan";
     std::vector<ColorSwap> stove, pan;
 };
 

@@ -35,7 +35,7 @@ void addStove(Scene21& scene, Node world, const Dish& dish) {
 
 /// The pan goes on the stove, and then the oil can be poured.
 Node addPan(Scene21& scene, Node world, const Dish& dish, Node bottle) {
-    const Node pan = world.sprite("pan", Art{"burger/frying/pan", dish.pan}.sharpAt(1)).pivotAt(312, 186);
+    const Node pan = world.sprite("pan", Art{dish.fryer.name(), dish.pan}.sharpAt(1)).pivotAt(312, 186);
     pan.at(-6.7f, -1).scale(0.86f).order(kPan).inactive().box3D({740, 380}, {60, -20});
     scene.draggingHand = bobbingArrow(world, {0, 0.2f}).order(kStream);
 
@@ -171,7 +171,6 @@ void buildBurgerPattyFryingScene(Stage& stage) {
 }
 
 void buildDonutFryingScene(Stage& stage) {
-    stage.marginColour(rgb(0xE3F7F0));
     buildFrying(stage, {.isDonut = true,
                         .piece = "donut",
                         .raw = "donut/frying/pair_raw",
@@ -186,9 +185,9 @@ void buildDonutFryingScene(Stage& stage) {
                         .intoOil = "donut/say_donuts_into_oil",
                         .ontoPlate = "donut/say_donuts_to_plate",
                         .backdrop = "donut/frying/kitchen",
-                        .margin = rgb(0xE3F7F0),
-                        .stove = {{0x5BB8FF, 0xFF9FC0}, {0x46A3EE, 0xF583AC}, {0x2F7FC1, 0xD14A7E}},
-                        .pan = {{0xFF5468, 0x5BB8FF}, {0xE8455A, 0x46A3EE}, {0xB8253C, 0x2F7FC1}}});
+                        .margin = rgb(0xFFF7EE),
+                        .cooker = "donut/frying/burner",
+                        .fryer = "donut/frying/fryer"});
 }
 
 }  // namespace pipkin
