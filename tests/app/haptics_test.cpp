@@ -1,5 +1,5 @@
-#include "host/services/stand_ins.h"
 #include "platform/services/haptics.h"
+#include "host/services/stand_ins.h"
 #include "support/game_test.h"
 
 namespace pipkin {
