@@ -54,7 +54,8 @@ protected:
     }
     void goTo(std::string_view scene) {
         loadScene(scene);
-        ASSERT_TRUE(runUntilScene(scene, 2));
+        tick();
+        ASSERT_EQ(activeScene().name, scene);
     }
 
     static GameController& controller() { return *GameController::Instance; }
