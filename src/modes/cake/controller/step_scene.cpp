@@ -5,8 +5,8 @@
 
 namespace pipkin {
 
-void StepScene::onDisabled() {
-    // Switched off within its own scene, a step may only be pausing.
+void StepScene::onDestroyed() {
+    // Switched off, or removed, within its own scene, a step may only be pausing; the scene going ends it even then.
     if (!isSceneUnloading()) return;
     if (GameController::Instance) GameController::Instance->stopStepLoops();
 }

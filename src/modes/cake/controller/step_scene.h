@@ -9,7 +9,7 @@ namespace pipkin {
 /// scene is unloaded.
 class StepScene : public Behaviour {
 private:
-    void onDisabled() override;
+    void onDestroyed() override;
 };
 
 }  // namespace pipkin
