@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/application.h"
 #include "platform/services/services.h"
 
 namespace pipkin {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "modes/cake/controller/game_controller.h"
+#include "modes/cake/controller/step_scene.h"
+#include "platform/stage.h"
+#include "support/game_test.h"
+
+namespace pipkin {
+
+/// Counts how often the controller hands control back to it.
+class FakeStep : public Behaviour {
+public:
+    int resumed = 0;
+    void resume() { ++resumed; }
+};
+
+/// The cake mode's entry, home and holding scenes, and two step scenes, built bare around the real controller.
+class CakeTest : public GameTest {
+protected:
+    CakeTest() {
+        options.adFacade = false;
+        const auto portrait = Orientation::Portrait;
+        options.scenes.push_back({300, std::string(kCakeEntryScene),
+                                  [this](Stage&) {
+                                      Object& holder = createObject("GameController");
+                                      GameController& controller = holder.add<GameController>();
+                                      if (configure) configure(controller);
+                                  },
+                                  portrait});
+        options.scenes.push_back({301, std::string(kCakeHomeScene),
+                                  [this](Stage& stage) {
+                                      if (home) home(stage);
+                                  },
+                                  portrait});
+        options.scenes.push_back({302, "Step",
+                                  [](Stage&) {
+                                      Object& step = createObject("Step");
+                                      step.add<StepScene>();
+                                      step.add<FakeStep>();
+                                  },
+                                  portrait});
+        options.scenes.push_back({303, "Oven", [](Stage&) {}, portrait});
+        options.scenes.push_back({304, std::string(kCakeHoldingScene), [](Stage&) {}, portrait});
+    }
+
+    /// Opens the mode as the hub does, and runs on to its home screen.
+    void enterMode() {
+        if (!game) {
+            launch(kCakeEntryScene);
+        } else {
+            loadScene(kCakeEntryScene);
+        }
+        ASSERT_TRUE(runUntilScene(kCakeHomeScene, 2));
+    }
+    void goTo(std::string_view scene) {
+        loadScene(scene);
+        tick();
+        ASSERT_EQ(activeScene().name, scene);
+    }
+
+    static GameController& controller() { return *GameController::Instance; }
+    FakeStep& step() { return *object("Step").get<FakeStep>(); }
+
+    /// Sets the new controller's scene values before it wakes.
+    std::function<void(GameController&)> configure;
+    SceneBuilder home;
+};
+
+}  // namespace pipkin
