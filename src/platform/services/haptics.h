@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/application.h"
 #include "platform/services/services.h"
 
