@@ -104,6 +104,7 @@ HintLoop& addHintLoop(Node parent, Refs<Object> items, Target target, Sound prom
     loop.voice = holder.sound(prompt);
     loop.indicatorHand = tip;
     loop.indicator_item = tip.sprite("ghost", {});
+    loop.ghostLoad = Node(loop.indicator_item->object()).sprite("ghost load", {});
     loop.hand_Indi = glove(tip);
     return loop;
 }

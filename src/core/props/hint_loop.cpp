@@ -24,6 +24,33 @@ const SpriteRenderer* pictureOf(const Object& item) {
     return nullptr;
 }
 
+/// The part of the item that it carries, when it shows.
+const SpriteRenderer* loadOf(const Object& item) {
+    for (int i = 0; i < item.childCount(); ++i) {
+        const Object& part = item.child(i);
+        if (!part.isActiveInTree()) continue;
+        const Ref<SpriteRenderer> picture = part.get<SpriteRenderer>();
+        if (part.tag == HintLoop::kLoadTag && picture && picture->enabled() && picture->sprite) return picture.get();
+        if (const SpriteRenderer* inner = loadOf(part)) return inner;
+    }
+    return nullptr;
+}
+
+/// Makes `ghost` look like `model`, where it stands, as a child of `hand`.
+void copyPicture(SpriteRenderer& ghost, const SpriteRenderer& model, const Object& hand) {
+    ghost.sprite = model.sprite;
+    ghost.size = model.bounds().size() / model.object().pixel;
+    ghost.pivot = model.pivot;
+    ghost.flipX = model.flipX;
+    ghost.flipY = model.flipY;
+    ghost.color = model.color.withAlpha(0);
+
+    Object& copy = ghost.object();
+    copy.setPosition(model.object().position());
+    copy.setWorldAngle(model.object().worldAngle());
+    copy.setScale(model.object().worldScale() * model.object().pixel / (hand.worldScale() * copy.pixel));
+}
+
 Vec2 gripOf(const Object& item) {
     const Ref<Collider> collider = item.get<Collider>();
     const Vec2 middle = collider ? collider->worldBounds().centre() : item.position();
@@ -87,17 +114,11 @@ void HintLoop::dressGhost(const Object& item) {
     ghost.setEnabled(model != nullptr);
     if (!model) return;
 
-    ghost.sprite = model->sprite;
-    ghost.size = model->bounds().size() / model->object().pixel;
-    ghost.pivot = model->pivot;
-    ghost.flipX = model->flipX;
-    ghost.flipY = model->flipY;
-    ghost.color = model->color.withAlpha(0);
+    copyPicture(ghost, *model, *indicatorHand);
 
-    Object& copy = ghost.object();
-    copy.setPosition(model->object().position());
-    copy.setWorldAngle(model->object().worldAngle());
-    copy.setScale(model->object().worldScale() * model->object().pixel / (indicatorHand->worldScale() * copy.pixel));
+    const SpriteRenderer* load = loadOf(item);
+    ghostLoad->setEnabled(load != nullptr);
+    if (load) copyPicture(*ghostLoad, *load, ghost.object());
 }
 
 void HintLoop::onLateUpdate() {
@@ -115,7 +136,7 @@ void HintLoop::pose() {
 
     const float alpha = std::min({1.0f, age_ / kFadeSeconds, 1 - (age_ - kTravelSeconds) / kFadeSeconds});
     hand_Indi->color.a = alpha;
-    indicator_item->color.a = alpha * ghostAlpha;
+    indicator_item->color.a = ghostLoad->color.a = alpha * ghostAlpha;
 }
 
 }  // namespace pipkin

@@ -9,6 +9,9 @@ namespace pipkin {
 /// Built by `addHintLoop` or `dragHand`.
 class HintLoop : public Behaviour {
 public:
+    /// Marks the part of an item that it carries, such as a spoonful, so that the hand's ghost carries it too.
+    static constexpr std::string_view kLoadTag = "load";
+
     /// What is still to be placed. The first one is shown, from the middle of its collider.
     Refs<Object> indicatorItems;
     /// Where the hand lands.
@@ -24,6 +27,8 @@ public:
     Ref<Object> indicatorHand;
     Ref<SpriteRenderer> hand_Indi;
     Ref<SpriteRenderer> indicator_item;
+    /// A ghost of what the item carries, on the item's own ghost: a part of it tagged `kLoadTag`, when it shows.
+    Ref<SpriteRenderer> ghostLoad;
     /// Optional; they play while the hand travels.
     Ref<ParticleSystem> particles;
 

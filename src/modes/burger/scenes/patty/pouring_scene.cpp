@@ -89,8 +89,12 @@ Node hintTarget(Node table) {
 Node addSpoon(Scene2& scene, Node table) {
     constexpr Vec2 kHead{-0.97f, -0.2f};
     const Node spoon = table.sprite("spoon", "burger/pouring/spoon").at(-6.3f, -2.6f).order(kItemOrder).inactive();
-    scene.spoon_meat =
-        spoon.child("load").at(kHead + Vec2{0, 0.5f}).scale(0.75f).sprite("meat", "burger/food/ball").hidden();
+    scene.spoon_meat = spoon.child("load")
+                           .at(kHead + Vec2{0, 0.5f})
+                           .scale(0.75f)
+                           .sprite("meat", "burger/food/ball")
+                           .hidden()
+                           .tag(HintLoop::kLoadTag);
 
     Drag& drag = draggable(spoon.box3D({400, 240}));
     drag.isMeatSpoon = true;
