@@ -3,6 +3,7 @@
 #include "core/kit/players.h"
 #include "host/services/stand_ins.h"
 #include "modes/burger/burger_mode.h"
+#include "modes/cake/cake_mode.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ads_manager.h"
 #include "monetization/persistent_services.h"
@@ -36,6 +37,7 @@ Game::Game(GameOptions options)
     engine_.setScreen(options.screen, true);
     registerIceCreamAndDonutModes();
     registerBurgerMode();
+    registerCakeMode();
     standIns_->attach(engine_);
     engine_.build(addPersistentPlayers);
     if (options.adFacade) {

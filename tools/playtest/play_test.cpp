@@ -13,11 +13,12 @@ class OrderCheck {
 public:
     explicit OrderCheck(std::string_view mode) : mode_(mode), order_(sceneOrderOf(mode)) {}
 
-    /// Empty when the scene is the one that the order expects next, or the loading scene between two; otherwise
+    /// Empty when the scene is the one that the order expects next, or a loading scene between two; otherwise
     /// names the two.
     std::string follow(std::string_view scene) {
         if (scene == kLoadingScene) return {};
         if (!order_) return fmt::format("the mode '{}' has no order of scenes", mode_);
+        if (!order_->between.empty() && scene == order_->between) return {};
         const std::size_t at = passed_++;
         const std::string_view expected = at < order_->scenes.size() ? order_->scenes[at].scene : kHubScene;
         if (scene == expected) return {};

@@ -19,6 +19,8 @@ struct SceneOrder {
     /// The mode's name on the hub, as in `HubMode`.
     std::string_view mode;
     std::span<const OrderedScene> scenes;
+    /// A scene of the mode's own that may stand between any two, as the loading scene does between any two scenes.
+    std::string_view between = {};
 };
 
 /// Each mode adds its order when it is registered. A mode that is added again replaces its order.

@@ -2,6 +2,7 @@
 
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/controller/step_scene.h"
+#include "modes/cake/loading/holding_card.h"
 #include "platform/stage.h"
 #include "support/game_test.h"
 
@@ -40,7 +41,7 @@ protected:
                                   },
                                   portrait});
         options.scenes.push_back({303, "Oven", [](Stage&) {}, portrait});
-        options.scenes.push_back({304, std::string(kCakeHoldingScene), [](Stage&) {}, portrait});
+        options.scenes.push_back({304, std::string(kCakeHoldingScene), buildCakeHoldingScene, portrait});
     }
 
     /// Opens the mode as the hub does, and runs on to its home screen.

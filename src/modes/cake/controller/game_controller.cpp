@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/dialogs/cake_mode_link.h"
 #include "core/kit/scene_switch.h"
 #include "core/kit/single_instance.h"
 #include "monetization/ads_manager.h"
@@ -12,7 +13,7 @@
 namespace pipkin {
 
 void GameController::onCreated() {
-    becomeSingleInstance(Instance, *this);
+    if (becomeSingleInstance(Instance, *this)) CakeModeLink::controller = object();
 }
 
 void GameController::onStarted() {
@@ -21,14 +22,16 @@ void GameController::onStarted() {
     // Children drag one thing at a time here; a second finger would grab a second tool.
     input().multiTouch = false;
     sceneListener_ = activeSceneChanged().connect(call(this, &GameController::OnSceneLoaded));
+    rewardListener_ = CakeModeLink::onReward->connect(call(this, &GameController::ClaiRewardCallerFun));
     subscribed_ = true;
     GetPrefes();
-    loadScene(kCakeHomeScene);
+    if (opensHome) loadScene(kCakeHomeScene);
 }
 
 void GameController::onDestroyed() {
     if (!subscribed_) return;
     activeSceneChanged().disconnect(sceneListener_);
+    CakeModeLink::onReward->disconnect(rewardListener_);
     input().multiTouch = true;
 }
 

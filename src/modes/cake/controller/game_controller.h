@@ -50,6 +50,8 @@ public:
     /// The new level design is offered only once it is built; until then orders 1 to 7 come in turn.
     bool newLevelOffered = false;
     bool isPlayBtnClicked = false;
+    /// The entry scene's controller opens Home on its first frame; one made for a step scene opened alone stays.
+    bool opensHome = true;
 
     // The cake's choices, from one step scene to a later one.
     int CurrentCakePieceValue = 0;
@@ -153,6 +155,7 @@ private:
     void storeOrder() const;
 
     int sceneListener_ = 0;
+    int rewardListener_ = 0;
     bool subscribed_ = false;
 };
 

@@ -1,0 +1,37 @@
+#include "modes/cake/frame/cake_frame.h"
+
+#include "core/dialogs/system_dialogs.h"
+#include "core/kit/players.h"
+#include "core/props/scene_frame.h"
+#include "core/props/sorting.h"
+#include "modes/cake/controller/game_controller.h"
+#include "modes/cake/controller/step_scene.h"
+#include "platform/scene.h"
+
+namespace pipkin {
+
+void ensureCakeMode(int design) {
+    if (GameController::Instance) return;
+    Object& holder = createObject("GameController");
+    GameController& controller = holder.add<GameController>();
+    controller.opensHome = false;
+    controller.CurrentLvlNo = design;
+}
+
+CakeFrame cakeFrame(Stage& stage, Art backdrop, int design) {
+    ensureCakeMode(design);
+    if (backdrop) stage.backdrop(backdrop);
+    addSystemDialogs(stage);
+    addIdleCountdown(stage);
+    stage.root("step scene").add<StepScene>();
+    const Node world = stage.root("world");
+    const Node ui = stage.canvas("Canvas").order(kUiOrder);
+    const Node corners = stage.canvas("corners").layer(Layer::Layer4);
+    const Node back = backButton(corners).onClick([] {
+        playClick();
+        loadScene(kCakeHomeScene);
+    });
+    return {world, ui, back};
+}
+
+}  // namespace pipkin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/stage.h"
+
+namespace pipkin {
+
+/// The design that a scene opened by itself makes, where it serves several: the fondant cake.
+inline constexpr int kCakeDefaultDesign = 3;
+
+/// What every step scene of the cake mode starts from.
+struct CakeFrame {
+    /// In units, at order 0.
+    Node world;
+    /// A canvas over the world.
+    Node ui;
+    /// Top left; it leads to Home.
+    Node back;
+};
+
+/// The mode's persistent objects, made when a scene is opened without the mode's entry: then that scene's
+/// `design` makes the order. When the mode is running, nothing happens.
+void ensureCakeMode(int design);
+
+/// Builds a portrait step scene's frame over `backdrop`, with the exit dialog, and makes sure the mode is running.
+CakeFrame cakeFrame(Stage& stage, Art backdrop, int design);
+
+}  // namespace pipkin
