@@ -2,6 +2,7 @@
 
 #include "core/hub/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
+#include "modes/cake/levels/fondant/decoration/decoration_scene.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
 
@@ -49,6 +50,9 @@ std::vector<SceneInfo> allScenes() {
         {31, "BurgerSelectionScene", buildBurgerSelectionScene},
 
         {32, "AdTestScene", buildAdTestScene},
+
+        // Cake: 35 to 43.
+        {43, "FundateCakeDecortionPart", buildFondantDecorationScene, Orientation::Portrait},
 
         // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
     };

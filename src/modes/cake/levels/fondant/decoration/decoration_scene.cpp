@@ -1,0 +1,312 @@
+#include "modes/cake/levels/fondant/decoration/decoration_scene.h"
+
+#include <fmt/format.h>
+
+#include "core/props/paint.h"
+#include "core/props/props.h"
+#include "core/scene_kit.h"
+#include "modes/cake/controller/game_controller.h"
+#include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/fondant/decoration/decoration_lvl3.h"
+#include "modes/cake/sound/sound_manager.h"
+#include "monetization/rewards.h"
+
+namespace pipkin {
+namespace {
+
+constexpr std::string_view kBackdrop = "cake/loading/backdrop";
+constexpr std::string_view kGameName = "_fondant_cake";
+
+// The cream is drawn in pink; the fondant in cream.
+constexpr Paint kDrawnCream{0xFF8FB5, 0xF573A1, 0xD14A7E};
+constexpr Paint kDrawnFondant{0xFFF8EE, 0xF1E2CC, 0xC99A66};
+
+struct Flavour {
+    Paint cream;
+    bool locked = false;
+};
+constexpr Flavour kFlavours[] = {{kDrawnCream},
+                                 {{0xFFD24A, 0xF2B62B, 0xC98A12}},
+                                 {{0x9CE8C8, 0x7DD6B0, 0x34A37A}},
+                                 {{0x8A4B2A, 0x73391D, 0x582C14}, true}};
+
+/// The ordered cakes' fondant: the ice cream cake, the rabbit cake and the unicorn cake.
+constexpr Paint kVariants[] = {kDrawnFondant, {0xFFD3E2, 0xF7B8CD, 0xD97A9E}, {0xE6DCFF, 0xD2C3FA, 0x9A84DA}};
+
+struct Sprinkles {
+    std::string_view art;
+    bool locked = false;
+};
+constexpr Sprinkles kSprinkles[] = {{"star"}, {"heart"}, {"dot", true}};
+
+/// The toppers, the first three in the order of the variants they crown.
+struct Topper {
+    std::string_view art;
+    bool locked = false;
+};
+constexpr Topper kToppers[] = {{"icecream"}, {"bunny"}, {"unicorn"}, {"bear", true}};
+
+Art cream(std::string_view drawing, const Flavour& flavour) {
+    return {fmt::format("cake/decoration/{}", drawing), repaint(kDrawnCream, flavour.cream)};
+}
+Art fondant(std::string_view drawing, const Paint& paint) {
+    return {fmt::format("cake/decoration/{}", drawing), repaint(kDrawnFondant, paint)};
+}
+Art topper(const Topper& topper) {
+    return fmt::format("cake/decoration/piece_{}", topper.art);
+}
+Art sprinkle(const Sprinkles& sprinkles) {
+    return fmt::format("cake/decoration/sprinkle_{}", sprinkles.art);
+}
+
+// The cake, in canvas pixels from its middle: the stand, two tiers, and a band of piped cream at each tier's foot.
+constexpr float kCakeY = -40;
+constexpr float kBottomTierY = -150, kTopTierY = 83;
+constexpr float kBottomCreamY = -292, kTopCreamY = -38;
+constexpr float kTopperY = 300;
+/// The cone's nozzle lies this far below its middle.
+constexpr float kNozzle = 190;
+constexpr float kFillSeconds = 4;
+// Draw orders over the canvas's own, from back to front.
+constexpr int kTopTier = kUiOrder + 1, kTopCream = kUiOrder + 2, kDrops = kUiOrder + 3, kTopper = kUiOrder + 4,
+              kCone = kUiOrder + 5, kBursts = kUiOrder + 6;
+
+struct Cake {
+    Node root, bottom, top, bottomCream, topCream, sprinkles, topperHolder;
+    std::vector<Node> toppers;
+};
+
+Cake addCake(Node ui) {
+    const Node root = ui.child("cake").at(0, kCakeY);
+    groundShadow(root, 760).at(0, -400);
+    root.sprite("stand", "cake/decoration/stand").at(0, -300);
+    const Node bottom = root.sprite("bottomTier", fondant("tier_bottom", kDrawnFondant)).at(0, kBottomTierY);
+    // Each band of cream lies over the tier below it, and the top tier sits over the lower band's tier.
+    const Node bottomCream =
+        root.sprite("bottomCream", cream("piping_bottom", kFlavours[0])).at(0, kBottomCreamY).filled(Fill::FromLeft, 0);
+    const Node top = root.sprite("topTier", fondant("tier_top", kDrawnFondant)).at(0, kTopTierY).order(kTopTier);
+    const Node topCream = root.sprite("topCream", cream("piping_top", kFlavours[0]))
+                              .at(0, kTopCreamY)
+                              .order(kTopCream)
+                              .filled(Fill::FromLeft, 0);
+    const Node sprinkles = root.child("TensileHolds").order(kDrops).inactive();
+    const Node holder = root.child("topper").at(0, 760).scale(0).order(kTopper);
+    std::vector<Node> toppers;
+    for (const Topper& each : kToppers) toppers.push_back(holder.sprite(each.art, topper(each)).inactive());
+    return {root, bottom, top, bottomCream, topCream, sprinkles, holder, toppers};
+}
+
+/// The customer's order, pinned up: the cake she wants, with its topper.
+void addOrderCard(Node ui) {
+    const Node card = ui.sprite("orderCard", "cake/decoration/order_card").anchor(Anchor::TopLeft).at(190, -400);
+    card.animate(Clip{3}.rotate({{0, -4}, {1.5f, 4, Ease::InOutSine}, {3, -4, Ease::InOutSine}}).loop());
+    const Node mini = card.child("cake").at(0, -20).scale(0.3f);
+    mini.sprite("stand", "cake/decoration/stand").at(0, -300);
+    auto& board = card.add<BoardomgLv3>();
+    board.TopartImage = mini.sprite("topTier", fondant("tier_top", kDrawnFondant)).at(0, kTopTierY).order(kTopTier);
+    board.BottomPart = mini.sprite("bottomTier", fondant("tier_bottom", kDrawnFondant)).at(0, kBottomTierY);
+    for (const Paint& paint : kVariants) {
+        board.ToppartSp.push_back(fondant("tier_top", paint));
+        board.BottomPartSp.push_back(fondant("tier_bottom", paint));
+    }
+    for (int i = 0; i < 3; ++i) {
+        board.Decorationpice.push_back(
+            mini.sprite("topper", topper(kToppers[i])).at(0, kTopperY).order(kTopper).inactive());
+    }
+}
+
+/// The cake shows the fondant of the cake that was ordered.
+void dressInVariant(const Cake& cake) {
+    auto& board = cake.root.add<BoardomgLv3>();
+    board.TopartImage = cake.top;
+    board.BottomPart = cake.bottom;
+    for (const Paint& paint : kVariants) {
+        board.ToppartSp.push_back(fondant("tier_top", paint));
+        board.BottomPartSp.push_back(fondant("tier_bottom", paint));
+    }
+}
+
+ParticleStyle creamDrops(Color colour) {
+    return {.art = {"common/particles/dot"},
+            .colors = {colour, rgb(0xFFFFFF)},
+            .rate = 30,
+            .loop = true,
+            .area = {20, 10},
+            .life = {0.3f, 0.5f},
+            .speed = {80, 160},
+            .direction = {270},
+            .gravity = 600,
+            .scale = {0.3f, 0.5f},
+            .autoPlay = true};
+}
+
+void addFilling(DecorationLvl3& scene, Node ui, const Cake& cake) {
+    std::vector<Choice> choices;
+    for (int i = 0; const Flavour& flavour : kFlavours) {
+        choices.push_back({fmt::format("cream_{}", i++), cream("dollop", flavour), flavour.locked});
+        scene.ToppartSp.push_back(cream("piping_top", flavour));
+        scene.BottomPartSp.push_back(cream("piping_bottom", flavour));
+        scene.coneSp.push_back(cream("cone", flavour));
+    }
+    const ChoiceGrid grid =
+        choiceGrid(ui, "FillLayerbtn", choices,
+                   {.gameName = std::string(kGameName), .prompt = "cake/say_pick_cream", .tile = 200});
+    grid.panel.anchor(Anchor::Bottom).at(0, 150).inactive();
+    const Node hand = grid.hand;
+    hand->setActive(true);
+    for (const Node button : grid.buttons) {
+        button.onClick([self = Ref<DecorationLvl3>(scene), button = Ref<Object>(button), hand = Ref<Object>(hand)] {
+            if (!isLocked(button)) hand->setActive(false);
+            self->creamBtn(*button);
+        });
+    }
+    scene.FillLayerbtn = grid.panel;
+    scene.TopartImage = cake.topCream;
+    scene.BottomPart = cake.bottomCream;
+
+    // The cone waits off to the right, and pipes along the foot of each tier in turn.
+    const Node cone = cake.root.child("cone").order(kCone).at(900, 400);
+    scene.ConeOfFiller = cone;
+    scene.ConFillerInitialPosition = cone->anchoredPosition();
+    scene.ConFillerFinalPosition = {0, 0};
+    const Node bag = cone.sprite("bag", cream("cone", kFlavours[0])).at(-300, kBottomCreamY + kNozzle + 20).angle(-12);
+    scene.coneImageSp = bag;
+    const float half = kFillSeconds / 2;
+    bag.animate(Clip{kFillSeconds}
+                    .move({{0, {-300, kBottomCreamY + kNozzle + 20}},
+                           {half, {300, kBottomCreamY + kNozzle + 20}, Ease::Linear},
+                           {half + 0.2f, {-210, kTopCreamY + kNozzle + 20}, Ease::InOutQuad},
+                           {kFillSeconds, {210, kTopCreamY + kNozzle + 20}, Ease::Linear}})
+                    .rotate({{0, -12}, {half, 12}, {half + 0.2f, -12}, {kFillSeconds, 12}}))
+        .off<Animator>();
+    scene.ConeAnim = bag;
+    cake.bottomCream
+        .animate(Clip{kFillSeconds}
+                     .fill({{0, 0}, {half, 1, Ease::Linear}})
+                     .event(kFillSeconds, scene, &DecorationLvl3::FillConeDone))
+        .off<Animator>();
+    scene.FillerAim = cake.bottomCream;
+    cake.topCream.animate(Clip{kFillSeconds}.fill({{0, 0}, {half + 0.2f, 0}, {kFillSeconds, 1, Ease::Linear}}))
+        .off<Animator>();
+    scene.FillerpartAnim = cake.topCream;
+    scene.ConParticleOnOf = bag.particles("drops", creamDrops(rgb(0xFFB8CF))).at(0, -kNozzle).inactive();
+    scene.ConeFinishparrticle = cake.root.particles("creamDone", starBurst(2)).at(0, -100).order(kBursts);
+    scene.fillerClip = "cake/piping";
+    scene.partFinishClip = "cake/piping_done";
+
+    const Node button = ui.button("ConeFillerBtns", "cake/decoration/fill_button").anchor(Anchor::Bottom).at(0, 440);
+    button.sprite("cream", "cake/decoration/dollop").scale(0.7f).at(0, 6);
+    button.onPress(scene, &DecorationLvl3::OnFillerDown).onRelease(scene, &DecorationLvl3::OnFillerUp).inactive();
+    scene.ConeFillerBtns = button;
+    scene.IndicatorConeOfFillerIndicator = holdHand(button, "cake/say_hold_cone").at(30, -20).angle(20).inactive();
+}
+
+/// Where the sprinkles land: on the top tier's face and round both tiers' sides.
+constexpr Vec2 kSprinkleSpots[] = {{-120, 170},  {-40, 186}, {60, 176},   {140, 164}, {0, 150},
+                                   {-160, 60},   {-60, 40},  {50, 70},    {150, 40},  {-250, -160},
+                                   {-120, -200}, {10, -150}, {130, -210}, {250, -170}};
+
+void addStencil(DecorationLvl3& scene, Node ui, Node corners, const Cake& cake) {
+    std::vector<Choice> choices;
+    for (int i = 0; const Sprinkles& kind : kSprinkles) {
+        choices.push_back({fmt::format("sprinkles_{}", i++), "cake/decoration/shaker", kind.locked});
+        scene.tensileSp.push_back(sprinkle(kind));
+    }
+    const ChoiceGrid grid =
+        choiceGrid(ui, "Stencile", choices,
+                   {.gameName = std::string(kGameName), .prompt = "cake/say_pick_sprinkles", .tile = 220});
+    grid.panel.anchor(Anchor::Bottom).at(0, 150).inactive();
+    grid.hand->setActive(true);
+    for (int i = 0; const Node button : grid.buttons) {
+        // Each shaker shows its sprinkles on the label.
+        button.sprite("label", sprinkle(kSprinkles[i++])).at(0, -50).scale(1.3f).depth(-0.001f);
+        button.onClick(
+            [self = Ref<DecorationLvl3>(scene), button = Ref<Object>(button)] { self->sprinklesBtn(*button); });
+    }
+    scene.Stencile = grid.panel;
+
+    // The shaker tips over the cake and shakes; the sprinkles fall from its lid.
+    const Node holds = cake.sprinkles;
+    holds.sprite("shaker", "cake/decoration/shaker")
+        .at(0, 620)
+        .angle(180)
+        .animate(Clip{1.6f}
+                     .moveX({{0, 0}, {0.2f, -30}, {0.4f, 30}, {0.6f, -30}, {0.8f, 30}, {1, 0}})
+                     .scale({{1.2f, 1}, {1.6f, 0, Ease::InBack}}));
+    const Node ends = cake.root.child("ends");
+    for (int i = 0; const Vec2 spot : kSprinkleSpots) {
+        const Vec2 from{float(i % 5 - 2) * 14, 470};
+        scene.tensileDropRect.push_back(holds.sprite(fmt::format("drop_{}", i), sprinkle(kSprinkles[0]))
+                                            .at(from)
+                                            .angle(float(i * 37 % 90) - 45)
+                                            .inactive());
+        scene.EndPoint.push_back(ends.child(fmt::format("end_{}", i++)).at(spot));
+    }
+    scene.speed = 0.6f;
+    scene.ParticelDropClip = "cake/sprinkles";
+    scene.DopFinishparrticle = cake.root.particles("sprinklesDone", starBurst(1.5f)).at(0, 160).order(kBursts);
+    scene.TensileHolds = holds;
+    scene.nextBtn1 = nextButton(corners).onClick(scene, &DecorationLvl3::CallingNext1Fun).inactive();
+}
+
+void addToppers(DecorationLvl3& scene, Node ui, Node corners, const Cake& cake) {
+    std::vector<Choice> choices;
+    for (int i = 0; const Topper& each : kToppers) {
+        choices.push_back({fmt::format("topper_{}", i++), topper(each), each.locked});
+        scene.DecorationpiceEndPosition.push_back({0, kTopperY});
+    }
+    const ChoiceGrid grid =
+        choiceGrid(ui, "NextDecoDropBtn", choices,
+                   {.gameName = std::string(kGameName), .prompt = "cake/say_pick_topper", .tile = 200});
+    grid.panel.anchor(Anchor::Bottom).at(0, 150).inactive();
+    grid.hand->setActive(true);
+    for (const Node button : grid.buttons) {
+        button.onClick([self = Ref<DecorationLvl3>(scene), button = Ref<Object>(button)] { self->topperBtn(*button); });
+    }
+    // The topper part brings its own Next once its buttons are up.
+    grid.panel.animate(Clip{0.8f}.event(0.8f, scene, &DecorationLvl3::activebtn2));
+    scene.NextDecoDropBtn = grid.panel;
+    scene.nextBtn2 = nextButton(corners).onClick(scene, &DecorationLvl3::CallingNext2Fun).inactive();
+    for (const Node each : cake.toppers) scene.Decorationpice.push_back(each);
+    scene.DecorationpiceHolds = cake.topperHolder;
+    scene.CharDropOnCakeParticle =
+        cake.root.particles("topperLands", starBurst(1.2f)).at(0, kTopperY - 80).order(kBursts);
+}
+
+void addFinish(DecorationLvl3& scene, Node ui, const Cake& cake) {
+    scene.FinishParticle =
+        ui.particles("FinishParticle", confettiRain()).anchor(Anchor::Top).at(0, 40).layer(Layer::Layer3);
+    scene.FinishAudio = "cake/cake_done";
+    // What Home serves: the tiers, their cream, the sprinkles and the topper.
+    auto& save = cake.root.add<DataSaveLvl1And2>();
+    save.IsActiveObject = {cake.sprinkles, cake.topperHolder};
+    for (const Node each : cake.toppers) save.IsActiveObject.push_back(each);
+    save.IsSelectImpage = {cake.bottom, cake.top, cake.bottomCream, cake.topCream};
+    for (const auto& drop : scene.tensileDropRect) save.IsSelectdSprite.push_back(drop->get<SpriteRenderer>());
+    scene.dataSaveLvl1 = save;
+    scene.SceneName = std::string(kCakeHomeScene);
+}
+
+}  // namespace
+
+void registerFondantDecoration() {
+    addReward(std::string(DecorationLvl3::kCreamReward), &DecorationLvl3::creamBtn);
+    addReward(std::string(DecorationLvl3::kSprinklesReward), &DecorationLvl3::sprinklesBtn);
+    addReward(std::string(DecorationLvl3::kTopperReward), &DecorationLvl3::topperBtn);
+}
+
+void buildFondantDecorationScene(Stage& stage) {
+    const CakeFrame frame = cakeFrame(stage, kBackdrop, kCakeDefaultDesign);
+    ensureSoundManager();
+    const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
+    auto& scene = frame.ui.add<DecorationLvl3>();
+    const Cake cake = addCake(frame.ui);
+    dressInVariant(cake);
+    addOrderCard(frame.ui);
+    addFilling(scene, frame.ui, cake);
+    addStencil(scene, frame.ui, corners, cake);
+    addToppers(scene, frame.ui, corners, cake);
+    addFinish(scene, frame.ui, cake);
+}
+
+}  // namespace pipkin
