@@ -151,6 +151,7 @@ void DecorationLvl3::coneAway() {
     tween(ConeOfFiller).anchorMove(ConFillerInitialPosition, 0.5f).ease(Ease::Linear).then([this] {
         setActive(FillLayerbtn, false);
         setActive(Stencile, true);
+        setActive(nextBtn1, true);
     });
 }
 

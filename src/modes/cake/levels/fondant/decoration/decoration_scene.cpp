@@ -171,13 +171,14 @@ void addFilling(DecorationLvl3& scene, Node ui, const Cake& cake) {
     scene.ConFillerFinalPosition = {0, 0};
     const Node bag = cone.sprite("bag", cream("cone", kFlavours[0])).at(-300, kBottomCreamY + kNozzle + 20).angle(-12);
     scene.coneImageSp = bag;
-    const float half = kFillSeconds / 2;
+    // The cream is all on a moment before the end, which ends the filling.
+    const float half = kFillSeconds / 2, piped = kFillSeconds - 0.2f;
     bag.animate(Clip{kFillSeconds}
                     .move({{0, {-300, kBottomCreamY + kNozzle + 20}},
                            {half, {300, kBottomCreamY + kNozzle + 20}, Ease::Linear},
                            {half + 0.2f, {-210, kTopCreamY + kNozzle + 20}, Ease::InOutQuad},
-                           {kFillSeconds, {210, kTopCreamY + kNozzle + 20}, Ease::Linear}})
-                    .rotate({{0, -12}, {half, 12}, {half + 0.2f, -12}, {kFillSeconds, 12}}))
+                           {piped, {210, kTopCreamY + kNozzle + 20}, Ease::Linear}})
+                    .rotate({{0, -12}, {half, 12}, {half + 0.2f, -12}, {piped, 12}}))
         .off<Animator>();
     scene.ConeAnim = bag;
     cake.bottomCream
@@ -186,7 +187,7 @@ void addFilling(DecorationLvl3& scene, Node ui, const Cake& cake) {
                      .event(kFillSeconds, scene, &DecorationLvl3::FillConeDone))
         .off<Animator>();
     scene.FillerAim = cake.bottomCream;
-    cake.topCream.animate(Clip{kFillSeconds}.fill({{0, 0}, {half + 0.2f, 0}, {kFillSeconds, 1, Ease::Linear}}))
+    cake.topCream.animate(Clip{kFillSeconds}.fill({{0, 0}, {half + 0.2f, 0}, {piped, 1, Ease::Linear}}))
         .off<Animator>();
     scene.FillerpartAnim = cake.topCream;
     scene.ConParticleOnOf = bag.particles("drops", creamDrops(rgb(0xFFB8CF))).at(0, -kNozzle).inactive();
@@ -279,7 +280,7 @@ void addFinish(DecorationLvl3& scene, Node ui, const Cake& cake) {
     scene.FinishAudio = "cake/cake_done";
     // What Home serves: the tiers, their cream, the sprinkles and the topper.
     auto& save = cake.root.add<DataSaveLvl1And2>();
-    save.IsActiveObject = {cake.sprinkles, cake.topperHolder};
+    save.IsActiveObject = {cake.sprinkles};
     for (const Node each : cake.toppers) save.IsActiveObject.push_back(each);
     save.IsSelectImpage = {cake.bottom, cake.top, cake.bottomCream, cake.topCream};
     for (const auto& drop : scene.tensileDropRect) save.IsSelectdSprite.push_back(drop->get<SpriteRenderer>());
