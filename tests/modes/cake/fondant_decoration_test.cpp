@@ -9,9 +9,6 @@
 namespace pipkin {
 namespace {
 
-using testing::EndsWith;
-using testing::HasSubstr;
-
 constexpr std::string_view kScene = "FundateCakeDecortionPart";
 
 class FondantDecoration : public CakeTest {
