@@ -37,6 +37,8 @@ public:
     static inline PerRun<std::string> LevelName;
     static inline PerRun<std::string> LevelNameFirebase;
     static inline PerRun<std::string> SceneNameLvlWise;
+    /// Set while a medium rectangle is held up; nothing reads it.
+    static inline PerRun<bool> ShowPanalActive;
 
     // Order and level state.
     int LvlEncounterd = 1;
