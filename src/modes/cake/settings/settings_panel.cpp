@@ -37,7 +37,9 @@ Node settingsPanel(Node canvas) {
 
     const Node panel = canvas.child("SettingsPanel").order(kPanelOrder).inactive();
     // A tap beside the board closes it too.
-    panel.colorRect("shade", kScreenCover, kShade).stretch().onClick(settings, &SettingsUI::SettingPanalOf);
+    const Node shade = panel.colorRect("shade", kScreenCover, kShade).stretch().with<Button>();
+    shade.get<Button>().quiet = true;
+    shade.onClick(settings, &SettingsUI::SettingPanalOf);
     const Node board = panel.panel("board", "common/dialogs/panel", kBoardSize, 90).animate(popInClip());
     settings.Settingpanal = panel;
 
