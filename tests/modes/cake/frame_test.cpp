@@ -2,6 +2,7 @@
 #include "core/kit/scene_switch.h"
 #include "modes/cake/cake_fixture.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/sound/sound_manager.h"
 #include "platform/scene.h"
 
 namespace pipkin {
@@ -30,6 +31,18 @@ TEST_F(CakeFrameTest, AStepSceneOpenedAloneRunsTheModeWithItsOwnDesignAndStays) 
     goTo("Alone");
     EXPECT_EQ(controller().CurrentLvlNo, 4);
     EXPECT_EQ(findAll<GameController>().size(), 1u);
+}
+
+TEST_F(CakeFrameTest, LeavingTheModeTakesTheControllerAndTheSoundPlayerAndTurnsBackToLandscape) {
+    launch("Alone");
+    tick();
+    ASSERT_TRUE(SoundManager::Instance);
+    EXPECT_EQ(engine().orientation(), Orientation::Portrait);
+    leaveCakeMode();
+    ASSERT_TRUE(runUntilScene(kHubScene, 2));
+    EXPECT_FALSE(GameController::Instance);
+    EXPECT_FALSE(SoundManager::Instance);
+    EXPECT_EQ(engine().orientation(), Orientation::Landscape);
 }
 
 TEST_F(CakeFrameTest, BackInAStepLeadsHome) {

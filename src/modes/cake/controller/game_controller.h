@@ -161,7 +161,8 @@ private:
     bool subscribed_ = false;
 };
 
-/// Leaves the cake mode for the hub. The controller goes first, so no later scene of the visit sees it.
+/// Leaves the cake mode for the hub. The controller and the sound player go first, so no later scene of the visit
+/// sees them.
 void leaveCakeMode();
 
 }  // namespace pipkin

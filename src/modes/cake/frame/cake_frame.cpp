@@ -6,11 +6,13 @@
 #include "core/props/sorting.h"
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/controller/step_scene.h"
+#include "modes/cake/sound/sound_manager.h"
 #include "platform/scene.h"
 
 namespace pipkin {
 
 void ensureCakeMode(int design) {
+    ensureSoundManager();
     if (GameController::Instance) return;
     Object& holder = createObject("GameController");
     GameController& controller = holder.add<GameController>();
