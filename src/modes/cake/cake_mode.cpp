@@ -2,7 +2,6 @@
 
 #include "core/hub/scene_order.h"
 #include "modes/cake/controller/game_controller.h"
-#include "modes/cake/levels/fondant/decoration/decoration_scene.h"
 
 namespace pipkin {
 namespace {
@@ -25,7 +24,6 @@ constexpr OrderedScene kCakeOrder[] = {
 
 void registerCakeMode() {
     addSceneOrder({"cake", kCakeOrder, kCakeHoldingScene});
-    registerFondantDecoration();
 }
 
 }  // namespace pipkin

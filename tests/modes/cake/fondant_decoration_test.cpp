@@ -18,7 +18,7 @@ protected:
         goTo(kScene);
         run(0.5f);
     }
-    static DecorationLvl3& scene() { return *DecorationLvl3::instance; }
+    static DecorationLvl3& scene() { return *findAll<DecorationLvl3>().at(0); }
     int pulses() { return game->standIns().haptics.pulses(Haptics::Impact::Medium); }
     int reported(std::string_view ending) {
         return int(std::ranges::count_if(customEvents(), [&](const std::string& e) { return e.ends_with(ending); }));

@@ -1,28 +1,12 @@
 #include "modes/cake/levels/fondant/decoration/decoration_lvl3.h"
 
-#include <fmt/format.h>
-
-#include "core/props/choice_grid.h"
-#include "core/props/rewarded_lock.h"
 #include "modes/cake/controller/game_controller.h"
+#include "modes/cake/events/step_report.h"
 #include "modes/cake/sound/sound_manager.h"
-#include "monetization/analytics_manager.h"
-#include "monetization/event_analytics.h"
 #include "platform/tween.h"
 
 namespace pipkin {
 namespace {
-
-/// The prefix of the scene followed by `code` on the event channel, and the scene's words followed by `words` on
-/// the custom one.
-void report(std::string_view code, std::initializer_list<std::string_view> words) {
-    if (FirebaseInitialize::Instance) {
-        FirebaseInitialize::Instance->LogEventGame(fmt::format("{}{}", *GameController::LevelNameFirebase, code));
-    }
-    std::vector<std::string_view> all{*GameController::LevelName, *GameController::SceneNameLvlWise};
-    all.insert(all.end(), words);
-    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction, all);
-}
 
 void withSounds(const std::function<void(SoundManager&)>& play) {
     if (SoundManager::Instance) play(*SoundManager::Instance);
@@ -47,25 +31,6 @@ bool inRange(const std::vector<T>& list, int index) {
 
 }  // namespace
 
-void DecorationLvl3::onCreated() {
-    if (!instance) instance = this;
-}
-
-void DecorationLvl3::creamBtn(Object& button) {
-    if (askedForVideo(button, kCreamReward, button.name)) return;
-    SelectCoatingLayer(choiceIndex(button.name).value_or(0));
-}
-
-void DecorationLvl3::sprinklesBtn(Object& button) {
-    if (askedForVideo(button, kSprinklesReward, button.name)) return;
-    SelectTensile(choiceIndex(button.name).value_or(0));
-}
-
-void DecorationLvl3::topperBtn(Object& button) {
-    if (askedForVideo(button, kTopperReward, button.name)) return;
-    DecorationPiceDrop(choiceIndex(button.name).value_or(0));
-}
-
 void DecorationLvl3::onStarted() {
     setActive(FillLayerbtn, true);
 }
@@ -85,7 +50,7 @@ void DecorationLvl3::SelectCoatingLayer(int flavour) {
         .ease(Ease::OutExpo)
         .then(call(this, &DecorationLvl3::coneOver));
     const std::string index = std::to_string(flavour);
-    report("_CakFlorfilSt_" + index, {"CakeFlavourfilledwithcones_" + index, "Start"});
+    reportCakePhase("CakeFlavourfilledwithcones_" + index, "Start", "_CakFlorfilSt_" + index);
 }
 
 void DecorationLvl3::coneOver() {
@@ -137,7 +102,7 @@ void DecorationLvl3::FillConeDone() {
     setActive(IndicatorConeOfFillerIndicator, false);
     pauseFilling();
     const std::string index = std::to_string(ClickReferenceInt);
-    report("_CakFlorfilcm_" + index, {"CakeFlavourfilledwithcones_" + index, "Complete"});
+    reportCakePhase("CakeFlavourfilledwithcones_" + index, "Complete", "_CakFlorfilcm_" + index);
     after(0.5f, call(this, &DecorationLvl3::coneAway));
 }
 
@@ -174,7 +139,7 @@ void DecorationLvl3::TensileDropFun() {
     after(0.3f,
           [this] { withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClip(ParticelDropClip, 1); }); });
     setActive(nextBtn1, false);
-    report("_TensilSlect", {"TensileSelect"});
+    reportCakeAction("TensileSelect", "_TensilSlect");
 }
 
 Routine DecorationLvl3::TensileDrop() {
@@ -231,7 +196,7 @@ void DecorationLvl3::DecorationPiceDrop(int piece) {
     finish();
     setActive(NextDecoDropBtn, false);
     const std::string index = std::to_string(piece);
-    report("_DecoPicedrop_" + index, {"DecorationPiceDrop_" + index});
+    reportCakeAction("DecorationPiceDrop_" + index, "_DecoPicedrop_" + index);
     after(0.3f, call(this, &DecorationLvl3::pieceLanded));
     start(finishing());
 }

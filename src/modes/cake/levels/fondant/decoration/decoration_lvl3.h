@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/kit/lists.h"
-#include "modes/cake/levels/fondant/decoration/cake_look.h"
+#include "modes/cake/switches/cake_snapshot.h"
 #include "platform/animator.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -22,14 +22,6 @@ namespace pipkin {
 /// cone leaves, or a second finish, are ignored.
 class DecorationLvl3 : public Behaviour {
 public:
-    /// The live one, which an earned video calls back.
-    static inline Ref<DecorationLvl3> instance;
-
-    // The keys of the rows that an earned video runs.
-    static constexpr std::string_view kCreamReward = "creamForFondant";
-    static constexpr std::string_view kSprinklesReward = "sprinklesForFondant";
-    static constexpr std::string_view kTopperReward = "topperForFondant";
-
     // Flavour filling.
     Ref<Object> FillLayerbtn;
     Ref<SpriteRenderer> TopartImage;
@@ -99,16 +91,10 @@ public:
     void CallingNext2Fun();
     void LoadNextScene();
 
-    // The choice buttons, named for their index: a locked one asks for its video first.
-    void creamBtn(Object& button);
-    void sprinklesBtn(Object& button);
-    void topperBtn(Object& button);
-
     /// Whether the cake has been finished, with a piece or without.
     bool finished() const { return finished_; }
 
 private:
-    void onCreated() override;
     void onStarted() override;
 
     void pauseFilling();

@@ -6,15 +6,15 @@
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "modes/cake/controller/game_controller.h"
+#include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/fondant/decoration/decoration_lvl3.h"
-#include "modes/cake/sound/sound_manager.h"
-#include "monetization/rewards.h"
+#include "modes/cake/switches/boards.h"
 
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kBackdrop = "cake/loading/backdrop";
+constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr std::string_view kGameName = "_fondant_cake";
 
 // The cream is drawn in pink; the fondant in cream.
@@ -115,6 +115,20 @@ void addOrderCard(Node ui) {
     }
 }
 
+/// The mode's own unlock button over each locked choice; it is stored under its object name.
+void lockChoices(const ChoiceGrid& grid, const std::vector<Choice>& choices, float tile) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i].locked)
+            lockWithVideo(grid.buttons[i], choices[i].name + std::string(kGameName), Vec2(tile / 2 - 30));
+    }
+}
+
+/// The grid draws every choice as free; the locks are laid on after.
+std::vector<Choice> unlocked(std::vector<Choice> choices) {
+    for (Choice& choice : choices) choice.locked = false;
+    return choices;
+}
+
 /// The cake shows the fondant of the cake that was ordered.
 void dressInVariant(const Cake& cake) {
     auto& board = cake.root.add<BoardomgLv3>();
@@ -149,17 +163,18 @@ void addFilling(DecorationLvl3& scene, Node ui, const Cake& cake) {
         scene.coneSp.push_back(cream("cone", flavour));
     }
     const ChoiceGrid grid =
-        choiceGrid(ui, "FillLayerbtn", choices,
+        choiceGrid(ui, "FillLayerbtn", unlocked(choices),
                    {.gameName = std::string(kGameName), .prompt = "cake/say_pick_cream", .tile = 200});
     grid.panel.anchor(Anchor::Bottom).at(0, 150).inactive();
     const Node hand = grid.hand;
     hand->setActive(true);
-    for (const Node button : grid.buttons) {
-        button.onClick([self = Ref<DecorationLvl3>(scene), button = Ref<Object>(button), hand = Ref<Object>(hand)] {
-            if (!isLocked(button)) hand->setActive(false);
-            self->creamBtn(*button);
+    for (int i = 0; const Node button : grid.buttons) {
+        button.onClick([self = Ref<DecorationLvl3>(scene), hand = Ref<Object>(hand), i = i++] {
+            hand->setActive(false);
+            self->SelectCoatingLayer(i);
         });
     }
+    lockChoices(grid, choices, 200);
     scene.FillLayerbtn = grid.panel;
     scene.TopartImage = cake.topCream;
     scene.BottomPart = cake.bottomCream;
@@ -214,16 +229,16 @@ void addStencil(DecorationLvl3& scene, Node ui, Node corners, const Cake& cake) 
         scene.tensileSp.push_back(sprinkle(kind));
     }
     const ChoiceGrid grid =
-        choiceGrid(ui, "Stencile", choices,
+        choiceGrid(ui, "Stencile", unlocked(choices),
                    {.gameName = std::string(kGameName), .prompt = "cake/say_pick_sprinkles", .tile = 220});
     grid.panel.anchor(Anchor::Bottom).at(0, 150).inactive();
     grid.hand->setActive(true);
     for (int i = 0; const Node button : grid.buttons) {
         // Each shaker shows its sprinkles on the label.
         button.sprite("label", sprinkle(kSprinkles[i++])).at(0, -50).scale(1.3f).depth(-0.001f);
-        button.onClick(
-            [self = Ref<DecorationLvl3>(scene), button = Ref<Object>(button)] { self->sprinklesBtn(*button); });
+        button.onClick(scene, &DecorationLvl3::SelectTensile, i - 1);
     }
+    lockChoices(grid, choices, 220);
     scene.Stencile = grid.panel;
 
     // The shaker tips over the cake and shakes; the sprinkles fall from its lid.
@@ -257,13 +272,12 @@ void addToppers(DecorationLvl3& scene, Node ui, Node corners, const Cake& cake) 
         scene.DecorationpiceEndPosition.push_back({0, kTopperY});
     }
     const ChoiceGrid grid =
-        choiceGrid(ui, "NextDecoDropBtn", choices,
+        choiceGrid(ui, "NextDecoDropBtn", unlocked(choices),
                    {.gameName = std::string(kGameName), .prompt = "cake/say_pick_topper", .tile = 200});
     grid.panel.anchor(Anchor::Bottom).at(0, 150).inactive();
     grid.hand->setActive(true);
-    for (const Node button : grid.buttons) {
-        button.onClick([self = Ref<DecorationLvl3>(scene), button = Ref<Object>(button)] { self->topperBtn(*button); });
-    }
+    for (int i = 0; const Node button : grid.buttons) button.onClick(scene, &DecorationLvl3::DecorationPiceDrop, i++);
+    lockChoices(grid, choices, 200);
     // The topper part brings its own Next once its buttons are up.
     grid.panel.animate(Clip{0.8f}.event(0.8f, scene, &DecorationLvl3::activebtn2));
     scene.NextDecoDropBtn = grid.panel;
@@ -290,15 +304,8 @@ void addFinish(DecorationLvl3& scene, Node ui, const Cake& cake) {
 
 }  // namespace
 
-void registerFondantDecoration() {
-    addReward(std::string(DecorationLvl3::kCreamReward), &DecorationLvl3::creamBtn);
-    addReward(std::string(DecorationLvl3::kSprinklesReward), &DecorationLvl3::sprinklesBtn);
-    addReward(std::string(DecorationLvl3::kTopperReward), &DecorationLvl3::topperBtn);
-}
-
 void buildFondantDecorationScene(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kBackdrop, kCakeDefaultDesign);
-    ensureSoundManager();
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& scene = frame.ui.add<DecorationLvl3>();
     const Cake cake = addCake(frame.ui);

@@ -6,7 +6,5 @@ class Stage;
 
 /// The fondant cake decorated: cream piped on, sprinkles shaken over, a topper, and the cake served at Home.
 void buildFondantDecorationScene(Stage& stage);
-/// The rows that an earned video runs in that scene.
-void registerFondantDecoration();
 
 }  // namespace pipkin
