@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/props/paint.h"
 #include "core/props/props.h"
 #include "core/scene_kit.h"
@@ -9,6 +11,7 @@
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/fondant/decoration/decoration_lvl3.h"
+#include "modes/cake/levels/fondant/fondant_cake.h"
 #include "modes/cake/switches/boards.h"
 
 namespace pipkin {
@@ -17,9 +20,8 @@ namespace {
 constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr std::string_view kGameName = "_fondant_cake";
 
-// The cream is drawn in pink; the fondant in cream.
+/// The cream is drawn in pink.
 constexpr Paint kDrawnCream{0xFF8FB5, 0xF573A1, 0xD14A7E};
-constexpr Paint kDrawnFondant{0xFFF8EE, 0xF1E2CC, 0xC99A66};
 
 struct Flavour {
     Paint cream;
@@ -29,9 +31,9 @@ constexpr Flavour kFlavours[] = {{kDrawnCream},
                                  {{0xFFD24A, 0xF2B62B, 0xC98A12}},
                                  {{0x9CE8C8, 0x7DD6B0, 0x34A37A}},
                                  {{0x8A4B2A, 0x73391D, 0x582C14}, true}};
-
-/// The ordered cakes' fondant: the ice cream cake, the rabbit cake and the unicorn cake.
-constexpr Paint kVariants[] = {kDrawnFondant, {0xFFD3E2, 0xF7B8CD, 0xD97A9E}, {0xE6DCFF, 0xD2C3FA, 0x9A84DA}};
+/// The cream of each ordered cake, as the order card shows it: the ice cream cake, the rabbit cake and the
+/// unicorn cake.
+constexpr int kVariantCream[] = {2, 0, 1};
 
 struct Sprinkles {
     std::string_view art;
@@ -49,9 +51,6 @@ constexpr Topper kToppers[] = {{"icecream"}, {"bunny"}, {"unicorn"}, {"bear", tr
 Art cream(std::string_view drawing, const Flavour& flavour) {
     return {fmt::format("cake/decoration/{}", drawing), repaint(kDrawnCream, flavour.cream)};
 }
-Art fondant(std::string_view drawing, const Paint& paint) {
-    return {fmt::format("cake/decoration/{}", drawing), repaint(kDrawnFondant, paint)};
-}
 Art topper(const Topper& topper) {
     return fmt::format("cake/decoration/piece_{}", topper.art);
 }
@@ -59,59 +58,79 @@ Art sprinkle(const Sprinkles& sprinkles) {
     return fmt::format("cake/decoration/sprinkle_{}", sprinkles.art);
 }
 
-// The cake, in canvas pixels from its middle: the stand, two tiers, and a band of piped cream at each tier's foot.
-constexpr float kCakeY = -40;
-constexpr float kBottomTierY = -150, kTopTierY = 83;
-constexpr float kBottomCreamY = -292, kTopCreamY = -38;
-constexpr float kTopperY = 300;
+// Where the smoothing left the cake, and the places on it, in the cake's own pixels.
+constexpr Vec2 kCakeAt{0, -250};
+constexpr float kCakeScale = 1.3f;
+/// The bands of cream follow the front of the top edge and the foot, round ellipses of these half-widths and
+/// heights about these middles.
+constexpr Vec2 kTopEdge{0, 232}, kFoot{0, 0};
+constexpr Vec2 kTopEdgeRadii{238, 66}, kFootRadii{240, 68};
+constexpr float kTopCreamY = 198, kFootCreamY = -35;
+constexpr float kTopperY = 350;
 /// The cone's nozzle lies this far below its middle.
 constexpr float kNozzle = 190;
+constexpr float kConeScale = 0.8f;
 constexpr float kFillSeconds = 4;
-// Draw orders over the canvas's own, from back to front.
-constexpr int kTopTier = kUiOrder + 1, kTopCream = kUiOrder + 2, kDrops = kUiOrder + 3, kTopper = kUiOrder + 4,
-              kCone = kUiOrder + 5, kBursts = kUiOrder + 6;
+// Draw orders over the canvas's own, from back to front: the cake lies under them all.
+constexpr int kCream = kUiOrder + 1, kDrops = kUiOrder + 2, kTopper = kUiOrder + 3, kCone = kUiOrder + 4,
+              kBursts = kUiOrder + 5;
 
 struct Cake {
-    Node root, bottom, top, bottomCream, topCream, sprinkles, topperHolder;
+    FondantCake fondant;
+    Node root, footCream, topCream, sprinkles, topperHolder;
     std::vector<Node> toppers;
 };
 
+/// The cake as the smoothing left it, with room for its cream, sprinkles and topper.
 Cake addCake(Node ui) {
-    const Node root = ui.child("cake").at(0, kCakeY);
-    groundShadow(root, 760).at(0, -400);
-    root.sprite("stand", "cake/decoration/stand").at(0, -300);
-    const Node bottom = root.sprite("bottomTier", fondant("tier_bottom", kDrawnFondant)).at(0, kBottomTierY);
-    // Each band of cream lies over the tier below it, and the top tier sits over the lower band's tier.
-    const Node bottomCream =
-        root.sprite("bottomCream", cream("piping_bottom", kFlavours[0])).at(0, kBottomCreamY).filled(Fill::FromLeft, 0);
-    const Node top = root.sprite("topTier", fondant("tier_top", kDrawnFondant)).at(0, kTopTierY).order(kTopTier);
-    const Node topCream = root.sprite("topCream", cream("piping_top", kFlavours[0]))
-                              .at(0, kTopCreamY)
-                              .order(kTopCream)
-                              .filled(Fill::FromLeft, 0);
+    const FondantCake fondant = fondantCake(ui, kCakeAt, kCakeScale);
+    coverWholly(fondant);
+    const Node root = fondant.root;
+    const Node foot = root.sprite("footCream", cream("piping_bottom", kFlavours[0]))
+                          .at(0, kFootCreamY)
+                          .order(kCream)
+                          .filled(Fill::FromLeft, 0);
+    const Node top = root.sprite("topCream", cream("piping_top", kFlavours[0]))
+                         .at(0, kTopCreamY)
+                         .order(kCream)
+                         .filled(Fill::FromLeft, 0);
     const Node sprinkles = root.child("TensileHolds").order(kDrops).inactive();
-    const Node holder = root.child("topper").at(0, 760).scale(0).order(kTopper);
+    const Node holder = root.child("topper").at(0, 700).scale(0).order(kTopper);
     std::vector<Node> toppers;
-    for (const Topper& each : kToppers) toppers.push_back(holder.sprite(each.art, topper(each)).inactive());
-    return {root, bottom, top, bottomCream, topCream, sprinkles, holder, toppers};
+    for (const Topper& each : kToppers)
+        toppers.push_back(holder.sprite(each.art, topper(each)).scale(0.85f).inactive());
+    return {fondant, root, foot, top, sprinkles, holder, toppers};
 }
 
-/// The customer's order, pinned up: the cake she wants, with its topper.
+/// The customer's order, pinned up: the cake she wants, with its cream and topper.
 void addOrderCard(Node ui) {
     const Node card = ui.sprite("orderCard", "cake/decoration/order_card").anchor(Anchor::TopLeft).at(190, -400);
     card.animate(Clip{3}.rotate({{0, -4}, {1.5f, 4, Ease::InOutSine}, {3, -4, Ease::InOutSine}}).loop());
-    const Node mini = card.child("cake").at(0, -20).scale(0.3f);
-    mini.sprite("stand", "cake/decoration/stand").at(0, -300);
+    // The cake draws under the canvas, so the card does too.
+    card.order(0);
+    const FondantCake mini = fondantCake(card, {0, -70}, 0.36f);
+    coverWholly(mini);
     auto& board = card.add<BoardomgLv3>();
-    board.TopartImage = mini.sprite("topTier", fondant("tier_top", kDrawnFondant)).at(0, kTopTierY).order(kTopTier);
-    board.BottomPart = mini.sprite("bottomTier", fondant("tier_bottom", kDrawnFondant)).at(0, kBottomTierY);
-    for (const Paint& paint : kVariants) {
-        board.ToppartSp.push_back(fondant("tier_top", paint));
-        board.BottomPartSp.push_back(fondant("tier_bottom", paint));
+    board.TopartImage = mini.root.sprite("topCream", cream("piping_top", kFlavours[0])).at(0, kTopCreamY).order(5);
+    board.BottomPart = mini.root.sprite("footCream", cream("piping_bottom", kFlavours[0])).at(0, kFootCreamY).order(5);
+    for (const int flavour : kVariantCream) {
+        board.ToppartSp.push_back(cream("piping_top", kFlavours[flavour]));
+        board.BottomPartSp.push_back(cream("piping_bottom", kFlavours[flavour]));
     }
     for (int i = 0; i < 3; ++i) {
         board.Decorationpice.push_back(
-            mini.sprite("topper", topper(kToppers[i])).at(0, kTopperY).order(kTopper).inactive());
+            mini.root.sprite("topper", topper(kToppers[i])).at(0, kTopperY).scale(0.85f).order(6).inactive());
+    }
+}
+
+/// Keys that carry the nozzle along the front of an ellipse, from its left end to its right at an even pace
+/// across, as the cream shows, by a fraction of the clip from `from` to `to`.
+void alongTheFront(std::vector<Key<Vec2>>& keys, Vec2 middle, Vec2 radii, float from, float to) {
+    constexpr int kSteps = 10;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = float(i) / kSteps, across = 2 * t - 1;
+        const Vec2 nozzle = middle + Vec2{across, -std::sqrt(std::max(0.0f, 1 - across * across))} * radii;
+        keys.push_back({from + (to - from) * t, nozzle + Vec2{0, kNozzle * kConeScale}, Ease::Linear});
     }
 }
 
@@ -127,17 +146,6 @@ void lockChoices(const ChoiceGrid& grid, const std::vector<Choice>& choices, flo
 std::vector<Choice> unlocked(std::vector<Choice> choices) {
     for (Choice& choice : choices) choice.locked = false;
     return choices;
-}
-
-/// The cake shows the fondant of the cake that was ordered.
-void dressInVariant(const Cake& cake) {
-    auto& board = cake.root.add<BoardomgLv3>();
-    board.TopartImage = cake.top;
-    board.BottomPart = cake.bottom;
-    for (const Paint& paint : kVariants) {
-        board.ToppartSp.push_back(fondant("tier_top", paint));
-        board.BottomPartSp.push_back(fondant("tier_bottom", paint));
-    }
 }
 
 ParticleStyle creamDrops(Color colour) {
@@ -177,50 +185,49 @@ void addFilling(DecorationLvl3& scene, Node ui, const Cake& cake) {
     lockChoices(grid, choices, 200);
     scene.FillLayerbtn = grid.panel;
     scene.TopartImage = cake.topCream;
-    scene.BottomPart = cake.bottomCream;
+    scene.BottomPart = cake.footCream;
 
-    // The cone waits off to the right, and pipes along the foot of each tier in turn.
-    const Node cone = cake.root.child("cone").order(kCone).at(900, 400);
+    // The cone waits off to the right, and pipes along the foot and then along the top edge.
+    const Node cone = cake.root.child("cone").order(kCone).at(900, 300);
     scene.ConeOfFiller = cone;
     scene.ConFillerInitialPosition = cone->anchoredPosition();
     scene.ConFillerFinalPosition = {0, 0};
-    const Node bag = cone.sprite("bag", cream("cone", kFlavours[0])).at(-300, kBottomCreamY + kNozzle + 20).angle(-12);
-    scene.coneImageSp = bag;
     // The cream is all on a moment before the end, which ends the filling.
     const float half = kFillSeconds / 2, piped = kFillSeconds - 0.2f;
-    bag.animate(Clip{kFillSeconds}
-                    .move({{0, {-300, kBottomCreamY + kNozzle + 20}},
-                           {half, {300, kBottomCreamY + kNozzle + 20}, Ease::Linear},
-                           {half + 0.2f, {-210, kTopCreamY + kNozzle + 20}, Ease::InOutQuad},
-                           {piped, {210, kTopCreamY + kNozzle + 20}, Ease::Linear}})
-                    .rotate({{0, -12}, {half, 12}, {half + 0.2f, -12}, {piped, 12}}))
+    std::vector<Key<Vec2>> path;
+    alongTheFront(path, kFoot, kFootRadii, 0, half);
+    alongTheFront(path, kTopEdge, kTopEdgeRadii, half + 0.2f, piped);
+    const Node bag = cone.sprite("bag", cream("cone", kFlavours[0])).at(path.front().value).scale(kConeScale);
+    scene.coneImageSp = bag;
+    bag.animate(Clip{kFillSeconds}.move(path).rotate(
+                    {{0, -14}, {half, 14}, {half + 0.2f, -14, Ease::InOutQuad}, {piped, 14}}))
         .off<Animator>();
     scene.ConeAnim = bag;
-    cake.bottomCream
+    cake.footCream
         .animate(Clip{kFillSeconds}
                      .fill({{0, 0}, {half, 1, Ease::Linear}})
                      .event(kFillSeconds, scene, &DecorationLvl3::FillConeDone))
         .off<Animator>();
-    scene.FillerAim = cake.bottomCream;
+    scene.FillerAim = cake.footCream;
     cake.topCream.animate(Clip{kFillSeconds}.fill({{0, 0}, {half + 0.2f, 0}, {piped, 1, Ease::Linear}}))
         .off<Animator>();
     scene.FillerpartAnim = cake.topCream;
     scene.ConParticleOnOf = bag.particles("drops", creamDrops(rgb(0xFFB8CF))).at(0, -kNozzle).inactive();
-    scene.ConeFinishparrticle = cake.root.particles("creamDone", starBurst(2)).at(0, -100).order(kBursts);
+    scene.ConeFinishparrticle = cake.root.particles("creamDone", starBurst(2)).at(0, 120).order(kBursts);
     scene.fillerClip = "cake/piping";
     scene.partFinishClip = "cake/piping_done";
 
-    const Node button = ui.button("ConeFillerBtns", "cake/decoration/fill_button").anchor(Anchor::Bottom).at(0, 440);
+    const Node button =
+        ui.button("ConeFillerBtns", "cake/decoration/fill_button").anchor(Anchor::BottomRight).at(-160, 400);
     button.sprite("cream", "cake/decoration/dollop").scale(0.7f).at(0, 6);
     button.onPress(scene, &DecorationLvl3::OnFillerDown).onRelease(scene, &DecorationLvl3::OnFillerUp).inactive();
     scene.ConeFillerBtns = button;
     scene.IndicatorConeOfFillerIndicator = holdHand(button, "cake/say_hold_cone").at(30, -20).angle(20).inactive();
 }
 
-/// Where the sprinkles land: on the top tier's face and round both tiers' sides.
-constexpr Vec2 kSprinkleSpots[] = {{-120, 170},  {-40, 186}, {60, 176},   {140, 164}, {0, 150},
-                                   {-160, 60},   {-60, 40},  {50, 70},    {150, 40},  {-250, -160},
-                                   {-120, -200}, {10, -150}, {130, -210}, {250, -170}};
+/// Where the sprinkles land: on the top and round the side.
+constexpr Vec2 kSprinkleSpots[] = {{-150, 236}, {-70, 258}, {20, 232}, {110, 252}, {175, 230}, {-20, 280},  {60, 205},
+                                   {-190, 95},  {-105, 60}, {0, 100},  {100, 55},  {190, 100}, {-140, 135}, {140, 140}};
 
 void addStencil(DecorationLvl3& scene, Node ui, Node corners, const Cake& cake) {
     std::vector<Choice> choices;
@@ -245,10 +252,11 @@ void addStencil(DecorationLvl3& scene, Node ui, Node corners, const Cake& cake) 
     const Node holds = cake.sprinkles;
     holds.sprite("shaker", "cake/decoration/shaker")
         .at(0, 620)
+        .scale(0.8f)
         .angle(180)
         .animate(Clip{1.6f}
                      .moveX({{0, 0}, {0.2f, -30}, {0.4f, 30}, {0.6f, -30}, {0.8f, 30}, {1, 0}})
-                     .scale({{1.2f, 1}, {1.6f, 0, Ease::InBack}}));
+                     .scale({{1.2f, 0.8f}, {1.6f, 0, Ease::InBack}}));
     const Node ends = cake.root.child("ends");
     for (int i = 0; const Vec2 spot : kSprinkleSpots) {
         const Vec2 from{float(i % 5 - 2) * 14, 470};
@@ -292,11 +300,11 @@ void addFinish(DecorationLvl3& scene, Node ui, const Cake& cake) {
     scene.FinishParticle =
         ui.particles("FinishParticle", confettiRain()).anchor(Anchor::Top).at(0, 40).layer(Layer::Layer3);
     scene.FinishAudio = "cake/cake_done";
-    // What Home serves: the tiers, their cream, the sprinkles and the topper.
+    // What Home serves: the cream, the sprinkles and the topper.
     auto& save = cake.root.add<DataSaveLvl1And2>();
     save.IsActiveObject = {cake.sprinkles};
     for (const Node each : cake.toppers) save.IsActiveObject.push_back(each);
-    save.IsSelectImpage = {cake.bottom, cake.top, cake.bottomCream, cake.topCream};
+    save.IsSelectImpage = {cake.footCream, cake.topCream};
     for (const auto& drop : scene.tensileDropRect) save.IsSelectdSprite.push_back(drop->get<SpriteRenderer>());
     scene.dataSaveLvl1 = save;
     scene.SceneName = std::string(kCakeHomeScene);
@@ -309,7 +317,6 @@ void buildFondantDecorationScene(Stage& stage) {
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& scene = frame.ui.add<DecorationLvl3>();
     const Cake cake = addCake(frame.ui);
-    dressInVariant(cake);
     addOrderCard(frame.ui);
     addFilling(scene, frame.ui, cake);
     addStencil(scene, frame.ui, corners, cake);
