@@ -2,6 +2,7 @@
 
 #include "core/hub/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
+#include "modes/cake/levels/fondant/mixing_scenes.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
 
@@ -51,6 +52,10 @@ std::vector<SceneInfo> allScenes() {
         {32, "AdTestScene", buildAdTestScene},
 
         // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
+
+        // Cake.
+        {39, "FundateCakeSugar", buildFundateCakeSugar, Orientation::Portrait},
+        {40, "FundateCakeMachineMaxing", buildFundateCakeMachineMaxing, Orientation::Portrait},
     };
 }
 
