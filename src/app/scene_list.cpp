@@ -3,6 +3,8 @@
 #include "core/hub/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
+#include "modes/cake/levels/fondant/mixing_scenes.h"
+#include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
 
@@ -54,9 +56,10 @@ std::vector<SceneInfo> allScenes() {
         // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
 
         // Cake, standing up: 35 on.
-        {36, "Home", [](Stage&) {}, Orientation::Portrait},
+        {37, "LoadinginGame", buildCakeHoldingScene, Orientation::Portrait},
         {38, "FundateCakePart1", buildFundateCakePart1, Orientation::Portrait},
-        {39, "FundateCakeSugar", [](Stage&) {}, Orientation::Portrait},
+        {39, "FundateCakeSugar", buildFundateCakeSugar, Orientation::Portrait},
+        {40, "FundateCakeMachineMaxing", buildFundateCakeMachineMaxing, Orientation::Portrait},
     };
 }
 

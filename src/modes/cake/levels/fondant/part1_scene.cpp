@@ -189,29 +189,8 @@ void addMilk(const Kitchen& kitchen, MalikDrop& step, Ref<EggBreaks> firstEgg) {
     step.eggBreaks = firstEgg;
 }
 
-/// A tap-to-fetch egg, waiting on the dish, and what it leaves in the bowl.
-EggBreaks& addEgg(const Kitchen& kitchen, int turn) {
-    const Node egg = kitchen.ui.child(turn == 0 ? "egg 1" : "egg 2").at(kEggsAt[turn]).order(kToolOrder + 1 + turn);
-    auto& step = egg.add<EggBreaks>();
-    step.setEnabled(false);
-    step.Lvl3Egg = true;
-    step.EggMoveTransform = egg;
-    step.EggInitialPos = kEggsAt[turn];
-    step.EggTargetPos = kEggOverTheRim + Vec2{float(turn) * 30, 0};
-    step.canRotate = true;
-    step.Shadow = groundShadow(egg, 120).at(0, -96);
-    step.Trails = egg.particles("trail", trailStyle()).inactive();
-
-    const Node sway = egg.child("sway").angle(turn == 0 ? 8 : -8);
-    step.RotateAnimEgg = sway.animate(wobble(5)).off<Animator>();
-    const Node crack = sway.child("crack");
-    step.MoveEggrect = crack;
-    const Node whole = tappable(crack, "egg", "icecream/mixture/egg", step, &EggBreaks::EggDownClickFun);
-    step.DisableObjct = whole;
-    step.EggDownClick = whole.get<Button>();
-    step.IndicatorClick = tapHand(egg, "cake/say_fetch_egg").at(10, -30).inactive();
-
-    // The two halves of the shell, which crack on the rim and open over the bowl.
+/// The two halves of a fetched egg's shell, which crack on the rim and open over the bowl, and its yolk.
+void addShells(const Kitchen& kitchen, EggBreaks& step, Node crack, int turn) {
     const Node shells = crack.child("shells").inactive();
     const Node bottom = shells.image("bottom", "icecream/mixture/shell_bottom");
     const Node top = shells.image("top", "icecream/mixture/shell_top");
@@ -250,6 +229,31 @@ EggBreaks& addEgg(const Kitchen& kitchen, int turn) {
     shells.animate("knock", knock).animate("open", open).off<Animator>();
     step.Anim = step.Anim2 = shells.get<Animator>();
     step.Anim->onTrigger("dropEgg", "open");
+}
+
+/// A tap-to-fetch egg, waiting on the dish, and what it leaves in the bowl.
+EggBreaks& addEgg(const Kitchen& kitchen, int turn) {
+    const Node egg = kitchen.ui.child(turn == 0 ? "egg 1" : "egg 2").at(kEggsAt[turn]).order(kToolOrder + 1 + turn);
+    auto& step = egg.add<EggBreaks>();
+    step.setEnabled(false);
+    step.Lvl3Egg = true;
+    step.EggMoveTransform = egg;
+    step.EggInitialPos = kEggsAt[turn];
+    step.EggTargetPos = kEggOverTheRim + Vec2{float(turn) * 30, 0};
+    step.canRotate = true;
+    step.Shadow = groundShadow(egg, 120).at(0, -96);
+    step.Trails = egg.particles("trail", trailStyle()).inactive();
+
+    const Node sway = egg.child("sway").angle(turn == 0 ? 8 : -8);
+    step.RotateAnimEgg = sway.animate(wobble(5)).off<Animator>();
+    const Node crack = sway.child("crack");
+    step.MoveEggrect = crack;
+    const Node whole = tappable(crack, "egg", "icecream/mixture/egg", step, &EggBreaks::EggDownClickFun);
+    step.DisableObjct = whole;
+    step.EggDownClick = whole.get<Button>();
+    step.IndicatorClick = tapHand(egg, "cake/say_fetch_egg").at(10, -30).inactive();
+
+    addShells(kitchen, step, crack, turn);
 
     step.EggBreakClip = audio(egg, "cake/egg_crack");
     step.EggBreakClip2 = audio(egg, "cake/egg_crack_open");
