@@ -2,6 +2,7 @@
 
 #include "core/hub/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
+#include "modes/cake/levels/fondant/dough_scenes.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
 #include "modes/cake/loading/holding_card.h"
@@ -60,6 +61,8 @@ std::vector<SceneInfo> allScenes() {
         {38, "FundateCakePart1", buildFundateCakePart1, Orientation::Portrait},
         {39, "FundateCakeSugar", buildFundateCakeSugar, Orientation::Portrait},
         {40, "FundateCakeMachineMaxing", buildFundateCakeMachineMaxing, Orientation::Portrait},
+        {41, "FundateCakeDoughPrePare", buildFundateCakeDoughPrePare, Orientation::Portrait},
+        {42, "FundateCakeDoughOnCake", buildFundateCakeDoughOnCake, Orientation::Portrait},
     };
 }
 
