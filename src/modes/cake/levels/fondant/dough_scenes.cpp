@@ -157,10 +157,10 @@ Node addDoughOnTable(Node ui, DoughPrePareRub& drop, DoghDragScripts& rolling, R
     Clip flatten{kRollSeconds};
     flatten.on(lump)
         .stretch({{0, {0.85f, 0.85f}}, {1.4f, {1.05f, 0.55f}}, {2.6f, {1.25f, 0.25f}}})
-        .fade({{1.6f, 1}, {2.6f, 0}})
+        .fade({{2.2f, 1}, {2.6f, 0}})
         .on(sheet)
-        .stretch({{0, {0.45f, 0.4f}}, {1.4f, {0.65f, 0.6f}}, {kRollSeconds, {1.3f, 1.25f}}})
-        .fade({{0.3f, 0}, {1.4f, 1}});
+        .stretch({{0, {0.45f, 0.4f}}, {1.4f, {0.7f, 0.6f}}, {kRollSeconds, {1.3f, 1.25f}}})
+        .fade({{0.2f, 0}, {0.6f, 1}});
     rolling.FinallayerAnim = {layers.animate(flatten).off<Animator>().get<Animator>()};
     return dough;
 }
