@@ -9,7 +9,7 @@
 
 namespace pipkin {
 
-void GameEvents::onStarted() {
+void GameEvents::onCreated() {
     if (isPrgessionStart) {
         // The suffixes are the controller's; a scene opened without the mode has none.
         const GameController* controller = GameController::Instance.get();

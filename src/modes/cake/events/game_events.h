@@ -6,8 +6,8 @@
 
 namespace pipkin {
 
-/// A cake scene's progression and design events. As the scene starts it sets the event prefixes that every later
-/// report of the scene carries; as it goes it reports what its flags ask for.
+/// A cake scene's progression and design events. As the scene comes up, before any of its steps begins, it sets the
+/// event prefixes that every later report of the scene carries; as it goes it reports what its flags ask for.
 class GameEvents : public Behaviour {
 public:
     /// The scene's funnel name, to which the controller's suffixes are added.
@@ -27,7 +27,7 @@ public:
     void DesignEventWithStr(std::string_view Designevent);
 
 private:
-    void onStarted() override;
+    void onCreated() override;
     void onDisabled() override;
 };
 

@@ -1,12 +1,12 @@
 #include "modes/cake/steps/egg_breaks.h"
 
+#include "modes/cake/events/step_report.h"
 #include "platform/animator.h"
 #include "platform/tween.h"
 
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kStart = "_EggtoBowlSt", kComplete = "_EggtoBowlcm", kAction = "EggDropIntoBowl";
 /// Where the fetched egg's inner part slides as it cracks, over the middle of the bowl.
 constexpr Vec2 kOverTheBowl{-233, 0};
 
@@ -66,7 +66,7 @@ void EggBreaks::tap(bool withSound) {
         if (EggIndicator) EggIndicator->setActive(false);
         Anim->restart();
         clickIndux = 1;
-        report(kStart, kAction, "Start");
+        cakeSteps::kEggBreaks.start();
     } else if (clickIndux == 1) {
         // The button comes back only at the crack's key frame, so this cannot come before it.
         if (Flourbtn) Flourbtn->setEnabled(false);
@@ -94,7 +94,7 @@ Routine EggBreaks::handOver() {
 
 Routine EggBreaks::celebrate() {
     CakeStep::celebrate(FlourFinishParticle, ToolFinash, 0.2f);
-    report(kComplete, kAction, "Complete");
+    cakeSteps::kEggBreaks.complete();
     co_await seconds(0.5f);
     activate(NetItem);
     co_await seconds(0.35f);

@@ -1,11 +1,7 @@
 #include "modes/cake/steps/step_kit.h"
 
-#include <string>
-
 #include "core/kit/players.h"
 #include "modes/cake/controller/game_controller.h"
-#include "monetization/analytics_manager.h"
-#include "monetization/event_analytics.h"
 #include "platform/animator.h"
 #include "platform/particles.h"
 #include "platform/tween.h"
@@ -38,19 +34,6 @@ void HoldWork::run(bool on) const {
 void CakeStep::onEnabled() {
     ++starts_;
     begin();
-}
-
-void CakeStep::report(std::string_view suffix, std::string_view action, std::string_view phase) {
-    if (FirebaseInitialize::Instance) {
-        FirebaseInitialize::Instance->LogEventGame(*GameController::LevelNameFirebase + std::string(suffix));
-    }
-    const std::string_view level = *GameController::LevelName;
-    const std::string_view scene = *GameController::SceneNameLvlWise;
-    if (phase.empty()) {
-        AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction, {level, scene, action});
-    } else {
-        AnalyticsManager::ReportCustomEvent(AnalyticsType::GameDataProduction, {level, scene, action, phase});
-    }
 }
 
 void CakeStep::activate(Ref<Object> next) {

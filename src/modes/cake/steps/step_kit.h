@@ -47,10 +47,6 @@ struct HoldWork {
 /// The base of every cake step.
 class CakeStep : public Behaviour {
 public:
-    /// The step report: the event code after the current scene's prefix, and the action and phase words after the
-    /// level and scene words. An empty phase sends three words.
-    static void report(std::string_view suffix, std::string_view action, std::string_view phase = {});
-
     /// Shows the next step's object, which starts it.
     static void activate(Ref<Object> next);
     /// Enables a step that was switched off in the scene, and shows its object.

@@ -1,17 +1,11 @@
 #include "modes/cake/levels/fondant/fondant_steps.h"
 
 #include "modes/cake/controller/game_controller.h"
+#include "modes/cake/events/step_report.h"
 #include "platform/animator.h"
 #include "platform/tween.h"
 
 namespace pipkin {
-namespace {
-
-// The flour and the milk report alike.
-constexpr std::string_view kToolAction = "FlourDropIntoBowl";
-constexpr std::string_view kMarshmallowAction = "MerchMellowDropIntoBowl";
-
-}  // namespace
 
 void TableToolDrop::begin() {
     if (starts() > 1) return;
@@ -28,7 +22,7 @@ void TableToolDrop::FlourBtnClickFun() {
     onTap();
     activate(trail);
     if (Shadow) Shadow->setActive(false);
-    report("_FlourtoBowlSt", kToolAction, "Start");
+    cakeSteps::kFlourToBowl.start();
     start(pour());
 }
 
@@ -51,7 +45,7 @@ Routine TableToolDrop::pour() {
     co_await tween(*FlourMoveTransform).anchorMove(FlourInitialPos, 0.5f).ease(Ease::InBack);
 
     celebrate(FlourFinishParticle, ToolFinash, 0.2f);
-    report("_FlourtoBowlcm", kToolAction, "Complete");
+    cakeSteps::kFlourToBowl.complete();
     co_await seconds(1);
     NextStep();
 }
@@ -101,7 +95,7 @@ void MarchMellowDrop::FlourBtnClickFun() {
     TapTarget{Dragobejct, Indicator}.show(false);
     AnimMove->setEnabled(true);
     activate(trail);
-    report("_MrchMeloBolSt", kMarshmallowAction, "Start");
+    cakeSteps::kMarchMellowDrop.start();
     start(drop());
 }
 
@@ -122,7 +116,7 @@ Routine MarchMellowDrop::drop() {
     celebrate(FinishParticle, ToolFinash, 0.2f);
     co_await seconds(1);
     activate(NextObjectActive);
-    report("_MrchMeloBolcm", kMarshmallowAction, "Complete");
+    cakeSteps::kMarchMellowDrop.complete();
 }
 
 Routine MarchMellowDrop::showTheMarshmallows() {
