@@ -125,7 +125,9 @@ TEST_F(FondantDough, TheRollingStepsAskForAnInterstitialOnlyWhenAllowedAndSwitch
         ASSERT_TRUE(runUntil([&] { return pin.ended(); }, 6));
         release();
         ASSERT_TRUE(runUntilScene(c.scene, 2));
-        if (c.scene != "Oven") EXPECT_EQ(controller().AfterCallingInterstatialads, 7);
+        if (c.scene != "Oven") {
+            EXPECT_EQ(controller().AfterCallingInterstatialads, 7);
+        }
     }
 }
 

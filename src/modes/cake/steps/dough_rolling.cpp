@@ -13,7 +13,7 @@ HoldWork DoughRolling::holdWork() const {
 
 void DoughRolling::begin() {
     if (starts() > 1) return;
-    reportStart();
+    stepReport().start();
     start(comeIn());
 }
 
@@ -49,7 +49,7 @@ void DoughRolling::EndOfParticle() {
     onEnd();
     celebrate(FlourFinishParticle, ToolFinash, 0.5f);
     invoke(&DoughRolling::EndofGameRubing, 1);
-    reportEnd();
+    stepReport().complete();
 }
 
 }  // namespace pipkin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modes/cake/events/step_report.h"
 #include "modes/cake/steps/step_kit.h"
 #include "platform/tween.h"
 
@@ -51,8 +52,8 @@ protected:
     virtual HoldWork endWork() const { return holdWork(); }
     /// Besides the celebration, at the end.
     virtual void onEnd() {}
-    virtual void reportStart() const = 0;
-    virtual void reportEnd() const = 0;
+    /// Reported as the step starts and at its end.
+    virtual StepReport stepReport() const = 0;
     /// A second after the end: the scene's end.
     virtual void EndofGameRubing() = 0;
 

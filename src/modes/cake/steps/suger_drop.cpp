@@ -1,16 +1,11 @@
 #include "modes/cake/steps/suger_drop.h"
 
 #include "modes/cake/controller/game_controller.h"
+#include "modes/cake/events/step_report.h"
 #include "platform/animator.h"
 #include "platform/tween.h"
 
 namespace pipkin {
-namespace {
-
-constexpr std::string_view kAction = "SugerDropIntoBowl";
-
-}  // namespace
-
 void SugerDrop::onCreated() {
     FlourMoveTransform->setActive(true);
     FlourMoveTransform->setAnchoredPosition(FlourInitialPos);
@@ -42,7 +37,7 @@ void SugerDrop::FlourBtnClickFun() {
     FlourIndicator->setActive(false);
     FlourAnim->setEnabled(true);
     if (cup) cup->setEnabled(true);
-    report("_SugrtoBowlSt", kAction, "Start");
+    cakeSteps::kSugerDrop.start();
     start(pour());
 }
 
@@ -65,7 +60,7 @@ Routine SugerDrop::pour() {
 
 void SugerDrop::PlayCelebrationParticleAndSound() {
     celebrate(FlourFinishParticle, ToolFinash, 0.2f);
-    report("_SugrtoBowlcm", kAction, "Complete");
+    cakeSteps::kSugerDrop.complete();
     invoke(&SugerDrop::NextStep, 0.5f);
 }
 

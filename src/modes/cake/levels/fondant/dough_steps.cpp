@@ -7,9 +7,6 @@
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kFlattenAction = "DoughFlateWithRoller";
-constexpr std::string_view kOnCakeAction = "DoughFlateOnCake";
-
 /// The end of a fondant rolling step: the interstitial when the step may ask for one, or else straight on.
 void leaveRolling(bool canInter, std::string_view scene) {
     if (CakeStep::asksForAd(canInter)) {
@@ -66,14 +63,6 @@ void DoghDragScripts::onDrag() {
     if (CandragAble && RupingParticle && !RupingParticle->isPlaying()) RupingParticle->play();
 }
 
-void DoghDragScripts::reportStart() const {
-    report("_DoughFlateSt", kFlattenAction, "Start");
-}
-
-void DoghDragScripts::reportEnd() const {
-    report("_DoughFlatecm", kFlattenAction, "Complete");
-}
-
 void DoghDragScripts::EndofGameRubing() {
     leaveRolling(canInter, "FundateCakeDoughOnCake");
 }
@@ -84,14 +73,6 @@ Tween DoghDragScripts_2::slideIn() {
 
 void DoghDragScripts_2::onEnd() {
     if (FillBarAnim) FillBarAnim->setEnabled(true);
-}
-
-void DoghDragScripts_2::reportStart() const {
-    report("_DoughtoCakeSt", kOnCakeAction, "Start");
-}
-
-void DoghDragScripts_2::reportEnd() const {
-    report("_DoughtoCakecm", kOnCakeAction, "Complete");
 }
 
 void DoghDragScripts_2::EndofGameRubing() {

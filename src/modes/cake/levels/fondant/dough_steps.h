@@ -45,8 +45,7 @@ protected:
     void inPlace() override;
     bool releasePauses() const override { return CanDisbale; }
     HoldWork holdWork() const override;
-    void reportStart() const override;
-    void reportEnd() const override;
+    StepReport stepReport() const override { return cakeSteps::kDoughFlatten; }
     void EndofGameRubing() override;
     void onDrag() override;
 };
@@ -67,8 +66,7 @@ protected:
     /// The rolling itself is left to play out; only the dough's layers stop.
     HoldWork endWork() const override { return {.animators = FinallayerAnim, .loop = RubingClip}; }
     void onEnd() override;
-    void reportStart() const override;
-    void reportEnd() const override;
+    StepReport stepReport() const override { return cakeSteps::kDoughOnCake; }
     void EndofGameRubing() override;
 };
 

@@ -1,12 +1,12 @@
 #include "modes/cake/levels/fondant/mixing_machine.h"
 
+#include "modes/cake/events/step_report.h"
 #include "platform/animator.h"
 #include "platform/tween.h"
 
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kAction = "MixingWithMachines";
 constexpr float kMixingSeconds = 4;
 constexpr Vec2 kBeaterDown{0, -100};
 
@@ -62,7 +62,7 @@ void LevelMixingMachine::startMixing() {
     DoColorOfFinalLayer();
     loop(MachineMixingClip, 0.2f);
     vibrate(true);
-    report("_MixMachineSt", kAction, "Start");
+    cakeSteps::kMixingMachine.start();
     invoke(&LevelMixingMachine::EndMixingmachine, kMixingSeconds);
 }
 
@@ -80,7 +80,7 @@ void LevelMixingMachine::EndMixingmachine() {
         PlayCelebrationParticleAndSound();
     });
     vibrate(false);
-    report("_MixMachinecm", kAction, "Complete");
+    cakeSteps::kMixingMachine.complete();
 }
 
 void LevelMixingMachine::PlayCelebrationParticleAndSound() {
