@@ -220,6 +220,11 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
         .active({{kSmoothSeconds, false}});
     step.FinallayerAnim = {cake.root.animate(smooth).off<Animator>().get<Animator>()};
 
+    // At the end the pin is lifted away, to show the cake wholly covered.
+    Clip away{0.6f};
+    away.on(pin.root).move({{0, kPinOnCake}, {0.6f, kPinOffCake * Vec2{-1, 1} + Vec2{0, 200}, Ease::InBack}});
+    step.FillBarAnim = ui.child("pin lifted away").animate(away).off<Animator>().get<Animator>();
+
     Clip rolling = rollToAndFro(pin.roller, kSmoothSeconds, 150, 30);
     rolling.event(kSmoothsOnAfter, step, &DoghDragScripts_2::canUpDisable)
         .event(kSmoothSeconds, step, &DoughRolling::EndOfParticle);
