@@ -132,6 +132,8 @@ void addBowl(Node ui, DoughPrePareRub& step, Node onTable) {
         .rotate({{0, 0}, {0.45f, 115, Ease::OutBack}, {1.1f, 115}, {1.5f, 0}})
         .sound(0.1f, "common/whoosh", 0.6f)
         .event(0.55f, step, &DoughPrePareRub::PlayOnRub);
+    // Its shadow stays on the worktop as it is lifted.
+    tip.on(bowl.root->child(0)).fade({{0, 1}, {0.2f, 0}});
     step.BowlDropAnim = bowl.root.animate(tip).off<Animator>();
 }
 
@@ -150,7 +152,13 @@ Node addDoughOnTable(Node ui, DoughPrePareRub& drop, DoghDragScripts& rolling, R
         .stretch({{0.35f, {0.85f, 0.85f}}, {0.5f, {1.0f, 0.65f}}, {0.75f, {0.85f, 0.85f}, Ease::OutBack}})
         .on(rollingStep)
         .active({{0, false}, {0.9f, true}});
-    land.event(0.35f, drop, &DoughPrePareRub::PlaySoundOfDrop);
+    ParticleStyle dust = flourPuffs();
+    dust.burst = 12;
+    dust.rate = 0;
+    dust.loop = false;
+    dust.area = {360, 40};
+    const Ref<ParticleSystem> landingDust = ui.particles("landing dust", dust).at(kTableAt).order(21);
+    land.event(0.35f, drop, &DoughPrePareRub::PlaySoundOfDrop).event(0.35f, landingDust, &ParticleSystem::play);
     dough.animate(land);
 
     // Rolled, the lump spreads and sinks into a sheet, which grows out to the edges of the flour.
