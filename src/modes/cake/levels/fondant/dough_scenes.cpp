@@ -36,13 +36,11 @@ constexpr Vec2 kCakeAt{0, -420};
 constexpr float kCakeScale = 1.3f;
 /// The top of the cake, where the rolled sheet lands, and the pin's place over the cake.
 constexpr Vec2 kCakeTop{0, -120};
-constexpr Vec2 kPinOnCake{0, -300}, kPinOffCake{-1150, -300};
+/// Where the rolled sheet flies in from.
+constexpr Vec2 kSheetFrom{-900, 500};
+constexpr Vec2 kPinOnCake{0, -300}, kPinOffCake{-1150, -300}, kPinLiftedAway{1150, -100};
 constexpr float kSmoothSeconds = 4;
 constexpr float kSmoothsOnAfter = 3.4f;
-
-Node audio(Node parent, Sound sound) {
-    return parent.sound(sound);
-}
 
 ParticleStyle flourPuffs() {
     return {.art = {"common/pour/puff"},
@@ -114,14 +112,15 @@ void addBowl(Node ui, DoughPrePareRub& step, Node onTable) {
 
     // The whole bowl takes the tap, through its pictures.
     for (const char* part : {"back", "front"}) {
-        if (const Ref<Object> picture = bowl.root->findChild(part))
+        if (const Ref<Object> picture = bowl.root->findChild(part)) {
             picture->get<SpriteRenderer>()->catchesTouches = true;
+        }
     }
     const Node button = bowl.root.with<Button>().off<Button>();
     button.onClick(step, &DoughPrePareRub::DropDoeonFlore);
     step.ClickAbleBtn = button.get<Button>();
     step.ClickIndi = tapHand(bowl.root, "cake/say_tap_dough_bowl").at(40, -80).inactive();
-    step.DropClip = audio(bowl.root, "cake/dough_drop");
+    step.DropClip = bowl.root.sound("cake/dough_drop");
 
     // Lifted and tipped over the flour, the dough slides out; then the bowl goes back the way it came.
     Clip tip{2.0f};
@@ -179,8 +178,8 @@ void addRolling(DoghDragScripts& step, const Pin& pin, Node ui) {
     step.Indicator = pin.hand;
     step.trails = pin.area.particles("trail", pinTrail()).at(300, -30).order(kPinOrder - 1);
     step.RupingParticle = ui.particles("flour puffs", flourPuffs()).at(kTableAt + Vec2{0, -20}).order(kPinOrder - 1);
-    step.RubingClip = audio(pin.root, "cake/dough_rolling");
-    step.ToolFinash = audio(pin.root, "common/success");
+    step.RubingClip = pin.root.sound("cake/dough_rolling");
+    step.ToolFinash = pin.root.sound("common/success");
     step.FlourFinishParticle = sparkles(ui, 1.8f).at(kTableAt).order(kPinOrder + 1);
 
     Clip rolling = rollToAndFro(pin.roller, kRollSeconds, 170, 35);
@@ -195,10 +194,10 @@ void addRolling(DoghDragScripts& step, const Pin& pin, Node ui) {
 void addSheetLanding(Node ui, const FondantCake& cake, Ref<Object> smoothingStep) {
     // The landing plays on a holder that stays, as the sheet itself goes when it lands.
     const Node landing = ui.child("sheet landing");
-    const Node sheet = landing.sprite("rolled sheet", "cake/fondant/dough_sheet").at(kPinOffCake).scale(1.1f).order(30);
+    const Node sheet = landing.sprite("rolled sheet", "cake/fondant/dough_sheet").at(kSheetFrom).scale(1.1f).order(30);
     Clip fly{1.6f};
     fly.on(sheet)
-        .move({{0.3f, {-900, 500}}, {1.1f, kCakeTop + Vec2{0, 60}, Ease::OutQuad}})
+        .move({{0.3f, kSheetFrom}, {1.1f, kCakeTop + Vec2{0, 60}, Ease::OutQuad}})
         .rotate({{0.3f, -25}, {1.1f, 0}})
         .stretch({{1.1f, {1.1f, 1.1f}}, {1.25f, {1.2f, 0.7f}}})
         .active({{1.25f, false}})
@@ -215,8 +214,8 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
     step.RullerRectTransfrom = pin.root;
     step.Pos = kPinOnCake;
     step.Indicator = pin.hand;
-    step.RubingClip = audio(pin.root, "cake/fondant_smoothing");
-    step.ToolFinash = audio(pin.root, "common/success");
+    step.RubingClip = pin.root.sound("cake/fondant_smoothing");
+    step.ToolFinash = pin.root.sound("common/success");
     step.FlourFinishParticle = sparkles(ui, 2.0f).at(kCakeAt + Vec2{0, 200}).order(kPinOrder + 1);
 
     // Smoothed from the top down, the wrinkled sheet gives way to the smooth cover over the whole cake.
@@ -230,7 +229,7 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
 
     // At the end the pin is lifted away, to show the cake wholly covered.
     Clip away{0.6f};
-    away.on(pin.root).move({{0, kPinOnCake}, {0.6f, kPinOffCake * Vec2{-1, 1} + Vec2{0, 200}, Ease::InBack}});
+    away.on(pin.root).move({{0, kPinOnCake}, {0.6f, kPinLiftedAway, Ease::InBack}});
     step.FillBarAnim = ui.child("pin lifted away").animate(away).off<Animator>().get<Animator>();
 
     Clip rolling = rollToAndFro(pin.roller, kSmoothSeconds, 150, 30);
