@@ -38,7 +38,7 @@ constexpr float kCakeScale = 1.3f;
 constexpr Vec2 kCakeTop{0, -120};
 /// Where the rolled sheet flies in from.
 constexpr Vec2 kSheetFrom{-900, 500};
-constexpr Vec2 kPinOnCake{0, -300}, kPinOffCake{-1150, -300}, kPinLiftedAway{1150, -100};
+constexpr Vec2 kPinOnCake{0, -190}, kPinOffCake{-1150, -190}, kPinLiftedAway{1150, 0};
 constexpr float kSmoothSeconds = 4;
 constexpr float kSmoothsOnAfter = 3.4f;
 
