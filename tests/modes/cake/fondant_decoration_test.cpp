@@ -1,5 +1,8 @@
 #include "modes/cake/levels/fondant/decoration/decoration_lvl3.h"
 
+#include "modes/cake/levels/fondant/decoration/decorated_cake.h"
+#include "platform/templates.h"
+
 #include <gmock/gmock.h>
 
 #include "host/services/stand_ins.h"
@@ -138,14 +141,22 @@ struct Finish {
 
 class FondantFinish : public FondantDecoration, public testing::WithParamInterface<Finish> {};
 
-TEST_P(FondantFinish, ServesTheOrderOnceAndKeepsTheCakeAsItWas) {
+TEST_P(FondantFinish, ServesTheOrderOnceAndHomeGetsTheCakeAsItWas) {
     const Finish& finish = GetParam();
+    // Home serves the cake on its counter, as the home screen does.
+    home = [](Stage& stage) { instantiate("MadeCake/3", stage.root("counter")); };
     open();
     const int order = GameController::Instance->LvlEncounterd;
-    skipToToppers();
+    chooseCream("cream_2");
+    holdFiller(4.5f);
+    release();
+    run(1.5f);
+    const Art chosen = scene().BottomPart->sprite;
+    tap(object("nextBtn"));
+    run(1);
     ASSERT_TRUE(scene().nextBtn2->isActive());
     for (const char* button : finish.taps) {
-        if (Object* target = findObject(button).get(); target && target->isActiveInTree()) {
+        if (const Ref<Object> target = findObject(button); target && target->isActiveInTree()) {
             tap(*target);
         } else if (std::string_view(button) == "nextBtn") {
             scene().CallingNext2Fun();
@@ -159,14 +170,13 @@ TEST_P(FondantFinish, ServesTheOrderOnceAndKeepsTheCakeAsItWas) {
     ASSERT_TRUE(runUntilScene(kCakeHomeScene, 1));
     run(6);
 
-    const GameController& controller = *GameController::Instance;
-    EXPECT_EQ(controller.LvlEncounterd, order + 1);
+    EXPECT_EQ(GameController::Instance->LvlEncounterd, order + 1);
     EXPECT_EQ(prefs().getInt(cakeKeys::kOrder), order + 1);
-    // The sprinkles, skipped here, and each topper.
-    ASSERT_EQ(controller.IsObjectActive.size(), 5u);
-    EXPECT_FALSE(controller.IsObjectActive[0]);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(controller.IsObjectActive[1 + i], i == finish.topper) << i;
     EXPECT_EQ(reported("DecorationPiceDrop_2"), 0);
+    // The sprinkles were skipped here.
+    EXPECT_FALSE(object("TensileHolds").isActive());
+    EXPECT_EQ(object("footCream").get<SpriteRenderer>()->sprite, chosen);
+    for (int i = 0; i < std::ssize(kToppers); ++i) EXPECT_EQ(object(kToppers[i]).isActive(), i == finish.topper) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cake, FondantFinish,

@@ -4,14 +4,13 @@
 
 #include <cmath>
 
-#include "core/props/paint.h"
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/fondant/decoration/decorated_cake.h"
 #include "modes/cake/levels/fondant/decoration/decoration_lvl3.h"
-#include "modes/cake/levels/fondant/fondant_cake.h"
 #include "modes/cake/switches/boards.h"
 
 namespace pipkin {
@@ -19,9 +18,6 @@ namespace {
 
 constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr std::string_view kGameName = "_fondant_cake";
-
-/// The cream is drawn in pink.
-constexpr Paint kDrawnCream{0xFF8FB5, 0xF573A1, 0xD14A7E};
 
 struct Flavour {
     Paint cream;
@@ -41,86 +37,47 @@ struct Sprinkles {
 };
 constexpr Sprinkles kSprinkles[] = {{"star"}, {"heart"}, {"dot", true}};
 
-/// The toppers, the first three in the order of the variants they crown.
-struct Topper {
-    std::string_view art;
-    bool locked = false;
-};
-constexpr Topper kToppers[] = {{"icecream"}, {"bunny"}, {"unicorn"}, {"bear", true}};
+constexpr std::size_t kFreeToppers = 3;
 
 Art cream(std::string_view drawing, const Flavour& flavour) {
-    return {fmt::format("cake/decoration/{}", drawing), repaint(kDrawnCream, flavour.cream)};
-}
-Art topper(const Topper& topper) {
-    return fmt::format("cake/decoration/piece_{}", topper.art);
+    return creamArt(drawing, flavour.cream);
 }
 Art sprinkle(const Sprinkles& sprinkles) {
-    return fmt::format("cake/decoration/sprinkle_{}", sprinkles.art);
+    return sprinkleArt(sprinkles.art);
 }
 
 // Where the smoothing left the cake, and the places on it, in the cake's own pixels.
 constexpr Vec2 kCakeAt{0, -250};
 constexpr float kCakeScale = 1.3f;
-/// The bands of cream follow the front of the top edge and the foot, round ellipses of these half-widths and
-/// heights about these middles.
-constexpr Vec2 kTopEdge{0, 232}, kFoot{0, 0};
-constexpr Vec2 kTopEdgeRadii{238, 66}, kFootRadii{240, 68};
-constexpr float kTopCreamY = 198, kFootCreamY = -35;
-constexpr float kTopperY = 350;
 /// The cone's nozzle lies this far below its middle.
 constexpr float kNozzle = 190;
 constexpr float kConeScale = 0.8f;
 constexpr float kFillSeconds = 4;
-// Draw orders over the canvas's own, from back to front: the cake lies under them all.
-constexpr int kCream = kUiOrder + 1, kDrops = kUiOrder + 2, kTopper = kUiOrder + 3, kCone = kUiOrder + 4,
-              kBursts = kUiOrder + 5;
+// Draw orders over the cake's, which lie just above the canvas's own.
+constexpr int kCone = kUiOrder + 8, kBursts = kUiOrder + 9;
 
-struct Cake {
-    FondantCake fondant;
-    Node root, footCream, topCream, sprinkles, topperHolder;
-    std::vector<Node> toppers;
-};
-
-/// The cake as the smoothing left it, with room for its cream, sprinkles and topper.
-Cake addCake(Node ui) {
-    const FondantCake fondant = fondantCake(ui, kCakeAt, kCakeScale);
-    coverWholly(fondant);
-    const Node root = fondant.root;
-    const Node foot = root.sprite("footCream", cream("piping_bottom", kFlavours[0]))
-                          .at(0, kFootCreamY)
-                          .order(kCream)
-                          .filled(Fill::FromLeft, 0);
-    const Node top = root.sprite("topCream", cream("piping_top", kFlavours[0]))
-                         .at(0, kTopCreamY)
-                         .order(kCream)
-                         .filled(Fill::FromLeft, 0);
-    const Node sprinkles = root.child("TensileHolds").order(kDrops).inactive();
-    const Node holder = root.child("topper").at(0, 700).scale(0).order(kTopper);
-    std::vector<Node> toppers;
-    for (const Topper& each : kToppers)
-        toppers.push_back(holder.sprite(each.art, topper(each)).scale(0.85f).inactive());
-    return {fondant, root, foot, top, sprinkles, holder, toppers};
+/// The cake as the smoothing left it, a little higher, its topper waiting above it.
+DecoratedCake addCake(Node ui) {
+    const DecoratedCake cake = decoratedCake(ui, kCakeAt, kCakeScale, kUiOrder);
+    cake.footCream.filled(Fill::FromLeft, 0);
+    cake.topCream.filled(Fill::FromLeft, 0);
+    Node(cake.topperHolder).at(0, 700).scale(0);
+    return cake;
 }
 
 /// The customer's order, pinned up: the cake she wants, with its cream and topper.
 void addOrderCard(Node ui) {
     const Node card = ui.sprite("orderCard", "cake/decoration/order_card").anchor(Anchor::TopLeft).at(190, -400);
     card.animate(Clip{3}.rotate({{0, -4}, {1.5f, 4, Ease::InOutSine}, {3, -4, Ease::InOutSine}}).loop());
-    // The cake draws under the canvas, so the card does too.
-    card.order(0);
-    const FondantCake mini = fondantCake(card, {0, -70}, 0.36f);
-    coverWholly(mini);
+    const DecoratedCake mini = decoratedCake(card, {0, -70}, 0.36f, kUiOrder);
     auto& board = card.add<BoardomgLv3>();
-    board.TopartImage = mini.root.sprite("topCream", cream("piping_top", kFlavours[0])).at(0, kTopCreamY).order(5);
-    board.BottomPart = mini.root.sprite("footCream", cream("piping_bottom", kFlavours[0])).at(0, kFootCreamY).order(5);
+    board.TopartImage = mini.topCream;
+    board.BottomPart = mini.footCream;
     for (const int flavour : kVariantCream) {
         board.ToppartSp.push_back(cream("piping_top", kFlavours[flavour]));
         board.BottomPartSp.push_back(cream("piping_bottom", kFlavours[flavour]));
     }
-    for (int i = 0; i < 3; ++i) {
-        board.Decorationpice.push_back(
-            mini.root.sprite("topper", topper(kToppers[i])).at(0, kTopperY).scale(0.85f).order(6).inactive());
-    }
+    for (std::size_t i = 0; i < kFreeToppers; ++i) board.Decorationpice.push_back(mini.toppers[i]);
 }
 
 /// Keys that carry the nozzle along the front of an ellipse, from its left end to its right at an even pace
@@ -162,7 +119,7 @@ ParticleStyle creamDrops(Color colour) {
             .autoPlay = true};
 }
 
-void addFilling(DecorationLvl3& scene, Node ui, const Cake& cake) {
+void addFilling(DecorationLvl3& scene, Node ui, const DecoratedCake& cake) {
     std::vector<Choice> choices;
     for (int i = 0; const Flavour& flavour : kFlavours) {
         choices.push_back({fmt::format("cream_{}", i++), cream("dollop", flavour), flavour.locked});
@@ -225,11 +182,7 @@ void addFilling(DecorationLvl3& scene, Node ui, const Cake& cake) {
     scene.IndicatorConeOfFillerIndicator = holdHand(button, "cake/say_hold_cone").at(30, -20).angle(20).inactive();
 }
 
-/// Where the sprinkles land: on the top and round the side.
-constexpr Vec2 kSprinkleSpots[] = {{-150, 236}, {-70, 258}, {20, 232}, {110, 252}, {175, 230}, {-20, 280},  {60, 205},
-                                   {-190, 95},  {-105, 60}, {0, 100},  {100, 55},  {190, 100}, {-140, 135}, {140, 140}};
-
-void addStencil(DecorationLvl3& scene, Node ui, Node corners, const Cake& cake) {
+void addStencil(DecorationLvl3& scene, Node ui, Node corners, const DecoratedCake& cake) {
     std::vector<Choice> choices;
     for (int i = 0; const Sprinkles& kind : kSprinkles) {
         choices.push_back({fmt::format("sprinkles_{}", i++), "cake/decoration/shaker", kind.locked});
@@ -257,14 +210,12 @@ void addStencil(DecorationLvl3& scene, Node ui, Node corners, const Cake& cake) 
         .animate(Clip{1.6f}
                      .moveX({{0, 0}, {0.2f, -30}, {0.4f, 30}, {0.6f, -30}, {0.8f, 30}, {1, 0}})
                      .scale({{1.2f, 0.8f}, {1.6f, 0, Ease::InBack}}));
+    // The drops wait at the shaker's lid, each for the place it was made at.
     const Node ends = cake.root.child("ends");
-    for (int i = 0; const Vec2 spot : kSprinkleSpots) {
-        const Vec2 from{float(i % 5 - 2) * 14, 470};
-        scene.tensileDropRect.push_back(holds.sprite(fmt::format("drop_{}", i), sprinkle(kSprinkles[0]))
-                                            .at(from)
-                                            .angle(float(i * 37 % 90) - 45)
-                                            .inactive());
-        scene.EndPoint.push_back(ends.child(fmt::format("end_{}", i++)).at(spot));
+    for (int i = 0; const Node drop : cake.drops) {
+        scene.EndPoint.push_back(ends.child(fmt::format("end_{}", i)).at(drop->localPosition()));
+        scene.tensileDropRect.push_back(drop.at(float(i % 5 - 2) * 14, 470));
+        ++i;
     }
     scene.speed = 0.6f;
     scene.ParticelDropClip = "cake/sprinkles";
@@ -273,11 +224,12 @@ void addStencil(DecorationLvl3& scene, Node ui, Node corners, const Cake& cake) 
     scene.nextBtn1 = nextButton(corners).onClick(scene, &DecorationLvl3::CallingNext1Fun).inactive();
 }
 
-void addToppers(DecorationLvl3& scene, Node ui, Node corners, const Cake& cake) {
+void addToppers(DecorationLvl3& scene, Node ui, Node corners, const DecoratedCake& cake) {
     std::vector<Choice> choices;
-    for (int i = 0; const Topper& each : kToppers) {
-        choices.push_back({fmt::format("topper_{}", i++), topper(each), each.locked});
+    for (std::size_t i = 0; const std::string_view each : kToppers) {
+        choices.push_back({fmt::format("topper_{}", i), topperArt(each), i >= kFreeToppers});
         scene.DecorationpiceEndPosition.push_back({0, kTopperY});
+        ++i;
     }
     const ChoiceGrid grid =
         choiceGrid(ui, "NextDecoDropBtn", unlocked(choices),
@@ -296,16 +248,13 @@ void addToppers(DecorationLvl3& scene, Node ui, Node corners, const Cake& cake) 
         cake.root.particles("topperLands", starBurst(1.2f)).at(0, kTopperY - 80).order(kBursts);
 }
 
-void addFinish(DecorationLvl3& scene, Node ui, const Cake& cake) {
+void addFinish(DecorationLvl3& scene, Node ui, const DecoratedCake& cake) {
     scene.FinishParticle =
         ui.particles("FinishParticle", confettiRain()).anchor(Anchor::Top).at(0, 40).layer(Layer::Layer3);
     scene.FinishAudio = "cake/cake_done";
     // What Home serves: the cream, the sprinkles and the topper.
     auto& save = cake.root.add<DataSaveLvl1And2>();
-    save.IsActiveObject = {cake.sprinkles};
-    for (const Node each : cake.toppers) save.IsActiveObject.push_back(each);
-    save.IsSelectImpage = {cake.footCream, cake.topCream};
-    for (const auto& drop : scene.tensileDropRect) save.IsSelectdSprite.push_back(drop->get<SpriteRenderer>());
+    listParts(cake, save);
     scene.dataSaveLvl1 = save;
     scene.SceneName = std::string(kCakeHomeScene);
 }
@@ -316,7 +265,7 @@ void buildFondantDecorationScene(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kBackdrop, kCakeDefaultDesign);
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& scene = frame.ui.add<DecorationLvl3>();
-    const Cake cake = addCake(frame.ui);
+    const DecoratedCake cake = addCake(frame.ui);
     addOrderCard(frame.ui);
     addFilling(scene, frame.ui, cake);
     addStencil(scene, frame.ui, corners, cake);
