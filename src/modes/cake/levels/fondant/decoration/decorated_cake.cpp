@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kTopCreamY = 198, kFootCreamY = -35;
 
-/// Where the sprinkles land: on the top and round the side.
-constexpr Vec2 kSprinkleSpots[] = {{-150, 236}, {-70, 258}, {20, 232}, {110, 252}, {175, 230}, {-20, 280},  {60, 205},
+/// Where the sprinkles land: on the top behind the cream, and round the side.
+constexpr Vec2 kSprinkleSpots[] = {{-150, 250}, {-70, 270}, {20, 258}, {110, 268}, {170, 248}, {-20, 286},  {60, 282},
                                    {-190, 95},  {-105, 60}, {0, 100},  {100, 55},  {190, 100}, {-140, 135}, {140, 140}};
 
 /// The cake's own drawings keep their order among themselves, above `base`.

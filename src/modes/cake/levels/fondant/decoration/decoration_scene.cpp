@@ -119,7 +119,7 @@ ParticleStyle creamDrops(Color colour) {
             .autoPlay = true};
 }
 
-void addFilling(DecorationLvl3& scene, Node ui, const DecoratedCake& cake) {
+void addFlavours(DecorationLvl3& scene, Node ui, const DecoratedCake& cake) {
     std::vector<Choice> choices;
     for (int i = 0; const Flavour& flavour : kFlavours) {
         choices.push_back({fmt::format("cream_{}", i++), cream("dollop", flavour), flavour.locked});
@@ -143,7 +143,10 @@ void addFilling(DecorationLvl3& scene, Node ui, const DecoratedCake& cake) {
     scene.FillLayerbtn = grid.panel;
     scene.TopartImage = cake.topCream;
     scene.BottomPart = cake.footCream;
+}
 
+/// The cone, and the cream that it pipes on while the filler button is held.
+void addCone(DecorationLvl3& scene, const DecoratedCake& cake) {
     // The cone waits off to the right, and pipes along the foot and then along the top edge.
     const Node cone = cake.root.child("cone").order(kCone).at(900, 300);
     scene.ConeOfFiller = cone;
@@ -173,7 +176,9 @@ void addFilling(DecorationLvl3& scene, Node ui, const DecoratedCake& cake) {
     scene.ConeFinishparrticle = cake.root.particles("creamDone", starBurst(2)).at(0, 120).order(kBursts);
     scene.fillerClip = "cake/piping";
     scene.partFinishClip = "cake/piping_done";
+}
 
+void addFillerButton(DecorationLvl3& scene, Node ui) {
     const Node button =
         ui.button("ConeFillerBtns", "cake/decoration/fill_button").anchor(Anchor::BottomRight).at(-160, 400);
     button.sprite("cream", "cake/decoration/dollop").scale(0.7f).at(0, 6);
@@ -267,7 +272,9 @@ void buildFondantDecorationScene(Stage& stage) {
     auto& scene = frame.ui.add<DecorationLvl3>();
     const DecoratedCake cake = addCake(frame.ui);
     addOrderCard(frame.ui);
-    addFilling(scene, frame.ui, cake);
+    addFlavours(scene, frame.ui, cake);
+    addCone(scene, cake);
+    addFillerButton(scene, frame.ui);
     addStencil(scene, frame.ui, corners, cake);
     addToppers(scene, frame.ui, corners, cake);
     addFinish(scene, frame.ui, cake);
