@@ -55,7 +55,8 @@ void DecorationLvl3::SelectCoatingLayer(int flavour) {
 
 void DecorationLvl3::coneOver() {
     if (CanUpStop) return;
-    setActive(IndicatorConeOfFillerIndicator, true);
+    // A flavour changed while the button is held needs no hand.
+    setActive(IndicatorConeOfFillerIndicator, !filling_);
     setActive(ConeFillerBtns, true);
 }
 
