@@ -3,6 +3,7 @@
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/events/step_report.h"
 #include "modes/cake/sound/sound_manager.h"
+#include "modes/cake/switches/by_index.h"
 #include "platform/tween.h"
 
 namespace pipkin {
@@ -24,11 +25,6 @@ void play(const Ref<ParticleSystem>& particles) {
     if (particles) particles->play();
 }
 
-template <class T>
-bool inRange(const std::vector<T>& list, int index) {
-    return index >= 0 && index < std::ssize(list);
-}
-
 }  // namespace
 
 void DecorationLvl3::onStarted() {
@@ -41,9 +37,9 @@ void DecorationLvl3::SelectCoatingLayer(int flavour) {
     // Once the filling is over the buttons are on their way out, and the cone must not come back.
     if (CanUpStop) return;
     withSounds([](SoundManager& sounds) { sounds.PlayButtonClickSound(); });
-    if (inRange(ToppartSp, flavour) && TopartImage) TopartImage->sprite = ToppartSp[flavour];
-    if (inRange(BottomPartSp, flavour) && BottomPart) BottomPart->sprite = BottomPartSp[flavour];
-    if (inRange(coneSp, flavour) && coneImageSp) coneImageSp->sprite = coneSp[flavour];
+    byIndex::showSprite(ToppartSp, flavour, TopartImage);
+    byIndex::showSprite(BottomPartSp, flavour, BottomPart);
+    byIndex::showSprite(coneSp, flavour, coneImageSp);
     ClickReferenceInt = flavour;
     tween(ConeOfFiller)
         .anchorMove(ConFillerFinalPosition, 0.75f)
@@ -124,9 +120,10 @@ void DecorationLvl3::coneAway() {
 // Stencil.
 
 void DecorationLvl3::SelectTensile(int kind) {
-    if (dropped_ || !inRange(tensileSp, kind)) return;
+    const Art* sprite = byIndex::at(tensileSp, kind);
+    if (dropped_ || !sprite) return;
     for (const Ref<Object>& drop : tensileDropRect) {
-        if (const auto picture = drop ? drop->get<SpriteRenderer>() : nullptr) picture->sprite = tensileSp[kind];
+        if (const auto picture = drop ? drop->get<SpriteRenderer>() : nullptr) picture->sprite = *sprite;
     }
     TensileDropFun();
 }
@@ -185,13 +182,13 @@ bool DecorationLvl3::finish() {
 }
 
 void DecorationLvl3::DecorationPiceDrop(int piece) {
-    if (finished_ || !inRange(Decorationpice, piece)) return;
+    if (finished_ || !byIndex::at(Decorationpice, piece)) return;
     withSounds([](SoundManager& sounds) { sounds.PlayButtonClickSound(); });
-    setActive(Decorationpice[piece], true);
+    byIndex::setActive(Decorationpice, piece, true);
     if (DecorationpiceHolds) {
         tween(DecorationpiceHolds).scale(1, 0.5f).ease(Ease::Flash);
-        if (inRange(DecorationpiceEndPosition, piece)) {
-            tween(DecorationpiceHolds).anchorMove(DecorationpiceEndPosition[piece], speed).ease(Ease::OutBounce);
+        if (const Vec2* landing = byIndex::at(DecorationpiceEndPosition, piece)) {
+            tween(DecorationpiceHolds).anchorMove(*landing, speed).ease(Ease::OutBounce);
         }
     }
     finish();
