@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "modes/cake/cake_fixture.h"
+#include "modes/cake/levels/fondant/dough_scenes.h"
 #include "modes/cake/levels/fondant/dough_steps.h"
 #include "modes/cake/levels/fondant/level_conteroller.h"
 
@@ -10,7 +11,10 @@ namespace {
 class FondantDough : public CakeTest {
 protected:
     FondantDough() {
-        options.scenes.push_back({306, "FundateCakeDecortionPart", [](Stage&) {}, Orientation::Portrait});
+        const auto portrait = Orientation::Portrait;
+        options.scenes.push_back({341, "FundateCakeDoughPrePare", buildFundateCakeDoughPrePare, portrait});
+        options.scenes.push_back({342, "FundateCakeDoughOnCake", buildFundateCakeDoughOnCake, portrait});
+        options.scenes.push_back({343, "FundateCakeDecortionPart", [](Stage&) {}, portrait});
     }
 
     long reports(std::string_view action, std::string_view phase) const {

@@ -2,6 +2,7 @@
 
 #include "modes/cake/cake_fixture.h"
 #include "modes/cake/levels/fondant/mixing_machine.h"
+#include "modes/cake/levels/fondant/mixing_scenes.h"
 
 namespace pipkin {
 namespace {
@@ -9,7 +10,10 @@ namespace {
 class FondantMixing : public CakeTest {
 protected:
     FondantMixing() {
-        options.scenes.push_back({305, "FundateCakeDoughPrePare", [](Stage&) {}, Orientation::Portrait});
+        const auto portrait = Orientation::Portrait;
+        options.scenes.push_back({339, "FundateCakeSugar", buildFundateCakeSugar, portrait});
+        options.scenes.push_back({340, "FundateCakeMachineMaxing", buildFundateCakeMachineMaxing, portrait});
+        options.scenes.push_back({341, "FundateCakeDoughPrePare", [](Stage&) {}, portrait});
     }
 
     /// How many custom events end with these words.

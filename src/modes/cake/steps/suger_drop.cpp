@@ -6,6 +6,7 @@
 #include "platform/tween.h"
 
 namespace pipkin {
+
 void SugerDrop::onCreated() {
     FlourMoveTransform->setActive(true);
     FlourMoveTransform->setAnchoredPosition(FlourInitialPos);

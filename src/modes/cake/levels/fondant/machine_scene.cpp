@@ -80,7 +80,10 @@ void addChoices(Node ui, LevelMixingMachine& step) {
         button.sprite("topper", mixer.topper).at(-40, 70).scale(0.35f);
         ++i;
     }
-    row.animate(Clip{0.4f}.scale({{0, 0.2f}, {0.4f, 1, Ease::OutBack}}).sound(0, "common/pop"));
+    row.animate(Clip{0.4f}
+                    .scale({{0, 0.2f}, {0.4f, 1, Ease::OutBack}})
+                    .sound(0, "common/pop")
+                    .sound(0.2f, "cake/say_choose_mixer"));
 }
 
 void addStart(Node ui, LevelMixingMachine& step) {

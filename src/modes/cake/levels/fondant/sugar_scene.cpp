@@ -36,11 +36,14 @@ void addSugarCup(Node ui, SugerDrop& step, const FondantBowl& bowl, Ref<Object> 
     const Node picture = holds.child("picture").angle(-kCupUpright);
     // A soft ring behind the cup marks it as ready to tap.
     step.DragObject = picture.sprite("ready", "common/touch_ring").scale(1.6f).inactive();
+    const Node heap = picture.sprite("heap", "cake/fondant/sugar_cup_heap");
     const Node picturedCup = picture.image("cup", "cake/fondant/sugar_cup").with<Button>();
     picturedCup.onClick(step, &SugerDrop::FlourBtnClickFun);
     step.Flourbtn = picturedCup.get<Button>();
-    step.FlourAnim =
-        holds.animate(Clip{0.6f}.rotate({{0, kCupUpright}, {0.6f, kCupTipped, Ease::OutBack}})).off<Animator>();
+    // It tips over the bowl, and the heap of sugar on it runs out while it pours.
+    Clip tipping{3};
+    tipping.rotate({{0, kCupUpright}, {0.6f, kCupTipped, Ease::OutBack}}).on(heap).fade({{1, 1}, {3, 0}});
+    step.FlourAnim = holds.animate(tipping).off<Animator>();
 
     step.FlourIndicator = tapHand(cup, "cake/say_tap_sugar").at(10, -40).inactive();
 
@@ -66,7 +69,6 @@ void buildFundateCakeSugar(Stage& stage) {
 
     const FondantBowl bowl = fondantBowl(ui, kBowlFrom, kBowlScale);
     const FondantBatter batter = fondantBatter(bowl, 0);
-    bowl.root.sound("cake/bowl_slide");
 
     const Node steps = ui.child("steps");
     const Node sugarStep = steps.child("sugar step").inactive();
