@@ -70,6 +70,8 @@ TEST_F(FondantDecoration, TheCreamPipesOnlyWhileHeldAndLetGoMidwayItWaits) {
     EXPECT_EQ(pulses(), paused);
     EXPECT_EQ(scene().BottomPart->fillAmount, piped);
     EXPECT_FALSE(scene().FillerAim->enabled());
+    // The hand comes back to ask for another hold.
+    EXPECT_TRUE(scene().IndicatorConeOfFillerIndicator->isActive());
 
     holdFiller(3.5f);
     EXPECT_TRUE(scene().CanUpStop);
