@@ -200,7 +200,7 @@ void addStencil(DecorationLvl3& scene, Node ui, Node corners, const DecoratedCak
     grid.hand->setActive(true);
     for (int i = 0; const Node button : grid.buttons) {
         // Each shaker shows its sprinkles on the label.
-        button.sprite("label", sprinkle(kSprinkles[i++])).at(0, -50).scale(1.3f).depth(-0.001f);
+        button.sprite("label", sprinkle(kSprinkles[i++])).at(0, -28).scale(0.9f).depth(-0.001f);
         button.onClick(scene, &DecorationLvl3::SelectTensile, i - 1);
     }
     lockChoices(grid, choices, 220);
