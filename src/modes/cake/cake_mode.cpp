@@ -2,6 +2,7 @@
 
 #include "core/hub/scene_order.h"
 #include "modes/cake/controller/game_controller.h"
+#include "modes/cake/levels/fondant/decoration/decorated_cake.h"
 
 namespace pipkin {
 namespace {
@@ -24,6 +25,7 @@ constexpr OrderedScene kCakeOrder[] = {
 
 void registerCakeMode() {
     addSceneOrder({"cake", kCakeOrder, kCakeHoldingScene});
+    addMadeFondantCake();
 }
 
 }  // namespace pipkin
