@@ -1,11 +1,20 @@
+#include <fmt/ranges.h>
+
 #include "core/dialogs/cake_mode_link.h"
 #include "core/kit/scene_switch.h"
 #include "modes/cake/cake_fixture.h"
+#include "modes/cake/events/step_report.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/sound/sound_manager.h"
 #include "platform/scene.h"
 
 namespace pipkin {
 namespace {
+
+/// Reports as soon as it is there, as a scene's first step does.
+class ReportingStep : public Behaviour {
+    void onEnabled() override { reportCakeAction("TapStart", "_TapSt"); }
+};
 
 class CakeFrameTest : public CakeTest {
 protected:
@@ -14,6 +23,7 @@ protected:
                                   [](Stage& stage) {
                                       cakeFrame(stage, {}, 2);
                                       createObject("Step").add<FakeStep>();
+                                      createObject("Tap").add<ReportingStep>();
                                   },
                                   Orientation::Portrait});
     }
@@ -30,6 +40,28 @@ TEST_F(CakeFrameTest, AStepSceneOpenedAloneRunsTheModeWithItsOwnDesignAndStays) 
     goTo("Alone");
     EXPECT_EQ(controller().CurrentLvlNo, 4);
     EXPECT_EQ(findAll<GameController>().size(), 1u);
+}
+
+TEST_F(CakeFrameTest, LeavingTheModeTakesTheControllerAndTheSoundPlayerAndTurnsBackToLandscape) {
+    launch("Alone");
+    tick();
+    ASSERT_TRUE(SoundManager::Instance);
+    EXPECT_EQ(engine().orientation(), Orientation::Portrait);
+    leaveCakeMode();
+    ASSERT_TRUE(runUntilScene(kHubScene, 2));
+    EXPECT_FALSE(GameController::Instance);
+    EXPECT_FALSE(SoundManager::Instance);
+    EXPECT_EQ(engine().orientation(), Orientation::Landscape);
+}
+
+TEST_F(CakeFrameTest, AStepSceneReportsItsProgressionAndItsStepsUnderItsOwnPrefixes) {
+    enterMode();
+    goTo("Alone");
+    goTo("Step");
+    const auto events = customEvents();
+    const std::vector<std::string> expected = {"Lvl1_Alone/Start", "Lvl1_Alone/_Alone_Scane/TapStart",
+                                               "Lvl1_Alone/Complete"};
+    EXPECT_FALSE(std::ranges::search(events, expected).empty()) << fmt::format("{}", fmt::join(events, ", "));
 }
 
 TEST_F(CakeFrameTest, BackInAStepLeadsHome) {

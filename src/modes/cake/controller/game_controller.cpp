@@ -5,6 +5,7 @@
 #include "core/dialogs/cake_mode_link.h"
 #include "core/kit/scene_switch.h"
 #include "core/kit/single_instance.h"
+#include "modes/cake/sound/sound_manager.h"
 #include "monetization/ads_manager.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
@@ -69,6 +70,7 @@ void GameController::ClaiRewardCallerFun() {
 
 void leaveCakeMode() {
     if (GameController::Instance) GameController::Instance->object().destroy();
+    if (SoundManager::Instance) SoundManager::Instance->object().destroy();
     switchScene(kHubScene);
 }
 

@@ -37,6 +37,8 @@ public:
     static inline PerRun<std::string> LevelName;
     static inline PerRun<std::string> LevelNameFirebase;
     static inline PerRun<std::string> SceneNameLvlWise;
+    /// Set while a medium rectangle is held up; nothing reads it.
+    static inline PerRun<bool> ShowPanalActive;
 
     // Order and level state.
     int LvlEncounterd = 1;
@@ -159,7 +161,8 @@ private:
     bool subscribed_ = false;
 };
 
-/// Leaves the cake mode for the hub. The controller goes first, so no later scene of the visit sees it.
+/// Leaves the cake mode for the hub. The controller and the sound player go first, so no later scene of the visit
+/// sees them.
 void leaveCakeMode();
 
 }  // namespace pipkin

@@ -1,4 +1,5 @@
 #include "modes/cake/controller/game_controller.h"
+#include "modes/cake/sound/sound_manager.h"
 #include "platform/services/haptics.h"
 
 namespace pipkin {
@@ -24,6 +25,12 @@ void GameController::stopStepLoops() {
     StopHeptic();
     for (const Ref<AudioSource>& source : stepLoops) {
         if (source) source->stop();
+    }
+    // A loop left on the sound player would also keep the next step's loop off its source.
+    if (SoundManager::Instance) {
+        for (const Ref<AudioSource>& source : SoundManager::Instance->stepLoopSources()) {
+            if (source) source->stop();
+        }
     }
 }
 

@@ -1,16 +1,20 @@
 #include "modes/cake/frame/cake_frame.h"
 
+#include <fmt/core.h>
+
 #include "core/dialogs/system_dialogs.h"
 #include "core/kit/players.h"
 #include "core/props/scene_frame.h"
 #include "core/props/sorting.h"
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/controller/step_scene.h"
+#include "modes/cake/sound/sound_manager.h"
 #include "platform/scene.h"
 
 namespace pipkin {
 
 void ensureCakeMode(int design) {
+    ensureSoundManager();
     if (GameController::Instance) return;
     Object& holder = createObject("GameController");
     GameController& controller = holder.add<GameController>();
@@ -23,7 +27,13 @@ CakeFrame cakeFrame(Stage& stage, Art backdrop, int design) {
     if (backdrop) stage.backdrop(backdrop);
     addSystemDialogs(stage);
     addIdleCountdown(stage);
-    stage.root("step scene").add<StepScene>();
+    // The scene word and the prefixes come first, so that the steps' first reports carry them.
+    const Node reports = stage.root("step scene").with<StepScene>().with<ScenenamelvlWise>();
+    auto& events = reports.add<GameEvents>();
+    // A controller made just now for a scene opened alone wakes only after the build.
+    const int levelDesign = GameController::Instance ? GameController::Instance->CurrentLvlNo : design;
+    events.ProgressionStartEvent = fmt::format("Lvl{}_{}", levelDesign, activeScene().name);
+    events.isPrgessionStart = events.isProgressionComplete = true;
     const Node world = stage.root("world");
     const Node ui = stage.canvas("Canvas").order(kUiOrder);
     const Node corners = stage.canvas("corners").layer(Layer::Layer4);
@@ -31,7 +41,7 @@ CakeFrame cakeFrame(Stage& stage, Art backdrop, int design) {
         playClick();
         loadScene(kCakeHomeScene);
     });
-    return {world, ui, back};
+    return {world, ui, back, events};
 }
 
 }  // namespace pipkin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modes/cake/events/game_events.h"
 #include "platform/stage.h"
 
 namespace pipkin {
@@ -15,13 +16,17 @@ struct CakeFrame {
     Node ui;
     /// Top left; it leads to Home.
     Node back;
+    /// The scene's progression, reported as it comes up and as it goes, under the funnel name
+    /// "Lvl" + the order's design + "_" + the scene's name. A scene may add design events.
+    Ref<GameEvents> events;
 };
 
 /// The mode's persistent objects, made when a scene is opened without the mode's entry: then that scene's
 /// `design` makes the order. When the mode is running, nothing happens.
 void ensureCakeMode(int design);
 
-/// Builds a portrait step scene's frame over `backdrop`, with the exit dialog, and makes sure the mode is running.
+/// Builds a portrait step scene's frame over `backdrop`, with the exit dialog and the scene's reports, and makes sure
+/// the mode is running.
 CakeFrame cakeFrame(Stage& stage, Art backdrop, int design);
 
 }  // namespace pipkin

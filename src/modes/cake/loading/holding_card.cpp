@@ -7,6 +7,7 @@
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/loading/loading_bar.h"
+#include "modes/cake/sound/sound_manager.h"
 #include "platform/clip.h"
 #include "platform/scene.h"
 
@@ -68,6 +69,7 @@ void HoldingCard::goHomeIfNothingPending() {
 
 void buildCakeEntryScene(Stage& stage) {
     bakingCard(stage);
+    ensureSoundManager();
     Object& holder = createObject("GameController");
     holder.add<GameController>();
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/stage.h"
+
+namespace pipkin {
+
+/// The bakery kitchen of the fondant scenes, standing up: a tiled wall with a window, and a worktop.
+inline constexpr std::string_view kFondantKitchen = "cake/kitchen/backdrop";
+/// The top of the worktop, in canvas pixels from the middle of the frame.
+inline constexpr float kWorktopY = -380;
+
+/// The fondant level's mixing bowl, from its back to its front.
+struct FondantBowl {
+    /// It moves as a whole.
+    Node root;
+    /// What is in the bowl, between the back and the front.
+    Node contents;
+    /// What falls into it, in front of the contents and behind the bowl's front.
+    Node falling;
+};
+
+/// A pink bowl standing on the worktop, with its shadow.
+FondantBowl fondantBowl(Node canvas, Vec2 at, float scale);
+
+}  // namespace pipkin
