@@ -2,6 +2,8 @@
 
 #include "core/hub/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
+#include "modes/cake/home/home_screen.h"
+#include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
 
@@ -51,6 +53,11 @@ std::vector<SceneInfo> allScenes() {
         {32, "AdTestScene", buildAdTestScene},
 
         // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
+
+        // Cake: 35 on, all upright.
+        {35, "Loading_Tortivo", buildCakeEntryScene, Orientation::Portrait},
+        {36, "Home", buildCakeHomeScene, Orientation::Portrait},
+        {37, "LoadinginGame", buildCakeHoldingScene, Orientation::Portrait},
     };
 }
 
