@@ -195,7 +195,7 @@ Figure buildFigure(Node parent, int number) {
     const Parts parts{look, swapsOf(look)};
     const Build build = look.grownUp ? kGrownUp : kChild;
 
-    const Node root = parent.child("MyChar");
+    const Node root = parent.child("MyChar/" + std::to_string(number));
     const Node body = root.pixelSpace("pixels").child("body");
     if (!look.grownUp) body.scale(kChildScale);
     groundShadow(body, build.hipHalf * 2 + 150).at(0, 2);
