@@ -14,7 +14,7 @@ class CakeHome : public CakeTest {
 protected:
     CakeHome() {
         home = buildCakeHomeScene;
-        options.scenes.push_back({338, "FundateCakePart1", [](Stage&) {}, Orientation::Portrait});
+        useScene({338, "FundateCakePart1", [](Stage&) {}, Orientation::Portrait});
     }
 
     MainMenucharacter& screen() { return *MainMenucharacter::_instance; }
