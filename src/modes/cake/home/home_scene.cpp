@@ -139,6 +139,49 @@ Node addDayCard(MainMenucharacter& home, Node canvas) {
     return card;
 }
 
+/// The door, the customers behind the counter, the cakes served on it, and the shop's sounds.
+void addShop(MainMenucharacter& home, Node world) {
+    home.mainCamera = world;
+    const Node door = world.sprite("door", "cake/home/door_closed").at(4.2f, 1.1f).order(kDoorOrder);
+    home.door = door;
+    home.doorClosed = "cake/home/door_closed";
+    home.doorOpen = "cake/home/door_open";
+    const Node customers = world.child("charObj").at(kCustomersAt).scale(kCustomersScale);
+    home.charObj = customers;
+    home.DestinationofChar = customers.child("DestinationofChar").at(kStandingX, 0);
+    nameCustomerArt(world);
+    const Node counter = world.sprite("counter", "cake/home/counter").at(0, -9.8f).order(kCounterOrder);
+    home.BG_main_table = counter;
+    const Node counterTop = world.child("counter top").at(-2.2f, -1.92f).order(kCakeOrder);
+    for (int order = 1; order <= kOrderCount; ++order) home.CakesMadeON.push_back(servedCake(counterTop, order));
+    const Node hearts = counterTop.particles("hearts", heartPuff()).inactive();
+    home.CakeMoveAnim = hearts.animate(Clip{1}.active({{0, true}})).off<Animator>();
+
+    home.footStepSound = world.loopingSound("common/footsteps", 0.6f);
+    home.DoorOpen = world.sound("common/door", 0.7f);
+    home.doorSound = world.sound("cake/door_bell", 0.8f);
+    home.thouughtSound = world.sound("common/pop");
+}
+
+/// What the customer says and thinks of.
+void addBubbles(MainMenucharacter& home, Node canvas) {
+    home.worldCanvas = canvas;
+    const Node bubble = canvas.child("thoughtBubble").at(-60, 600).inactive();
+    bubble.sprite("bubble", "cake/home/speech_bubble").scale(0.8f);
+    home.dialogText = bubble.text("dialogText", "", 42).at(0, 30).inactive();
+    home.thankyouText = bubble.text("thankyouText", "", 42).at(0, 30).inactive();
+    home.thoughtBubble = bubble;
+
+    const Node cloud = canvas.child("CakeRectParent").anchor(Anchor::Left).at(-791, 160);
+    cloud.sprite("cloud", "cake/home/thought_cloud").at(200, 0).scale(0.8f);
+    for (int order = 1; order <= kOrderCount; ++order) {
+        const Node cake =
+            cloud.sprite(fmt::format("CakesOnBubble_{}", order), fmt::format("cake/home/cakes/order{}", order));
+        home.CakesOnBubble.push_back(cake.at(184, 10).scale(0.62f).inactive());
+    }
+    home.CakeRectParent = cloud;
+}
+
 }  // namespace
 
 void buildCakeHomeScene(Stage& stage) {
@@ -162,45 +205,9 @@ void buildCakeHomeScene(Stage& stage) {
     home.speed = kWalkingSpeed;
     home.BG_main = backdrop;
 
-    const Node world = stage.root("world");
-    home.mainCamera = world;
-    const Node door = world.sprite("door", "cake/home/door_closed").at(4.2f, 1.1f).order(kDoorOrder);
-    home.door = door;
-    home.doorClosed = "cake/home/door_closed";
-    home.doorOpen = "cake/home/door_open";
-    const Node customers = world.child("charObj").at(kCustomersAt).scale(kCustomersScale);
-    home.charObj = customers;
-    home.DestinationofChar = customers.child("DestinationofChar").at(kStandingX, 0);
-    nameCustomerArt(world);
-    const Node counter = world.sprite("counter", "cake/home/counter").at(0, -9.8f).order(kCounterOrder);
-    home.BG_main_table = counter;
-    const Node counterTop = world.child("counter top").at(-2.2f, -1.92f).order(kCakeOrder);
-    for (int order = 1; order <= kOrderCount; ++order) home.CakesMadeON.push_back(servedCake(counterTop, order));
-    const Node hearts = counterTop.particles("hearts", heartPuff()).inactive();
-    home.CakeMoveAnim = hearts.animate(Clip{1}.active({{0, true}})).off<Animator>();
-
-    home.footStepSound = world.loopingSound("common/footsteps", 0.6f);
-    home.DoorOpen = world.sound("common/door", 0.7f);
-    home.doorSound = world.sound("cake/door_bell", 0.8f);
-    home.thouughtSound = world.sound("common/pop");
-
+    addShop(home, stage.root("world"));
     const Node canvas = stage.canvas("worldCanvas").order(kUiOrder);
-    home.worldCanvas = canvas;
-    const Node bubble = canvas.child("thoughtBubble").at(-60, 600).inactive();
-    bubble.sprite("bubble", "cake/home/speech_bubble").scale(0.8f);
-    home.dialogText = bubble.text("dialogText", "", 42).at(0, 30).inactive();
-    home.thankyouText = bubble.text("thankyouText", "", 42).at(0, 30).inactive();
-    home.thoughtBubble = bubble;
-
-    const Node cloud = canvas.child("CakeRectParent").anchor(Anchor::Left).at(-791, 160);
-    cloud.sprite("cloud", "cake/home/thought_cloud").at(200, 0).scale(0.8f);
-    for (int order = 1; order <= kOrderCount; ++order) {
-        const Node cake =
-            cloud.sprite(fmt::format("CakesOnBubble_{}", order), fmt::format("cake/home/cakes/order{}", order));
-        home.CakesOnBubble.push_back(cake.at(184, 10).scale(0.62f).inactive());
-    }
-    home.CakeRectParent = cloud;
-
+    addBubbles(home, canvas);
     const Node slot = canvas.child("play slot").at(0, -850);
     const Node play = slot.button("playBtn_new", "common/play").at(0, -800).scale(1.6f);
     play.onClick(home, &MainMenucharacter::playBtnFun);
