@@ -92,7 +92,7 @@ TEST_F(CakeHome, AFinishedCakeIsServedAndThankedThenTheNextCustomerComesAfterThe
     EXPECT_EQ(figure(), "MyChar/0");
     EXPECT_THAT(customEvents(), testing::Contains(testing::HasSubstr("customer_char_1_CakeGiven")));
     run(5);
-    EXPECT_EQ(screen().thankyouText->text, "This Ice-cream cake looks delicious");
+    EXPECT_EQ(screen().thankyouText->text, "This Ice-cream cake\nlooks delicious");
 
     // She leaves with the cake while the rate panel is offered; nobody comes until it is closed.
     run(4);
@@ -176,6 +176,22 @@ TEST_F(CakeHome, LeavingFromHomeEndsTheModeAtTheHub) {
     EXPECT_TRUE(runUntilScene("GameSelection", 10));
     EXPECT_FALSE(GameController::Instance);
     EXPECT_FALSE(SoundManager::Instance);
+}
+
+TEST(CakeBubble, LongLinesBreakAtASpaceAndShortOnesStandAsTheyAre) {
+    struct Case {
+        std::string_view text, shown;
+    };
+    for (const auto& [text, shown] : std::initializer_list<Case>{
+             {"This Ice-cream cake looks delicious", "This Ice-cream cake\nlooks delicious"},
+             {"I\u2019m here for a\ncolorful unicorn cake\nplease!",
+              "I\u2019m here for a\ncolorful unicorn cake\nplease!"},
+             {"This unicorn cake is great, Thanks for making my day",
+              "This unicorn cake is\ngreat, Thanks for\nmaking my day"},
+             {"I am so excited\n to taste it", "I am so excited\n to taste it"},
+         }) {
+        EXPECT_EQ(wrapForBubble(text), shown) << text;
+    }
 }
 
 }  // namespace

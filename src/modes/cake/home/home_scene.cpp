@@ -47,7 +47,7 @@ std::vector<Counter> counters() {
 
 Node panelBoard(Node canvas, std::string_view name, Vec2 size) {
     const Node panel = canvas.child(name).order(kPanelOrder).inactive();
-    panel.colorRect("shade", kScreenCover, kShade).stretch().with<Button>().get<Button>().quiet = true;
+    panel.colorRect("shade", kScreenCover, kShade).with<Button>().get<Button>().quiet = true;
     panel.panel("board", "common/dialogs/panel", size, kDialogPanelBorder)
         .animate(Clip{0.35f}.scale({{0, 0}, {0.35f, 1, Ease::OutBack}}).sound(0, "cake/popup_open"));
     return panel;
@@ -88,13 +88,14 @@ void addPanels(MainMenucharacter& home, Node canvas, Art backdrop, Art counter) 
 }
 
 void addRatePanel(MainMenucharacter& home, Node canvas) {
-    constexpr Vec2 kSize{980, 640};
+    constexpr Vec2 kSize{1000, 560};
     const Node panel = panelBoard(canvas, "RateUsPanal", kSize).order(kRateOrder);
     const Node board = *panel->findChild("board");
     const Art unlit{"common/closing/star", {{0xFFD24A, 0xEDE6F7}, {0xF2B62B, 0xDCD2EC}, {0xC98A12, 0xB9B2CF}}};
+    board.sprite("cupcake", "common/dialogs/cupcake").at(0, 150);
     for (int star = 0; star < 5; ++star) {
         const Node button =
-            board.button(fmt::format("star_{}", star), unlit).at(-340 + 170 * float(star), 10).scale(0.3f);
+            board.button(fmt::format("star_{}", star), unlit).at(-370 + 185 * float(star), -70).scale(0.36f);
         const Node lit = button.sprite("lit", "common/closing/star");
         lit.animate(Clip{0.3f}.scale({{0, 0}, {0.2f, 1.25f, Ease::OutBack}, {0.3f, 1}}).sound(0, "common/pop"));
         home.rateStars.push_back(lit);
@@ -217,6 +218,8 @@ void buildCakeHomeScene(Stage& stage) {
 
     const Node corners = stage.canvas("corners").layer(Layer::Layer4);
     const Node back = backButton(corners).onClick(home, &MainMenucharacter::goToSelectionScene);
+    // Here it leads on to the hub once a cake is served, and the hand may show it.
+    back->name = "hubBtn";
     home.backHand = tapHand(back).at(20, -30).inactive();
     settingsPanel(corners);
     corners.child("shop")

@@ -65,6 +65,33 @@ Animator& animatorOf(const Ref<Object>& figure) {
     return *figure->findChild("pixels")->findChild("body")->get<Animator>();
 }
 
+/// What fits on a line of the bubble.
+constexpr std::size_t kLineLength = 21;
+
+}  // namespace
+
+std::string wrapForBubble(std::string_view text) {
+    std::string out(text);
+    std::size_t lineStart = 0, lastSpace = std::string::npos;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '\n') {
+            lineStart = i + 1;
+            lastSpace = std::string::npos;
+            continue;
+        }
+        if (out[i] == ' ') lastSpace = i;
+        if (codePointCount(std::string_view(out).substr(lineStart, i + 1 - lineStart)) > kLineLength &&
+            lastSpace != std::string::npos && lastSpace > lineStart) {
+            out[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return out;
+}
+
+namespace {
+
 template <class List>
 auto* at(List& list, int index) {
     return index >= 0 && index < std::ssize(list) ? &list[std::size_t(index)] : nullptr;
@@ -194,8 +221,8 @@ Routine MainMenucharacter::comeInCustomer() {
 
     playSound(thouughtSound);
     co_await tween(playBtn_new).anchorMove(kPlayButtonAt, 0.75f).ease(Ease::OutBack);
-    // After a served cake the hand shows the way back to the hub first.
-    playHand->setActive(!backHand->isActive());
+    // After a served cake the hand shows the way back to the hub first; play still starts the next order.
+    (served_ ? backHand : playHand)->setActive(true);
     co_await showDayLabel();
 }
 
@@ -208,7 +235,7 @@ Routine MainMenucharacter::speak(Ref<Text> into, std::string text, float seconds
         // The music comes back once the customer has spoken, not after a clip as long as the music itself.
         player->FadeOutBgSound(voice);
     }
-    co_await typeOut(into, std::move(text), secondsEach);
+    co_await typeOut(into, wrapForBubble(text), secondsEach);
 }
 
 Routine MainMenucharacter::showDayLabel() {
@@ -292,8 +319,7 @@ Routine MainMenucharacter::NewCustomerCameIn() {
     while (game.ShowRateUsPanalTrue) co_await nextFrame();
     co_await seconds(offered ? 0.7f : 0.01f);
     if (game.CheckAbTextingForNewLvlAfterStart()) SetSceneToLoad();
-    // The child has seen the cake served: the hub is now the way on, and play still starts the next order.
-    backHand->setActive(true);
+    served_ = true;
     co_await comeInCustomer();
 }
 

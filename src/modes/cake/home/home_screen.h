@@ -118,7 +118,12 @@ private:
     void step(Walk& walk, float dt) const;
 
     Walk in_, out_;
+    /// A cake has been served in this visit.
+    bool served_ = false;
 };
+
+/// Breaks the lines of a customer's words that would run out of the speech bubble, at a space.
+std::string wrapForBubble(std::string_view text);
 
 /// The home screen of the cake mode, in portrait.
 void buildCakeHomeScene(Stage& stage);
