@@ -5,6 +5,7 @@
 #include "modes/cake/sound/sound_manager.h"
 #include "platform/graphics.h"
 #include "platform/prefs.h"
+#include "platform/templates.h"
 
 namespace pipkin {
 namespace {
@@ -115,6 +116,27 @@ TEST_F(CakeHome, AFinishedCakeIsServedAndThankedThenTheNextCustomerComesAfterThe
     EXPECT_TRUE(screen().backHand->isActive());
     EXPECT_FALSE(screen().playHand->isActive());
     EXPECT_EQ(prefs().getInt(cakeKeys::kRateOffered, 0), 1);
+}
+
+TEST_F(CakeHome, TheServedCakeIsTheOneTheChildMadeWhenItsDesignCanShowIt) {
+    saved.setInt(cakeKeys::kRateOffered, 1);
+    enterMode();
+    addTemplate("MadeCake/3", [](Node parent) { return parent.child("made cake"); });
+    waitForOrder();
+    controller().IsObjectActive = {true};
+    finishOrder();
+    const Ref<Object> served = screen().CakesMadeON[0];
+    EXPECT_TRUE(served->findChild("made cake"));
+    EXPECT_FALSE(served->findChild("cake"));
+
+    // Without a snapshot there is nothing to dress, and the ordered cake stands in.
+    run(20);
+    tap(*screen().playBtn_new);
+    ASSERT_TRUE(runUntilScene("FundateCakePart1", 2));
+    controller().IsObjectActive.clear();
+    controller().SetPrefes();
+    goTo(kCakeHomeScene);
+    EXPECT_TRUE(screen().CakesMadeON[1]->findChild("cake"));
 }
 
 TEST_F(CakeHome, TheRatePanelIsOfferedOncePerInstall) {

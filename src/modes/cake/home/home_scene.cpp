@@ -112,9 +112,11 @@ void addRatePanel(MainMenucharacter& home, Node canvas) {
 /// The ordered cake on the counter, or the cake the child made when its design can show it.
 Node servedCake(Node counterTop, int order) {
     const Node holder = counterTop.child(fmt::format("CakesMadeON_{}", order)).inactive();
-    const int design = kOrderDesigns[order - 1];
-    const std::string made = fmt::format("MadeCake/{}", design);
-    const bool snapshot = GameController::Instance && !GameController::Instance->IsObjectActive.empty();
+    // The design that made the cake is the one the controller still holds from the order's start: an order whose
+    // own design is not built yet was made by another.
+    const Ref<GameController> game = GameController::Instance;
+    const std::string made = fmt::format("MadeCake/{}", game ? game->CurrentLvlNo : kOrderDesigns[order - 1]);
+    const bool snapshot = game && !game->IsObjectActive.empty();
     if (snapshot && hasTemplate(made)) {
         instantiate(made, holder);
     } else {
