@@ -237,9 +237,9 @@ void buildCakeHomeScene(Stage& stage) {
         .scale(0.8f)
         .onClick(home, &MainMenucharacter::backgroundBtnFun);
 
-    const Node panels = stage.canvas("panels").order(kPanelOrder);
-    addPanels(home, panels, "cake/home/backdrop", "cake/home/counter");
-    addRatePanel(home, panels);
+    // On the corners' canvas, so that a panel covers the buttons that would open another.
+    addPanels(home, corners, "cake/home/backdrop", "cake/home/counter");
+    addRatePanel(home, corners);
     sceneFader(stage.canvas("fader").order(kRateOrder + 50));
 }
 
