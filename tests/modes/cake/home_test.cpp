@@ -1,6 +1,7 @@
 #include <string>
 
 #include "modes/cake/cake_fixture.h"
+#include "modes/cake/home/customers.h"
 #include "modes/cake/home/home_screen.h"
 #include "modes/cake/sound/sound_manager.h"
 #include "platform/graphics.h"
@@ -198,6 +199,23 @@ TEST_F(CakeHome, LeavingFromHomeEndsTheModeAtTheHub) {
     EXPECT_TRUE(runUntilScene("GameSelection", 10));
     EXPECT_FALSE(GameController::Instance);
     EXPECT_FALSE(SoundManager::Instance);
+}
+
+TEST_F(CakeHome, CustomersBlinkForAFifthOfASecondEveryTwoSeconds) {
+    enterMode();
+    blinkeye& blink = *screen().instantiatedChr->get<blinkeye>();
+    const Ref<Object> closed = blink.eye;
+    const auto shutAt = [&](float seconds) {
+        run(seconds);
+        return closed->isActive();
+    };
+    EXPECT_FALSE(shutAt(1.9f));
+    EXPECT_TRUE(shutAt(0.2f));
+    EXPECT_FALSE(shutAt(0.2f));
+    blink.stopco();
+    EXPECT_FALSE(shutAt(3));
+    blink.startco();
+    EXPECT_TRUE(shutAt(2.1f));
 }
 
 TEST(CakeBubble, LongLinesBreakAtASpaceAndShortOnesStandAsTheyAre) {
