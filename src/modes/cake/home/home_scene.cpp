@@ -169,7 +169,7 @@ void addShop(MainMenucharacter& home, Node world) {
 /// What the customer says and thinks of.
 void addBubbles(MainMenucharacter& home, Node canvas) {
     home.worldCanvas = canvas;
-    const Node bubble = canvas.child("thoughtBubble").at(-60, 600).inactive();
+    const Node bubble = canvas.child("thoughtBubble").at(0, 600).inactive();
     bubble.sprite("bubble", "cake/home/speech_bubble").scale(0.8f);
     home.dialogText = bubble.text("dialogText", "", 42).at(0, 30).inactive();
     home.thankyouText = bubble.text("thankyouText", "", 42).at(0, 30).inactive();
