@@ -61,7 +61,8 @@ TEST_F(CakeFrameTest, AStepSceneReportsItsProgressionAndItsStepsUnderItsOwnPrefi
     const auto events = customEvents();
     const std::vector<std::string> expected = {"Lvl1_Alone/Start", "Lvl1_Alone/_Alone_Scane/TapStart",
                                                "Lvl1_Alone/Complete"};
-    EXPECT_FALSE(std::ranges::search(events, expected).empty()) << fmt::format("{}", fmt::join(events, ", "));
+    EXPECT_NE(std::search(events.begin(), events.end(), expected.begin(), expected.end()), events.end())
+        << fmt::format("{}", fmt::join(events, ", "));
 }
 
 TEST_F(CakeFrameTest, BackInAStepLeadsHome) {

@@ -1,0 +1,274 @@
+// The fondant dough's two scenes: tipped out of the bowl onto the floured table and rolled flat there, then laid
+// over the cake and smoothed down over its sides, both by holding the rolling pin.
+
+#include "modes/cake/levels/fondant/dough_scenes.h"
+
+#include "core/props/hands.h"
+#include "core/props/pouring.h"
+#include "core/props/scene_frame.h"
+#include "core/props/sparkles.h"
+#include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/fondant/dough_steps.h"
+#include "modes/cake/levels/fondant/fondant_cake.h"
+#include "modes/cake/levels/fondant/fondant_kitchen.h"
+#include "modes/cake/levels/fondant/level_conteroller.h"
+
+namespace pipkin {
+namespace {
+
+constexpr Color kFlour = rgb(0xFFFDF8);
+constexpr int kPinOrder = 40;
+
+/// Where the bowl stands, and where it waits out of sight.
+constexpr Vec2 kBowlAt{0, -150}, kBowlAway{1150, -150};
+constexpr float kBowlScale = 1.0f;
+/// The floured patch of the table, where the dough lands.
+constexpr Vec2 kTableAt{0, -650};
+/// The pin's place on the dough, and where it comes from.
+constexpr Vec2 kPinOnDough{0, -640}, kPinAway{1150, -640};
+
+/// How long the dough takes to roll flat, held.
+constexpr float kRollSeconds = 4;
+/// From here on the rolling goes on by itself.
+constexpr float kRollsOnAfter = 3.4f;
+
+constexpr Vec2 kCakeAt{0, -420};
+constexpr float kCakeScale = 1.3f;
+/// The top of the cake, where the rolled sheet lands, and the pin's place over the cake.
+constexpr Vec2 kCakeTop{0, -120};
+/// Where the rolled sheet flies in from.
+constexpr Vec2 kSheetFrom{-900, 500};
+constexpr Vec2 kPinOnCake{0, -190}, kPinOffCake{-1150, -190}, kPinLiftedAway{1150, 0};
+constexpr float kSmoothSeconds = 4;
+constexpr float kSmoothsOnAfter = 3.4f;
+
+ParticleStyle flourPuffs() {
+    return {.art = {"common/pour/puff"},
+            .colors = {kFlour.withAlpha(0.85f)},
+            .rate = 9,
+            .loop = true,
+            .area = {520, 60},
+            .speed = {40, 120},
+            .direction = {20, 160},
+            .scale = {0.5f, 0.9f},
+            .endScale = 2,
+            .fadeOut = 0.6f};
+}
+
+ParticleStyle pinTrail() {
+    ParticleStyle style = flourPuffs();
+    style.rate = 16;
+    style.area = {60, 100};
+    style.scale = {0.3f, 0.5f};
+    style.autoPlay = true;
+    return style;
+}
+
+/// The pin rolls to and fro about its place, a little up and down the dough, for `seconds`.
+Clip rollToAndFro(Node roller, float seconds, float reach, float lift) {
+    std::vector<Key<Vec2>> keys{{0, {0, 0}}};
+    const int strokes = int(seconds * 2);
+    for (int i = 1; i < strokes; ++i) {
+        const float side = i % 2 ? -1.0f : 1.0f;
+        keys.push_back({float(i) * seconds / float(strokes), {side * reach, side * lift}});
+    }
+    keys.push_back({seconds, {0, 0}});
+    Clip clip{seconds};
+    clip.on(roller).moveBy(keys);
+    return clip;
+}
+
+/// The rolling pin, waiting at `away`, on its touch area, which carries the rolling step and is switched off until
+/// its turn.
+struct Pin {
+    Node root;
+    Node area;
+    Node roller;
+    Node hand;
+};
+
+Pin rollingPin(Node ui, Vec2 away, Sound prompt) {
+    const Node root = ui.child("rolling pin").at(away).order(kPinOrder);
+    // The area is larger than the pin, so that a finger that slips as the pin rolls keeps it.
+    const Node area = root.child("touch area").box2D({760, 280}).inactive();
+    const Node roller = area.child("roller");
+    groundShadow(roller, 560).at(0, -70);
+    roller.sprite("pin", "cake/fondant/rolling_pin");
+    const Node hand = holdHand(area, prompt).inactive();
+    return {root, area, roller, hand};
+}
+
+// The table.
+
+/// The bowl of dough, coming in from the side, which tips the dough out onto the flour when it is tapped.
+void addBowl(Node ui, DoughPrePareRub& step, Node onTable) {
+    const FondantBowl bowl = fondantBowl(ui, kBowlAway, kBowlScale);
+    step.Rectbowl = bowl.root;
+    step.Pos = kBowlAt;
+    const Node inBowl =
+        bowl.contents.sprite("dough", "cake/fondant/dough_ball").at(0, 40).scale(0.85f).order(kInBowlOrder);
+    step.RubOf = inBowl;
+    step.RubOn = onTable;
+
+    // The whole bowl takes the tap, through its pictures.
+    for (const char* part : {"back", "front"}) {
+        if (const Ref<Object> picture = bowl.root->findChild(part)) {
+            picture->get<SpriteRenderer>()->catchesTouches = true;
+        }
+    }
+    const Node button = bowl.root.with<Button>().off<Button>();
+    button.onClick(step, &DoughPrePareRub::DropDoeonFlore);
+    step.ClickAbleBtn = button.get<Button>();
+    step.ClickIndi = tapHand(bowl.root, "cake/say_tap_dough_bowl").at(40, -80).inactive();
+    step.DropClip = bowl.root.sound("cake/dough_drop");
+
+    // Lifted and tipped over the flour, the dough slides out; then the bowl goes back the way it came.
+    Clip tip{2.0f};
+    tip.move({{0, kBowlAt},
+              {0.45f, kBowlAt + Vec2{200, 160}, Ease::OutQuad},
+              {1.1f, kBowlAt + Vec2{200, 160}},
+              {2.0f, kBowlAway, Ease::InQuad}})
+        .rotate({{0, 0}, {0.45f, 115, Ease::OutBack}, {1.1f, 115}, {1.5f, 0}})
+        .sound(0.1f, "common/whoosh", 0.6f)
+        .event(0.55f, step, &DoughPrePareRub::PlayOnRub);
+    // Its shadow stays on the worktop as it is lifted.
+    tip.on(bowl.root->child(0)).fade({{0, 1}, {0.2f, 0}});
+    step.BowlDropAnim = bowl.root.animate(tip).off<Animator>();
+}
+
+/// The dough as it lands on the table, and its two looks: a round lump that flattens and widens as it is rolled,
+/// and the flat sheet that it becomes.
+Node addDoughOnTable(Node ui, DoughPrePareRub& drop, DoghDragScripts& rolling, Ref<Object> rollingStep) {
+    const Node dough = ui.child("dough on the table").at(kTableAt).order(20).inactive();
+    const Node layers = dough.child("layers");
+    const Node sheet = layers.sprite("sheet", "cake/fondant/dough_sheet").at(0, -10).scale(0.45f, 0.4f).alpha(0);
+    const Node lump = layers.sprite("lump", "cake/fondant/dough_ball").pivot(Anchor::Bottom).at(0, -110).scale(0.85f);
+
+    // It falls from the bowl's mouth and squashes on the flour; then the pin comes.
+    Clip land{0.9f};
+    land.moveBy({{0, {-60, 560}}, {0.35f, {0, 0}, Ease::InQuad}})
+        .on(lump)
+        .stretch({{0.35f, {0.85f, 0.85f}}, {0.5f, {1.0f, 0.65f}}, {0.75f, {0.85f, 0.85f}, Ease::OutBack}})
+        .on(rollingStep)
+        .active({{0, false}, {0.9f, true}});
+    ParticleStyle dust = flourPuffs();
+    dust.burst = 12;
+    dust.rate = 0;
+    dust.loop = false;
+    dust.area = {360, 40};
+    const Ref<ParticleSystem> landingDust = ui.particles("landing dust", dust).at(kTableAt).order(21);
+    land.event(0.35f, drop, &DoughPrePareRub::PlaySoundOfDrop).event(0.35f, landingDust, &ParticleSystem::play);
+    dough.animate(land);
+
+    // Rolled, the lump spreads and sinks into a sheet, which grows out to the edges of the flour.
+    Clip flatten{kRollSeconds};
+    flatten.on(lump)
+        .stretch({{0, {0.85f, 0.85f}}, {1.4f, {1.05f, 0.55f}}, {2.6f, {1.25f, 0.25f}}})
+        .fade({{2.2f, 1}, {2.6f, 0}})
+        .on(sheet)
+        .stretch({{0, {0.45f, 0.4f}}, {1.4f, {0.7f, 0.6f}}, {kRollSeconds, {1.3f, 1.25f}}})
+        .fade({{0.2f, 0}, {0.6f, 1}});
+    rolling.FinallayerAnim = {layers.animate(flatten).off<Animator>().get<Animator>()};
+    return dough;
+}
+
+void addRolling(DoghDragScripts& step, const Pin& pin, Node ui) {
+    step.RullerRectTransfrom = pin.root;
+    step.Pos = kPinOnDough;
+    step.Indicator = pin.hand;
+    step.trails = pin.area.particles("trail", pinTrail()).at(300, -30).order(kPinOrder - 1);
+    step.RupingParticle = ui.particles("flour puffs", flourPuffs()).at(kTableAt + Vec2{0, -20}).order(kPinOrder - 1);
+    step.RubingClip = pin.root.sound("cake/dough_rolling");
+    step.ToolFinash = pin.root.sound("common/success");
+    step.FlourFinishParticle = sparkles(ui, 1.8f).at(kTableAt).order(kPinOrder + 1);
+
+    Clip rolling = rollToAndFro(pin.roller, kRollSeconds, 170, 35);
+    rolling.event(kRollsOnAfter, step, &DoghDragScripts::CanDiableOnUp)
+        .event(kRollSeconds, step, &DoughRolling::EndOfParticle);
+    step.LayerRubbingAnim = pin.root.animate(rolling).off<Animator>().get<Animator>();
+}
+
+// The cake.
+
+/// The rolled sheet, flying in from the side and falling onto the cake, where it drapes over the top.
+void addSheetLanding(Node ui, const FondantCake& cake, Ref<Object> smoothingStep) {
+    // The landing plays on a holder that stays, as the sheet itself goes when it lands.
+    const Node landing = ui.child("sheet landing");
+    const Node sheet = landing.sprite("rolled sheet", "cake/fondant/dough_sheet").at(kSheetFrom).scale(1.1f).order(30);
+    Clip fly{1.6f};
+    fly.on(sheet)
+        .move({{0.3f, kSheetFrom}, {1.1f, kCakeTop + Vec2{0, 60}, Ease::OutQuad}})
+        .rotate({{0.3f, -25}, {1.1f, 0}})
+        .stretch({{1.1f, {1.1f, 1.1f}}, {1.25f, {1.2f, 0.7f}}})
+        .active({{1.25f, false}})
+        .sound(0.3f, "cake/sheet_lay")
+        .on(cake.drape)
+        .active({{1.25f, true}})
+        .stretch({{1.25f, {1.05f, 0.9f}}, {1.5f, {1, 1}, Ease::OutBack}})
+        .on(smoothingStep)
+        .active({{0, false}, {1.6f, true}});
+    landing.animate(fly);
+}
+
+void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& cake, Node ui) {
+    step.RullerRectTransfrom = pin.root;
+    step.Pos = kPinOnCake;
+    step.Indicator = pin.hand;
+    step.RubingClip = pin.root.sound("cake/fondant_smoothing");
+    step.ToolFinash = pin.root.sound("common/success");
+    step.FlourFinishParticle = sparkles(ui, 2.0f).at(kCakeAt + Vec2{0, 200}).order(kPinOrder + 1);
+
+    // Smoothed from the top down, the wrinkled sheet gives way to the smooth cover over the whole cake.
+    Clip smooth{kSmoothSeconds};
+    smooth.on(cake.cover)
+        .fill({{0, 0}, {kSmoothSeconds - 0.3f, 1, Ease::Linear}})
+        .on(cake.drape)
+        .fade({{kSmoothSeconds - 1.4f, 1}, {kSmoothSeconds - 0.3f, 0}})
+        .active({{kSmoothSeconds, false}});
+    step.FinallayerAnim = {cake.root.animate(smooth).off<Animator>().get<Animator>()};
+
+    // At the end the pin is lifted away, to show the cake wholly covered.
+    Clip away{0.6f};
+    away.on(pin.root).move({{0, kPinOnCake}, {0.6f, kPinLiftedAway, Ease::InBack}});
+    step.FillBarAnim = ui.child("pin lifted away").animate(away).off<Animator>().get<Animator>();
+
+    Clip rolling = rollToAndFro(pin.roller, kSmoothSeconds, 150, 30);
+    rolling.event(kSmoothsOnAfter, step, &DoghDragScripts_2::canUpDisable)
+        .event(kSmoothSeconds, step, &DoughRolling::EndOfParticle);
+    step.LayerRubbingAnim = pin.root.animate(rolling).off<Animator>().get<Animator>();
+}
+
+Node backdrop(Stage& stage) {
+    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
+    stage.marginColour(rgb(0xFCE3EA));
+    return frame.ui;
+}
+
+}  // namespace
+
+void buildFundateCakeDoughPrePare(Stage& stage) {
+    const Node ui = backdrop(stage);
+    ui.child("level controller").add<LevelConteroller>().ScaneName = "FundateCakeDoughOnCake";
+    ui.sprite("flour", "cake/fondant/flour_patch").at(kTableAt).scale(1.2f).order(5);
+
+    const Pin pin = rollingPin(ui, kPinAway, "cake/say_hold_rolling_pin");
+    auto& rolling = pin.area.add<DoghDragScripts>();
+    addRolling(rolling, pin, ui);
+
+    auto& drop = ui.child("dough step").add<DoughPrePareRub>();
+    const Node onTable = addDoughOnTable(ui, drop, rolling, pin.area);
+    addBowl(ui, drop, onTable);
+}
+
+void buildFundateCakeDoughOnCake(Stage& stage) {
+    const Node ui = backdrop(stage);
+    ui.child("level controller").add<LevelConteroller>().ScaneName = "FundateCakeDecortionPart";
+    const FondantCake cake = fondantCake(ui, kCakeAt, kCakeScale);
+
+    const Pin pin = rollingPin(ui, kPinOffCake, "cake/say_smooth_fondant");
+    auto& smoothing = pin.area.add<DoghDragScripts_2>();
+    addSmoothing(smoothing, pin, cake, ui);
+    addSheetLanding(ui, cake, pin.area);
+}
+
+}  // namespace pipkin

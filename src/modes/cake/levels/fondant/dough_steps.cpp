@@ -1,0 +1,82 @@
+#include "modes/cake/levels/fondant/dough_steps.h"
+
+#include "modes/cake/levels/fondant/level_conteroller.h"
+#include "platform/animator.h"
+#include "platform/particles.h"
+
+namespace pipkin {
+namespace {
+
+/// The end of a fondant rolling step: the interstitial when the step may ask for one, or else straight on.
+void leaveRolling(bool canInter, std::string_view scene) {
+    if (CakeStep::asksForAd(canInter)) {
+        CakeStep::leaveThrough(7, scene);
+    } else if (LevelConteroller::Instance) {
+        LevelConteroller::Instance->LoadNextScene();
+    }
+}
+
+}  // namespace
+
+void DoughPrePareRub::begin() {
+    if (starts() > 1) return;
+    start(comeIn());
+}
+
+Routine DoughPrePareRub::comeIn() {
+    playClick();
+    co_await tween(*Rectbowl).anchorMove(Pos, 0.3f).ease(Ease::Linear);
+    tapTarget().show(true);
+}
+
+void DoughPrePareRub::DropDoeonFlore() {
+    if (!tapTarget().shown()) return;
+    playClick();
+    BowlDropAnim->setEnabled(true);
+    tapTarget().show(false);
+}
+
+void DoughPrePareRub::PlaySoundOfDrop() {
+    play(DropClip, 0.2f);
+}
+
+void DoughPrePareRub::PlayOnRub() {
+    activate(RubOn);
+    if (RubOf) RubOf->setActive(false);
+}
+
+Tween DoghDragScripts::slideIn() {
+    return tween(*RullerRectTransfrom).anchorMove(Pos, 0.4f).ease(Ease::Linear);
+}
+
+void DoghDragScripts::inPlace() {
+    if (trails) trails->setActive(false);
+}
+
+HoldWork DoghDragScripts::holdWork() const {
+    HoldWork work = DoughRolling::holdWork();
+    work.particles = {RupingParticle};
+    return work;
+}
+
+void DoghDragScripts::onDrag() {
+    if (CandragAble && RupingParticle && !RupingParticle->isPlaying()) RupingParticle->play();
+}
+
+void DoghDragScripts::EndofGameRubing() {
+    leaveRolling(canInter, "FundateCakeDoughOnCake");
+}
+
+Tween DoghDragScripts_2::slideIn() {
+    return tween(*RullerRectTransfrom).anchorMove(Pos, 0.5f).ease(Ease::OutBack);
+}
+
+void DoghDragScripts_2::onEnd() {
+    if (FillBarAnim) FillBarAnim->setEnabled(true);
+}
+
+void DoghDragScripts_2::EndofGameRubing() {
+    leaveRolling(canInter, "FundateCakeDecortionPart");
+}
+
+}  // namespace pipkin

@@ -1,0 +1,156 @@
+#include <algorithm>
+
+#include "modes/cake/cake_fixture.h"
+#include "modes/cake/levels/fondant/dough_scenes.h"
+#include "modes/cake/levels/fondant/dough_steps.h"
+#include "modes/cake/levels/fondant/level_conteroller.h"
+
+namespace pipkin {
+namespace {
+
+class FondantDough : public CakeTest {
+protected:
+    FondantDough() {
+        const auto portrait = Orientation::Portrait;
+        options.scenes.push_back({341, "FundateCakeDoughPrePare", buildFundateCakeDoughPrePare, portrait});
+        options.scenes.push_back({342, "FundateCakeDoughOnCake", buildFundateCakeDoughOnCake, portrait});
+        options.scenes.push_back({343, "FundateCakeDecortionPart", [](Stage&) {}, portrait});
+    }
+
+    long reports(std::string_view action, std::string_view phase) const {
+        const std::string words = fmt::format("/{}/{}", action, phase);
+        return std::ranges::count_if(customEvents(), [&](const std::string& event) { return event.ends_with(words); });
+    }
+    long played(std::string_view sound) const { return std::ranges::count(soundsPlayed, sound); }
+
+    /// Opens the table scene and tips the dough out, up to the pin being in place.
+    DoghDragScripts& tipTheDoughOut() {
+        launch("FundateCakeDoughPrePare");
+        run(0.5f);
+        tap(object("bowl"));
+        auto& pin = *object("touch area").get<DoghDragScripts>();
+        EXPECT_TRUE(runUntil([&] { return pin.CandragAble; }, 4));
+        return pin;
+    }
+    Vec2 pinAt() { return object("touch area").position(); }
+    /// How far the lump of dough has spread.
+    float spread() { return object("lump").scale().x; }
+};
+
+TEST_F(FondantDough, TheBowlTipsTheDoughOutOnceOnATapAfterItHasComeIn) {
+    launch("FundateCakeDoughPrePare");
+    auto& step = *object("dough step").get<DoughPrePareRub>();
+    // On its way in it takes no tap.
+    tap(object("bowl"));
+    EXPECT_FALSE(step.BowlDropAnim->enabled());
+    run(0.5f);
+    EXPECT_TRUE(step.ClickIndi->isActive());
+    tap(object("bowl"));
+    tap(object("bowl"));
+    EXPECT_FALSE(step.ClickIndi->isActive());
+    run(1.5f);
+    EXPECT_FALSE(step.RubOf->isActive());
+    EXPECT_TRUE(step.RubOn->isActive());
+    EXPECT_EQ(played("cake/dough_drop"), 1);
+}
+
+TEST_F(FondantDough, TheDoughRollsOnlyWhileThePinIsHeldAndGoesOnWhereItStopped) {
+    launch("FundateCakeDoughPrePare");
+    run(0.5f);
+    tap(object("bowl"));
+    auto& pin = *object("touch area").get<DoghDragScripts>();
+    // A press while the pin still slides in does nothing, even when it is held on past its arrival.
+    ASSERT_TRUE(runUntil([&] { return object("touch area").isActive(); }, 3));
+    tick();
+    press(pinAt());
+    ASSERT_TRUE(runUntil([&] { return pin.CandragAble; }, 1));
+    run(0.5f);
+    EXPECT_FALSE(pin.held());
+    release();
+    const float lump = spread();
+
+    press(pinAt());
+    run(1.5f);
+    EXPECT_TRUE(controller().startVibrating);
+    EXPECT_TRUE(pin.RubingClip->isPlaying());
+    release();
+    const float rolled = spread();
+    EXPECT_GT(rolled, lump);
+    EXPECT_TRUE(pin.Indicator->isActive());
+    EXPECT_FALSE(controller().startVibrating);
+    EXPECT_FALSE(pin.RubingClip->isPlaying());
+    run(1);
+    EXPECT_EQ(spread(), rolled);
+
+    // Held again, it goes on from there, and past the last stretch a release no longer stops it.
+    press(pinAt());
+    run(0.3f);
+    EXPECT_GT(spread(), rolled);
+    run(1.8f);
+    EXPECT_FALSE(pin.CanDisbale);
+    release();
+    ASSERT_TRUE(runUntil([&] { return pin.ended(); }, 1));
+    EXPECT_FALSE(pin.CandragAble);
+    EXPECT_FALSE(controller().startVibrating);
+    press(pinAt());
+    EXPECT_FALSE(pin.RubingClip->isPlaying());
+    release();
+
+    ASSERT_TRUE(runUntilScene("FundateCakeDoughOnCake", 2));
+    EXPECT_EQ(reports("DoughFlateWithRoller", "Start"), 1);
+    EXPECT_EQ(reports("DoughFlateWithRoller", "Complete"), 1);
+}
+
+TEST_F(FondantDough, LeavingMidRollStopsTheVibration) {
+    tipTheDoughOut();
+    press(pinAt());
+    run(0.5f);
+    ASSERT_TRUE(controller().startVibrating);
+    // Leaving while the pin is still held down.
+    goTo(kCakeHomeScene);
+    release();
+    EXPECT_FALSE(controller().startVibrating);
+}
+
+TEST_F(FondantDough, TheRollingStepsAskForAnInterstitialOnlyWhenAllowedAndSwitchedOn) {
+    struct Case {
+        bool canInter;
+        int adValue;
+        /// The controller's next scene is set elsewhere, so that its path shows.
+        std::string_view scene;
+    };
+    for (const Case& c : {Case{false, 1, "Oven"}, Case{true, 0, "Oven"}, Case{true, 1, "FundateCakeDoughOnCake"}}) {
+        SCOPED_TRACE(fmt::format("canInter {} ad value {}", c.canInter, c.adValue));
+        DoghDragScripts& pin = tipTheDoughOut();
+        pin.canInter = c.canInter;
+        controller().FixedOrVariableAdValue = c.adValue;
+        LevelConteroller::Instance->ScaneName = "Oven";
+        press(pinAt());
+        ASSERT_TRUE(runUntil([&] { return pin.ended(); }, 6));
+        release();
+        ASSERT_TRUE(runUntilScene(c.scene, 2));
+        if (c.scene != "Oven") {
+            EXPECT_EQ(controller().AfterCallingInterstatialads, 7);
+        }
+    }
+}
+
+TEST_F(FondantDough, TheHandsSmoothTheLaidDoughIntoACoverOverTheWholeCake) {
+    launch("FundateCakeDoughOnCake");
+    auto& pin = *object("touch area").get<DoghDragScripts_2>();
+    Object& drape = object("drape");
+    auto& cover = *object("cover").get<SpriteRenderer>();
+    ASSERT_TRUE(runUntil([&] { return pin.CandragAble; }, 3));
+    EXPECT_TRUE(drape.isActive());
+    EXPECT_EQ(cover.fillAmount, 0);
+
+    followHandsUntil([&] { return pin.ended(); });
+    EXPECT_EQ(cover.fillAmount, 1);
+    EXPECT_FALSE(drape.isActive());
+    ASSERT_TRUE(runUntilScene("FundateCakeDecortionPart", 2));
+    EXPECT_EQ(reports("DoughFlateOnCake", "Start"), 1);
+    EXPECT_EQ(reports("DoughFlateOnCake", "Complete"), 1);
+}
+
+}  // namespace
+}  // namespace pipkin
