@@ -2,6 +2,12 @@
 
 #include "core/hub/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
+#include "modes/cake/home/home_screen.h"
+#include "modes/cake/levels/fondant/decoration/decoration_scene.h"
+#include "modes/cake/levels/fondant/dough_scenes.h"
+#include "modes/cake/levels/fondant/fondant_scenes.h"
+#include "modes/cake/levels/fondant/mixing_scenes.h"
+#include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
 
@@ -51,6 +57,18 @@ std::vector<SceneInfo> allScenes() {
         {32, "AdTestScene", buildAdTestScene},
 
         // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
+
+        // Cake: 35 on, all upright.
+        {35, "Loading_Tortivo", buildCakeEntryScene, Orientation::Portrait},
+        {36, "Home", buildCakeHomeScene, Orientation::Portrait},
+        {37, "LoadinginGame", buildCakeHoldingScene, Orientation::Portrait},
+        // The fondant cake.
+        {38, "FundateCakePart1", buildFundateCakePart1, Orientation::Portrait},
+        {39, "FundateCakeSugar", buildFundateCakeSugar, Orientation::Portrait},
+        {40, "FundateCakeMachineMaxing", buildFundateCakeMachineMaxing, Orientation::Portrait},
+        {41, "FundateCakeDoughPrePare", buildFundateCakeDoughPrePare, Orientation::Portrait},
+        {42, "FundateCakeDoughOnCake", buildFundateCakeDoughOnCake, Orientation::Portrait},
+        {43, "FundateCakeDecortionPart", buildFondantDecorationScene, Orientation::Portrait},
     };
 }
 

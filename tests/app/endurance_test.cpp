@@ -3,6 +3,7 @@
 #include "core/kit/scene_switch.h"
 #include "host/services/stand_ins.h"
 #include "host/snapshotter.h"
+#include "modes/cake/controller/game_controller.h"
 #include "monetization/ads_manager.h"
 #include "platform/internal/systems.h"
 #include "playtest/play_test.h"
@@ -78,7 +79,11 @@ int countParts(const Object& object) {
 TEST(TenModesInARow, EachPlaysAsItDidTheFirstTimeAndLeavesNothingAtTheHub) {
     setAssetFolder(builtAssetFolder());
     Snapshotter renderer({320, 180}, Snapshotter::Backend::Software);
-    PlayTest test;
+    // An install is asked to rate the game once, after its first cake; this one has been asked, so that every round
+    // of the cake mode can play as the first did.
+    Prefs saved;
+    saved.setInt(cakeKeys::kRateOffered, 1);
+    PlayTest test({.prefs = &saved});
     const std::vector<std::string> modes = builtModes();
     std::map<std::string, std::vector<std::pair<std::string, int>>> firstRoads;
     std::optional<std::pair<int, int>> firstHub;

@@ -71,12 +71,12 @@ TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHubInItsOrder) {
     // The scenes from the card on, which the mode's own table must list.
     const auto card = std::ranges::find(reports, kHubScene, &Report::scene);
     ASSERT_NE(card, reports.end());
-    std::vector<std::string> played;
-    for (auto report = card + 1; report != reports.end(); ++report) {
-        if (report->scene != kLoadingScene) played.push_back(report->scene);
-    }
     const SceneOrder* order = sceneOrderOf(GetParam());
     ASSERT_NE(order, nullptr);
+    std::vector<std::string> played;
+    for (auto report = card + 1; report != reports.end(); ++report) {
+        if (report->scene != kLoadingScene && report->scene != order->between) played.push_back(report->scene);
+    }
     std::vector<std::string> listed;
     for (const OrderedScene& scene : order->scenes) listed.emplace_back(scene.scene);
     EXPECT_EQ(played, listed);

@@ -21,27 +21,33 @@ protected:
     CakeTest() {
         options.adFacade = false;
         const auto portrait = Orientation::Portrait;
-        options.scenes.push_back({300, std::string(kCakeEntryScene),
-                                  [this](Stage&) {
-                                      Object& holder = createObject("GameController");
-                                      GameController& controller = holder.add<GameController>();
-                                      if (configure) configure(controller);
-                                  },
-                                  portrait});
-        options.scenes.push_back({301, std::string(kCakeHomeScene),
-                                  [this](Stage& stage) {
-                                      if (home) home(stage);
-                                  },
-                                  portrait});
-        options.scenes.push_back({302, "Step",
-                                  [](Stage&) {
-                                      Object& step = createObject("Step");
-                                      step.add<StepScene>();
-                                      step.add<FakeStep>();
-                                  },
-                                  portrait});
-        options.scenes.push_back({303, "Oven", [](Stage&) {}, portrait});
-        options.scenes.push_back({304, std::string(kCakeHoldingScene), buildCakeHoldingScene, portrait});
+        useScene({300, std::string(kCakeEntryScene),
+                  [this](Stage&) {
+                      Object& holder = createObject("GameController");
+                      GameController& controller = holder.add<GameController>();
+                      if (configure) configure(controller);
+                  },
+                  portrait});
+        useScene({301, std::string(kCakeHomeScene),
+                  [this](Stage& stage) {
+                      if (home) home(stage);
+                  },
+                  portrait});
+        useScene({302, "Step",
+                  [](Stage&) {
+                      Object& step = createObject("Step");
+                      step.add<StepScene>();
+                      step.add<FakeStep>();
+                  },
+                  portrait});
+        useScene({303, "Oven", [](Stage&) {}, portrait});
+        useScene({304, std::string(kCakeHoldingScene), buildCakeHoldingScene, portrait});
+    }
+
+    /// Puts a bare scene in place of the game's own of that name.
+    void useScene(SceneInfo scene) {
+        std::erase_if(options.scenes, [&](const SceneInfo& listed) { return listed.name == scene.name; });
+        options.scenes.push_back(std::move(scene));
     }
 
     /// Opens the mode as the hub does, and runs on to its home screen.

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "modes/cake/cake_fixture.h"
-#include "modes/cake/levels/fondant/dough_scenes.h"
 #include "modes/cake/levels/fondant/dough_steps.h"
 #include "modes/cake/levels/fondant/level_conteroller.h"
 
@@ -11,10 +10,7 @@ namespace {
 class FondantDough : public CakeTest {
 protected:
     FondantDough() {
-        const auto portrait = Orientation::Portrait;
-        options.scenes.push_back({341, "FundateCakeDoughPrePare", buildFundateCakeDoughPrePare, portrait});
-        options.scenes.push_back({342, "FundateCakeDoughOnCake", buildFundateCakeDoughOnCake, portrait});
-        options.scenes.push_back({343, "FundateCakeDecortionPart", [](Stage&) {}, portrait});
+        useScene({343, "FundateCakeDecortionPart", [](Stage&) {}, Orientation::Portrait});
     }
 
     long reports(std::string_view action, std::string_view phase) const {

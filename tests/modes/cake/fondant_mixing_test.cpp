@@ -2,7 +2,6 @@
 
 #include "modes/cake/cake_fixture.h"
 #include "modes/cake/levels/fondant/mixing_machine.h"
-#include "modes/cake/levels/fondant/mixing_scenes.h"
 
 namespace pipkin {
 namespace {
@@ -10,10 +9,7 @@ namespace {
 class FondantMixing : public CakeTest {
 protected:
     FondantMixing() {
-        const auto portrait = Orientation::Portrait;
-        options.scenes.push_back({339, "FundateCakeSugar", buildFundateCakeSugar, portrait});
-        options.scenes.push_back({340, "FundateCakeMachineMaxing", buildFundateCakeMachineMaxing, portrait});
-        options.scenes.push_back({341, "FundateCakeDoughPrePare", [](Stage&) {}, portrait});
+        useScene({341, "FundateCakeDoughPrePare", [](Stage&) {}, Orientation::Portrait});
     }
 
     /// How many custom events end with these words.

@@ -2,7 +2,6 @@
 
 #include "host/services/stand_ins.h"
 #include "modes/cake/cake_fixture.h"
-#include "modes/cake/levels/fondant/fondant_scenes.h"
 #include "modes/cake/levels/fondant/fondant_steps.h"
 
 namespace pipkin {
@@ -13,9 +12,7 @@ using testing::Contains;
 class FondantPart1 : public CakeTest {
 protected:
     FondantPart1() {
-        const auto portrait = Orientation::Portrait;
-        options.scenes.push_back({338, "FundateCakePart1", buildFundateCakePart1, portrait});
-        options.scenes.push_back({339, "FundateCakeSugar", [](Stage&) {}, portrait});
+        useScene({339, "FundateCakeSugar", [](Stage&) {}, Orientation::Portrait});
     }
 
     void open() {
