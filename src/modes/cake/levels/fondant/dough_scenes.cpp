@@ -8,6 +8,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/dough_steps.h"
 #include "modes/cake/levels/fondant/fondant_cake.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
@@ -32,8 +33,12 @@ constexpr float kRollSeconds = 4;
 /// From here on the rolling goes on by itself.
 constexpr float kRollsOnAfter = 3.4f;
 
+/// The table's work is raised and enlarged a little, to fill the frame.
+constexpr Vec2 kTableWorkAt{0, 160};
+constexpr float kTableWorkScale = 1.1f;
+
 constexpr Vec2 kCakeAt{0, -420};
-constexpr float kCakeScale = 1.3f;
+constexpr float kCakeScale = kFondantCakeScale;
 /// The top of the cake, where the rolled sheet lands, and the pin's place over the cake.
 constexpr Vec2 kCakeTop{0, -120};
 /// Where the rolled sheet flies in from.
@@ -238,16 +243,18 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
     step.LayerRubbingAnim = pin.root.animate(rolling).off<Animator>().get<Animator>();
 }
 
-Node backdrop(Stage& stage) {
+/// The scene's frame with the order card, and the canvas's part where the work stands, at `at`.
+Node backdrop(Stage& stage, Vec2 at, float scale) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
-    return frame.ui;
+    fondantOrderCard(frame.ui);
+    return frame.ui.child("work").at(at).scale(scale);
 }
 
 }  // namespace
 
 void buildFundateCakeDoughPrePare(Stage& stage) {
-    const Node ui = backdrop(stage);
+    const Node ui = backdrop(stage, kTableWorkAt, kTableWorkScale);
     ui.child("level controller").add<LevelConteroller>().ScaneName = "FundateCakeDoughOnCake";
     ui.sprite("flour", "cake/fondant/flour_patch").at(kTableAt).scale(1.2f).order(5);
 
@@ -261,7 +268,8 @@ void buildFundateCakeDoughPrePare(Stage& stage) {
 }
 
 void buildFundateCakeDoughOnCake(Stage& stage) {
-    const Node ui = backdrop(stage);
+    // The cake stands where the decorating finds it.
+    const Node ui = backdrop(stage, kFondantCakeOnStand - kCakeAt, 1);
     ui.child("level controller").add<LevelConteroller>().ScaneName = "FundateCakeDecortionPart";
     const FondantCake cake = fondantCake(ui, kCakeAt, kCakeScale);
 

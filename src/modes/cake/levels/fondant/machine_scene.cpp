@@ -10,6 +10,7 @@
 #include "core/props/pouring.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_batter.h"
 #include "modes/cake/levels/fondant/mixing_machine.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
@@ -133,8 +134,9 @@ void addDough(const FondantBowl& bowl, const FondantBatter& batter, LevelMixingM
 void buildFundateCakeMachineMaxing(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
+    addLevelController(frame.ui, "FundateCakeDoughPrePare");
+    fondantOrderCard(frame.ui);
     const Node ui = frame.ui;
-    addLevelController(ui, "FundateCakeDoughPrePare");
 
     const Node stepObject = ui.child("mixing machine step").inactive();
     auto& step = stepObject.add<LevelMixingMachine>();

@@ -6,6 +6,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_batter.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
 #include "modes/cake/levels/fondant/sugar_bowl.h"
@@ -64,8 +65,9 @@ void addSugarCup(Node ui, SugerDrop& step, const FondantBowl& bowl, Ref<Object> 
 void buildFundateCakeSugar(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
-    const Node ui = frame.ui;
-    addLevelController(ui, "FundateCakeMachineMaxing");
+    addLevelController(frame.ui, "FundateCakeMachineMaxing");
+    fondantOrderCard(frame.ui);
+    const Node ui = frame.ui.child("work").at(kWorkAt);
 
     const FondantBowl bowl = fondantBowl(ui, kBowlFrom, kBowlScale);
     const FondantBatter batter = fondantBatter(bowl, 0);
