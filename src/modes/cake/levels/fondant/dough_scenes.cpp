@@ -45,6 +45,8 @@ constexpr Vec2 kCakeTop{0, -120};
 constexpr Vec2 kSheetFrom{-900, 500};
 constexpr Vec2 kPinOnCake{0, -190}, kPinOffCake{-1150, -190}, kPinLiftedAway{1150, 0};
 constexpr float kSmoothSeconds = 4;
+/// How far the pin goes down the cake as it smooths, and the cover's top and bottom, in the cake's pixels.
+constexpr float kSmoothDrop = 260, kCoverTop = 320, kCoverBottom = -90;
 constexpr float kSmoothsOnAfter = 3.4f;
 
 ParticleStyle flourPuffs() {
@@ -69,15 +71,16 @@ ParticleStyle pinTrail() {
     return style;
 }
 
-/// The pin rolls to and fro about its place, a little up and down the dough, for `seconds`.
-Clip rollToAndFro(Node roller, float seconds, float reach, float lift) {
+/// The pin rolls to and fro about its place, a little up and down the dough, for `seconds`, while it goes `drop`
+/// pixels down.
+Clip rollToAndFro(Node roller, float seconds, float reach, float lift, float drop = 0) {
     std::vector<Key<Vec2>> keys{{0, {0, 0}}};
     const int strokes = int(seconds * 2);
     for (int i = 1; i < strokes; ++i) {
-        const float side = i % 2 ? -1.0f : 1.0f;
-        keys.push_back({float(i) * seconds / float(strokes), {side * reach, side * lift}});
+        const float side = i % 2 ? -1.0f : 1.0f, t = float(i) / float(strokes);
+        keys.push_back({t * seconds, {side * reach, side * lift - t * drop}});
     }
-    keys.push_back({seconds, {0, 0}});
+    keys.push_back({seconds, {0, -drop}});
     Clip clip{seconds};
     clip.on(roller).moveBy(keys);
     return clip;
@@ -215,6 +218,22 @@ void addSheetLanding(Node ui, const FondantCake& cake, Ref<Object> smoothingStep
     landing.animate(fly);
 }
 
+/// The smooth cover shows where the pin has been: its mask's lower edge, curved like the cake's front, follows the
+/// pin's line down from above the cake to below it.
+void revealBehindThePin(Clip& rolling, const FondantCake& cake) {
+    cake.cover.masked(Masking::Inside);
+    // In the cake's own pixels: the pin's line as it starts, and how far it goes down.
+    const float pinLine = (kPinOnCake.y - kCakeAt.y) / kCakeScale, drop = kSmoothDrop / kCakeScale;
+    const auto edge = [&](float seconds) { return pinLine - drop * seconds / kSmoothSeconds; };
+    // The mask's lower edge lies this far below its middle.
+    constexpr float kEdge = 350;
+    const Node mask = cake.root.spriteMask("smoothed", "cake/fondant/smoothing_mask").at(0, kCoverTop + kEdge);
+    rolling.on(mask).moveY({{0, kCoverTop + kEdge},
+                            {0.6f, edge(0.6f) + kEdge},
+                            {kSmoothSeconds - 0.6f, edge(kSmoothSeconds - 0.6f) + kEdge, Ease::Linear},
+                            {kSmoothSeconds - 0.2f, kCoverBottom + kEdge}});
+}
+
 void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& cake, Node ui) {
     step.RullerRectTransfrom = pin.root;
     step.Pos = kPinOnCake;
@@ -223,10 +242,11 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
     step.ToolFinash = pin.root.sound("common/success");
     step.FlourFinishParticle = sparkles(ui, 2.0f).at(kCakeAt + Vec2{0, 200}).order(kPinOrder + 1);
 
-    // Smoothed from the top down, the wrinkled sheet gives way to the smooth cover over the whole cake.
+    // Smoothed from the top down, the wrinkled sheet gives way to the smooth cover over the whole cake. The cover is
+    // all there from the first touch, and shows above the pin's line, where its mask lets it.
     Clip smooth{kSmoothSeconds};
     smooth.on(cake.cover)
-        .fill({{0, 0}, {kSmoothSeconds - 0.3f, 1, Ease::Linear}})
+        .fill({{0, 0}, {0.05f, 1}})
         .on(cake.drape)
         .fade({{kSmoothSeconds - 1.4f, 1}, {kSmoothSeconds - 0.3f, 0}})
         .active({{kSmoothSeconds, false}});
@@ -237,7 +257,8 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
     away.on(pin.root).move({{0, kPinOnCake}, {0.6f, kPinLiftedAway, Ease::InBack}});
     step.FillBarAnim = ui.child("pin lifted away").animate(away).off<Animator>().get<Animator>();
 
-    Clip rolling = rollToAndFro(pin.roller, kSmoothSeconds, 150, 30);
+    Clip rolling = rollToAndFro(pin.roller, kSmoothSeconds, 150, 30, kSmoothDrop);
+    revealBehindThePin(rolling, cake);
     rolling.event(kSmoothsOnAfter, step, &DoghDragScripts_2::canUpDisable)
         .event(kSmoothSeconds, step, &DoughRolling::EndOfParticle);
     step.LayerRubbingAnim = pin.root.animate(rolling).off<Animator>().get<Animator>();
