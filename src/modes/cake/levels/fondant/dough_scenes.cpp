@@ -264,12 +264,16 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
     step.LayerRubbingAnim = pin.root.animate(rolling).off<Animator>().get<Animator>();
 }
 
-/// The scene's frame with the order card, and the canvas's part where the work stands, at `at`.
+/// The scene's frame, and the canvas's part where the work stands, at `at`.
 Node backdrop(Stage& stage, Vec2 at, float scale) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
-    fondantOrderCard(frame.ui);
     return frame.ui.child("work").at(at).scale(scale);
+}
+
+/// The order card goes up after the work, whose parts are the ones found by name.
+void pinTheOrderUp(Node work) {
+    fondantOrderCard(Node(*work->parent()));
 }
 
 }  // namespace
@@ -286,6 +290,7 @@ void buildFundateCakeDoughPrePare(Stage& stage) {
     auto& drop = ui.child("dough step").add<DoughPrePareRub>();
     const Node onTable = addDoughOnTable(ui, drop, rolling, pin.area);
     addBowl(ui, drop, onTable);
+    pinTheOrderUp(ui);
 }
 
 void buildFundateCakeDoughOnCake(Stage& stage) {
@@ -298,6 +303,7 @@ void buildFundateCakeDoughOnCake(Stage& stage) {
     auto& smoothing = pin.area.add<DoghDragScripts_2>();
     addSmoothing(smoothing, pin, cake, ui);
     addSheetLanding(ui, cake, pin.area);
+    pinTheOrderUp(ui);
 }
 
 }  // namespace pipkin

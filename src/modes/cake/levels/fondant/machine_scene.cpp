@@ -150,7 +150,6 @@ void buildFundateCakeMachineMaxing(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
     addLevelController(frame.ui, "FundateCakeDoughPrePare");
-    fondantOrderCard(frame.ui);
     const Node ui = frame.ui.child("work").at(kMachineAt).scale(kWorkScale);
 
     const Node stepObject = ui.child("mixing machine step").inactive();
@@ -164,6 +163,7 @@ void buildFundateCakeMachineMaxing(Stage& stage) {
     addBar(ui, step);
     step.MachineMixingClip = ui.loopingSound("cake/mixer_whirr");
     step.ToolFinash = ui.sound("common/success");
+    fondantOrderCard(frame.ui);
     stepObject->setActive(true);
 }
 

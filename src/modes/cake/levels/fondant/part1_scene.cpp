@@ -289,7 +289,6 @@ EggBreaks& addEgg(const Kitchen& kitchen, Node eggs, int turn) {
 void buildFundateCakePart1(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
-    fondantOrderCard(frame.ui, true);
     const Node work = frame.ui.child("work").at(kWorkAt);
     work.sprite("dish", "cake/fondant/dish").at(kDishAt).order(kToolOrder - 1);
     const Kitchen kitchen{work, fondantBowl(work, kBowlAt, kBowlScale), work.child("steps")};
@@ -312,6 +311,8 @@ void buildFundateCakePart1(Stage& stage) {
     addFlour(kitchen, flour, milkStep);
     auto& marshmallows = kitchen.steps.child("marshmallow step").add<MarchMellowDrop>();
     flour.MeshMellowPart = addMarshmallows(kitchen, marshmallows, flourStep);
+    // The first scene's card chooses the order's variant, which every later card shows.
+    fondantOrderCard(frame.ui, true);
 }
 
 }  // namespace pipkin
