@@ -188,8 +188,8 @@ void addMilk(const Kitchen& kitchen, MalikDrop& step, Ref<EggBreaks> firstEgg) {
     const Vec2 mouth = (kToolOver + kMilkMouth - kBowlAt) / kBowlScale;
     const Node stream =
         pourStream(kitchen.bowl.falling, kMilk, {40, mouth.y - kMilkSurface}).at(mouth).order(kFallingOrder);
-    const Node carton = addTableTool(kitchen, step, "milk", kMilkAt, "donut/mixture/milk", 0, 115, "cake/say_tap_milk",
-                                     stream);
+    const Node carton =
+        addTableTool(kitchen, step, "milk", kMilkAt, "donut/mixture/milk", 0, 115, "cake/say_tap_milk", stream);
     step.BowBottomParticle =
         kitchen.bowl.falling.particles("milk splashes", splashes(kMilk)).at(60, 10).order(kFallingOrder);
     step.flourDrop = audio(carton, "cake/milk_pouring");

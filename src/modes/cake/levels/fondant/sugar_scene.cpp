@@ -67,11 +67,11 @@ void comeInToBeSeen(Node steps, Node bowlStep, const FondantBowl& bowl) {
     steps.child("bowl coming").animate(Clip{kComes}.on(bowlStep).active({{0, false}, {kComes, true}}));
     steps.child("bowl rocking")
         .animate(Clip{kComes + kSlide + 0.6f}.on(bowl.root).rotate({{kComes, 0},
-                                                                      {kComes + 0.15f, 7},
-                                                                      {kComes + kSlide, -6, Ease::InOutSine},
-                                                                      {kComes + kSlide + 0.2f, 3, Ease::InOutSine},
-                                                                      {kComes + kSlide + 0.4f, -1.5f, Ease::InOutSine},
-                                                                      {kComes + kSlide + 0.6f, 0, Ease::InOutSine}}));
+                                                                    {kComes + 0.15f, 7},
+                                                                    {kComes + kSlide, -6, Ease::InOutSine},
+                                                                    {kComes + kSlide + 0.2f, 3, Ease::InOutSine},
+                                                                    {kComes + kSlide + 0.4f, -1.5f, Ease::InOutSine},
+                                                                    {kComes + kSlide + 0.6f, 0, Ease::InOutSine}}));
 }
 
 }  // namespace
