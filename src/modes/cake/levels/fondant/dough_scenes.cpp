@@ -71,16 +71,15 @@ ParticleStyle pinTrail() {
     return style;
 }
 
-/// The pin rolls to and fro about its place, a little up and down the dough, for `seconds`, while it goes `drop`
-/// pixels down.
-Clip rollToAndFro(Node roller, float seconds, float reach, float lift, float drop = 0) {
+/// The pin rolls to and fro about its place, a little up and down the dough, for `seconds`.
+Clip rollToAndFro(Node roller, float seconds, float reach, float lift) {
     std::vector<Key<Vec2>> keys{{0, {0, 0}}};
     const int strokes = int(seconds * 2);
     for (int i = 1; i < strokes; ++i) {
-        const float side = i % 2 ? -1.0f : 1.0f, t = float(i) / float(strokes);
-        keys.push_back({t * seconds, {side * reach, side * lift - t * drop}});
+        const float side = i % 2 ? -1.0f : 1.0f;
+        keys.push_back({float(i) * seconds / float(strokes), {side * reach, side * lift}});
     }
-    keys.push_back({seconds, {0, -drop}});
+    keys.push_back({seconds, {0, 0}});
     Clip clip{seconds};
     clip.on(roller).moveBy(keys);
     return clip;
@@ -257,7 +256,9 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
     away.on(pin.root).move({{0, kPinOnCake}, {0.6f, kPinLiftedAway, Ease::InBack}});
     step.FillBarAnim = ui.child("pin lifted away").animate(away).off<Animator>().get<Animator>();
 
-    Clip rolling = rollToAndFro(pin.roller, kSmoothSeconds, 150, 30, kSmoothDrop);
+    // The pin goes down the cake as it smooths, with its touch area and its hand, so that the hand stays on it.
+    Clip rolling = rollToAndFro(pin.roller, kSmoothSeconds, 150, 30);
+    rolling.on(pin.area).moveBy({{0, {0, 0}}, {kSmoothSeconds, {0, -kSmoothDrop}, Ease::Linear}});
     revealBehindThePin(rolling, cake);
     rolling.event(kSmoothsOnAfter, step, &DoghDragScripts_2::canUpDisable)
         .event(kSmoothSeconds, step, &DoughRolling::EndOfParticle);
