@@ -139,9 +139,14 @@ TEST_F(FondantDough, TheHandsSmoothTheLaidDoughIntoACoverOverTheWholeCake) {
     ASSERT_TRUE(runUntil([&] { return pin.CandragAble; }, 3));
     EXPECT_TRUE(drape.isActive());
     EXPECT_EQ(cover.fillAmount, 0);
+    // The smooth cover shows only above the mask's lower edge, which the pin carries down the cake.
+    Object& smoothed = object("smoothed");
+    const float edgeAtStart = smoothed.localPosition().y;
 
     followHandsUntil([&] { return pin.ended(); });
     EXPECT_EQ(cover.fillAmount, 1);
+    EXPECT_LT(smoothed.localPosition().y, edgeAtStart - cover.object().rectSize.y)
+        << "the cover is shown from its top to its foot";
     EXPECT_FALSE(drape.isActive());
     ASSERT_TRUE(runUntilScene("FundateCakeDecortionPart", 2));
     EXPECT_EQ(reports("DoughFlateOnCake", "Start"), 1);
