@@ -26,6 +26,7 @@ constexpr float kStandingY = 1.6f;
 constexpr float kGoneAtX = -5;
 /// The figure walks a little lower than it stands, and bobs with each step.
 constexpr float kWalkDrop = 0.25f, kBob = 0.125f, kBobPace = 10;
+constexpr float kStandUp = 0.2f;
 constexpr float kHiddenCakeX = -791, kShownCakeX = 28;
 constexpr Vec2 kPlayButtonAt{0, 286};
 
@@ -188,7 +189,11 @@ Routine MainMenucharacter::walkIn() {
            true};
     animatorOf(instantiatedChr).setBool("walk", true);
     while (in_.walking) co_await nextFrame();
-    if (instantiatedChr) animatorOf(instantiatedChr).setBool("walk", false);
+    if (instantiatedChr) {
+        animatorOf(instantiatedChr).setBool("walk", false);
+        // A walk ends wherever its bob was; the customer then stands up at the counter, at the same height each time.
+        tween(instantiatedChr).localMoveY(kStandingY, kStandUp).ease(Ease::OutQuad);
+    }
     if (footStepSound) footStepSound->stop();
 }
 
