@@ -113,7 +113,8 @@ void addRatePanel(MainMenucharacter& home, Node canvas) {
 
 /// The ordered cake on the counter, or the cake the child made when its design can show it.
 Node servedCake(Node counterTop, int order) {
-    const Node holder = counterTop.child(fmt::format("CakesMadeON_{}", order)).inactive();
+    // Its own order, which goes with it into the arms of the customer who carries it away, in front of the counter.
+    const Node holder = counterTop.child(fmt::format("CakesMadeON_{}", order)).order(kCakeOrder).inactive();
     // The design that made the cake is the one the controller still holds from the order's start: an order whose
     // own design is not built yet was made by another.
     const Ref<GameController> game = GameController::Instance;

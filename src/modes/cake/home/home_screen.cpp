@@ -27,6 +27,8 @@ constexpr float kGoneAtX = -5;
 /// The figure walks a little lower than it stands, and bobs with each step.
 constexpr float kWalkDrop = 0.25f, kBob = 0.125f, kBobPace = 10;
 constexpr float kStandUp = 0.2f;
+/// The served cake is carried out a little smaller than it stood on the counter.
+constexpr float kCarriedScale = 0.6f;
 constexpr float kHiddenCakeX = -791, kShownCakeX = 28;
 constexpr Vec2 kPlayButtonAt{0, 286};
 
@@ -64,6 +66,23 @@ SoundManager* sounds() {
 
 Animator& animatorOf(const Ref<Object>& figure) {
     return *figure->findChild("pixels")->findChild("body")->get<Animator>();
+}
+
+/// How far the lowest drawing under `object` lies below its origin, in world units.
+float depthBelow(const Object& object) {
+    const float origin = object.position().y;
+    float lowest = origin;
+    const auto visit = [&lowest](const auto& self, const Object& parent) -> void {
+        for (const Ref<Object>& child : parent.children()) {
+            if (!child->isActive()) continue;
+            if (const Ref<SpriteRenderer> drawing = child->get<SpriteRenderer>()) {
+                lowest = std::min(lowest, drawing->worldBounds().min.y);
+            }
+            self(self, *child);
+        }
+    };
+    visit(visit, object);
+    return origin - lowest;
 }
 
 /// What fits on a line of the bubble.
@@ -301,9 +320,13 @@ Routine MainMenucharacter::getLostCustomer() {
     instantiatedChr = {};
     for (const Ref<Object>& cake : CakesMadeON) {
         if (!cake->isActive()) continue;
-        cake->setParent(*customerHands(*leavingChr));
-        tween(cake).localMove({0, 0}, 0.4f);
-        tween(cake).scale(cake->local.scale.x * 0.8f, 0.4f);
+        // Held up from the hands, so that it stays above the counter all the way out, and drawn in front of the
+        // customer's arms (it keeps its own order).
+        const float below = depthBelow(*cake) * kCarriedScale;
+        const Node hands = customerHands(*leavingChr);
+        cake->setParent(*hands);
+        tween(cake).localMove({0, below / hands->worldScale().y}, 0.4f);
+        tween(cake).scale(cake->local.scale.x * kCarriedScale, 0.4f);
     }
     animatorOf(leavingChr).setBool("happy", false);
     animatorOf(leavingChr).setBool("walk", true);
