@@ -8,6 +8,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/dough_steps.h"
 #include "modes/cake/levels/fondant/fondant_cake.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
@@ -32,14 +33,20 @@ constexpr float kRollSeconds = 4;
 /// From here on the rolling goes on by itself.
 constexpr float kRollsOnAfter = 3.4f;
 
+/// The table's work is raised and enlarged a little, to fill the frame.
+constexpr Vec2 kTableWorkAt{0, 160};
+constexpr float kTableWorkScale = 1.1f;
+
 constexpr Vec2 kCakeAt{0, -420};
-constexpr float kCakeScale = 1.3f;
+constexpr float kCakeScale = kFondantCakeScale;
 /// The top of the cake, where the rolled sheet lands, and the pin's place over the cake.
 constexpr Vec2 kCakeTop{0, -120};
 /// Where the rolled sheet flies in from.
 constexpr Vec2 kSheetFrom{-900, 500};
 constexpr Vec2 kPinOnCake{0, -190}, kPinOffCake{-1150, -190}, kPinLiftedAway{1150, 0};
 constexpr float kSmoothSeconds = 4;
+/// How far the pin goes down the cake as it smooths, and the cover's top and bottom, in the cake's pixels.
+constexpr float kSmoothDrop = 260, kCoverTop = 320, kCoverBottom = -90;
 constexpr float kSmoothsOnAfter = 3.4f;
 
 ParticleStyle flourPuffs() {
@@ -210,6 +217,22 @@ void addSheetLanding(Node ui, const FondantCake& cake, Ref<Object> smoothingStep
     landing.animate(fly);
 }
 
+/// The smooth cover shows where the pin has been: its mask's lower edge, curved like the cake's front, follows the
+/// pin's line down from above the cake to below it.
+void revealBehindThePin(Clip& rolling, const FondantCake& cake) {
+    cake.cover.masked(Masking::Inside);
+    // In the cake's own pixels: the pin's line as it starts, and how far it goes down.
+    const float pinLine = (kPinOnCake.y - kCakeAt.y) / kCakeScale, drop = kSmoothDrop / kCakeScale;
+    const auto edge = [&](float seconds) { return pinLine - drop * seconds / kSmoothSeconds; };
+    // The mask's lower edge lies this far below its middle.
+    constexpr float kEdge = 350;
+    const Node mask = cake.root.spriteMask("smoothed", "cake/fondant/smoothing_mask").at(0, kCoverTop + kEdge);
+    rolling.on(mask).moveY({{0, kCoverTop + kEdge},
+                            {0.6f, edge(0.6f) + kEdge},
+                            {kSmoothSeconds - 0.6f, edge(kSmoothSeconds - 0.6f) + kEdge, Ease::Linear},
+                            {kSmoothSeconds - 0.2f, kCoverBottom + kEdge}});
+}
+
 void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& cake, Node ui) {
     step.RullerRectTransfrom = pin.root;
     step.Pos = kPinOnCake;
@@ -218,10 +241,11 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
     step.ToolFinash = pin.root.sound("common/success");
     step.FlourFinishParticle = sparkles(ui, 2.0f).at(kCakeAt + Vec2{0, 200}).order(kPinOrder + 1);
 
-    // Smoothed from the top down, the wrinkled sheet gives way to the smooth cover over the whole cake.
+    // Smoothed from the top down, the wrinkled sheet gives way to the smooth cover over the whole cake. The cover is
+    // all there from the first touch, and shows above the pin's line, where its mask lets it.
     Clip smooth{kSmoothSeconds};
     smooth.on(cake.cover)
-        .fill({{0, 0}, {kSmoothSeconds - 0.3f, 1, Ease::Linear}})
+        .fill({{0, 0}, {0.05f, 1}})
         .on(cake.drape)
         .fade({{kSmoothSeconds - 1.4f, 1}, {kSmoothSeconds - 0.3f, 0}})
         .active({{kSmoothSeconds, false}});
@@ -232,22 +256,31 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
     away.on(pin.root).move({{0, kPinOnCake}, {0.6f, kPinLiftedAway, Ease::InBack}});
     step.FillBarAnim = ui.child("pin lifted away").animate(away).off<Animator>().get<Animator>();
 
+    // The pin goes down the cake as it smooths, with its touch area and its hand, so that the hand stays on it.
     Clip rolling = rollToAndFro(pin.roller, kSmoothSeconds, 150, 30);
+    rolling.on(pin.area).moveBy({{0, {0, 0}}, {kSmoothSeconds, {0, -kSmoothDrop}, Ease::Linear}});
+    revealBehindThePin(rolling, cake);
     rolling.event(kSmoothsOnAfter, step, &DoghDragScripts_2::canUpDisable)
         .event(kSmoothSeconds, step, &DoughRolling::EndOfParticle);
     step.LayerRubbingAnim = pin.root.animate(rolling).off<Animator>().get<Animator>();
 }
 
-Node backdrop(Stage& stage) {
+/// The scene's frame, and the canvas's part where the work stands, at `at`.
+Node backdrop(Stage& stage, Vec2 at, float scale) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
-    return frame.ui;
+    return frame.ui.child("work").at(at).scale(scale);
+}
+
+/// The order card goes up after the work, whose parts are the ones found by name.
+void pinTheOrderUp(Node work) {
+    fondantOrderCard(Node(*work->parent()));
 }
 
 }  // namespace
 
 void buildFundateCakeDoughPrePare(Stage& stage) {
-    const Node ui = backdrop(stage);
+    const Node ui = backdrop(stage, kTableWorkAt, kTableWorkScale);
     ui.child("level controller").add<LevelConteroller>().ScaneName = "FundateCakeDoughOnCake";
     ui.sprite("flour", "cake/fondant/flour_patch").at(kTableAt).scale(1.2f).order(5);
 
@@ -258,10 +291,12 @@ void buildFundateCakeDoughPrePare(Stage& stage) {
     auto& drop = ui.child("dough step").add<DoughPrePareRub>();
     const Node onTable = addDoughOnTable(ui, drop, rolling, pin.area);
     addBowl(ui, drop, onTable);
+    pinTheOrderUp(ui);
 }
 
 void buildFundateCakeDoughOnCake(Stage& stage) {
-    const Node ui = backdrop(stage);
+    // The cake stands where the decorating finds it.
+    const Node ui = backdrop(stage, kFondantCakeOnStand - kCakeAt, 1);
     ui.child("level controller").add<LevelConteroller>().ScaneName = "FundateCakeDecortionPart";
     const FondantCake cake = fondantCake(ui, kCakeAt, kCakeScale);
 
@@ -269,6 +304,7 @@ void buildFundateCakeDoughOnCake(Stage& stage) {
     auto& smoothing = pin.area.add<DoghDragScripts_2>();
     addSmoothing(smoothing, pin, cake, ui);
     addSheetLanding(ui, cake, pin.area);
+    pinTheOrderUp(ui);
 }
 
 }  // namespace pipkin

@@ -22,6 +22,10 @@ inline constexpr std::string_view kCakeSpongeArt = "cake/fondant/cake_sponge";
 inline constexpr std::string_view kCakeDrapeArt = "cake/fondant/cake_drape";
 inline constexpr std::string_view kCakeCoverArt = "cake/fondant/cake_cover";
 
+/// Where the smoothed cake stands on the canvas, from its smoothing to its decorating, and how large.
+inline constexpr Vec2 kFondantCakeOnStand{0, -250};
+inline constexpr float kFondantCakeScale = 1.3f;
+
 /// The bare cake on its stand, at `at` on `parent`, with its shadow. At scale 1 the cake is 520 pixels wide.
 FondantCake fondantCake(Node parent, Vec2 at, float scale);
 

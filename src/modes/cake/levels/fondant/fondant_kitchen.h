@@ -7,7 +7,10 @@ namespace pipkin {
 /// The bakery kitchen of the fondant scenes, standing up: a tiled wall with a window, and a worktop.
 inline constexpr std::string_view kFondantKitchen = "cake/kitchen/backdrop";
 /// The top of the worktop, in canvas pixels from the middle of the frame.
-inline constexpr float kWorktopY = -380;
+inline constexpr float kWorktopY = -240;
+/// Where the work of a scene stands on its canvas: its props stand a little above the middle of the frame, clear of
+/// the order card at the top left.
+inline constexpr Vec2 kWorkAt{0, 120};
 
 /// The fondant level's mixing bowl, from its back to its front.
 struct FondantBowl {

@@ -10,6 +10,7 @@
 #include "core/props/pouring.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_batter.h"
 #include "modes/cake/levels/fondant/mixing_machine.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
@@ -21,6 +22,10 @@ constexpr Vec2 kBowlAt{0, -260};
 constexpr Vec2 kStandAt{0, -170}, kHeadAt{10, 320}, kRingAt{0, 160};
 constexpr Vec2 kStartAt{0, -745}, kBarAt{0, 720}, kBarAway{0, 1150};
 constexpr float kChoiceY = 720, kChoicePitch = 250, kTile = 190;
+/// The machine stands a little smaller than its drawings, and right of the middle, below the order card; the row of
+/// choices too.
+constexpr Vec2 kMachineAt{60, -60};
+constexpr float kWorkScale = 0.85f, kChoicesX = 50;
 constexpr int kStandOrder = 5, kBeaterOrder = 18, kRingOrder = 25, kHeadOrder = 26, kTopperOrder = 27;
 
 /// How each machine is drawn: its paint over the mint of the drawings, and what it wears on top.
@@ -63,15 +68,26 @@ void addMachines(Node ui, LevelMixingMachine& step) {
     const Node beater = ring.child("beater");
     step.RingChildMoveDown = beater;
     const Node spin = beater.child("spin").at(0, -10);
-    spin.sprite("whisk", "icecream/mixture/whisk").pivot(Anchor::Top).scale(1.8f).order(kBeaterOrder);
+    const Node front = spin.sprite("whisk", "cake/fondant/whisk").pivot(Anchor::Top).scale(1.8f).order(kBeaterOrder);
+    const Node turned =
+        spin.sprite("whisk turned", "cake/fondant/whisk_turned").pivot(Anchor::Top).scale(1.8f).order(kBeaterOrder);
+    turned->setActive(false);
     step.RingTransform = spin;
-    // Squeezing it flat and back reads as a beater spinning fast.
-    step.RingAnim =
-        spin.animate(Clip{0.24f}.stretch({{0, {1, 1}}, {0.12f, {-1, 1}}, {0.24f, {1, 1}}}).loop()).off<Animator>();
+    // It spins about its stem: its wires are drawn a quarter turn apart and shown in turn, and every half turn the
+    // beater is mirrored, so that its bright front wire goes round.
+    constexpr float kTurn = 0.24f, kQuarter = kTurn / 4;
+    Clip spinning{kTurn};
+    spinning.on(front)
+        .active({{0, true}, {kQuarter, false}, {2 * kQuarter, true}, {3 * kQuarter, false}})
+        .on(turned)
+        .active({{0, false}, {kQuarter, true}, {2 * kQuarter, false}, {3 * kQuarter, true}})
+        .on(spin)
+        .stretch({{0, {1, 1}}, {2 * kQuarter - 0.001f, {1, 1}}, {2 * kQuarter, {-1, 1}}, {kTurn, {-1, 1}}});
+    step.RingAnim = spin.animate(spinning.loop()).off<Animator>();
 }
 
 void addChoices(Node ui, LevelMixingMachine& step) {
-    const Node row = ui.child("machine choices").at(0, kChoiceY).inactive();
+    const Node row = ui.child("machine choices").at(kChoicesX, kChoiceY).inactive();
     step.TopBtnsHolds = row;
     for (int i = 0; const Mixer& mixer : kMixers) {
         const Node button =
@@ -133,8 +149,8 @@ void addDough(const FondantBowl& bowl, const FondantBatter& batter, LevelMixingM
 void buildFundateCakeMachineMaxing(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
-    const Node ui = frame.ui;
-    addLevelController(ui, "FundateCakeDoughPrePare");
+    addLevelController(frame.ui, "FundateCakeDoughPrePare");
+    const Node ui = frame.ui.child("work").at(kMachineAt).scale(kWorkScale);
 
     const Node stepObject = ui.child("mixing machine step").inactive();
     auto& step = stepObject.add<LevelMixingMachine>();
@@ -147,6 +163,7 @@ void buildFundateCakeMachineMaxing(Stage& stage) {
     addBar(ui, step);
     step.MachineMixingClip = ui.loopingSound("cake/mixer_whirr");
     step.ToolFinash = ui.sound("common/success");
+    fondantOrderCard(frame.ui);
     stepObject->setActive(true);
 }
 

@@ -1,11 +1,14 @@
 // The fondant cake's first scene: marshmallows, flour, milk and two eggs go into the bowl, each tapped on the
 // worktop, and the bowl leaves for the sugar.
 
+#include <optional>
+
 #include "core/props/hands.h"
 #include "core/props/pouring.h"
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
 #include "modes/cake/levels/fondant/fondant_steps.h"
@@ -16,14 +19,23 @@ namespace {
 constexpr Vec2 kBowlAt{0, -90};
 constexpr float kBowlScale = 1.2f;
 /// Where things on the worktop wait, and where they are tipped over the bowl.
-constexpr Vec2 kMarshmallowsAt{-380, -600}, kMarshmallowsOver{-250, 330};
-constexpr Vec2 kFlourAt{-125, -615}, kMilkAt{130, -600}, kToolOver{255, 330};
-constexpr Vec2 kDishAt{390, -700};
-constexpr Vec2 kEggsAt[] = {{335, -640}, {450, -640}};
-constexpr Vec2 kEggOverTheRim{330, 210};
+constexpr Vec2 kMarshmallowsAt{-360, -600}, kMarshmallowsOver{-150, 280};
+constexpr Vec2 kFlourAt{-120, -615}, kMilkAt{105, -600}, kToolOver{255, 330};
+constexpr Vec2 kDishAt{345, -700};
+constexpr Vec2 kEggsAt[] = {{295, -640}, {400, -640}};
+constexpr Vec2 kEggOverTheRim{420, 250};
+/// The eggs are drawn larger than they wait on the dish, so that they are large when fetched over the bowl, where
+/// the fetch shrinks them to its own scale; and there the crack slides the egg that far towards the middle.
+constexpr float kEggsScale = 1.5f, kFetchedScale = 0.73f, kCrackSlide = -233;
 constexpr int kToolOrder = 30;
+/// A tool's clip starts as it leaves the worktop; its pouring starts as it has tipped, a second in, and the step
+/// stops the clip when the bowl is filled. Its stream has fallen away just before.
+constexpr float kPourEnds = 4.2f, kStreamEnds = 3.95f;
 
 constexpr Color kFlour = rgb(0xFFFDF8), kMilk = rgb(0xFFFDF5);
+/// The tipped milk bottle's mouth, from its place over the bowl, and the height of the milk's surface in the bowl.
+constexpr Vec2 kMilkMouth{-160, -40};
+constexpr float kMilkSurface = 20;
 
 /// Where the marshmallows come to rest in the bowl, in its own pixels.
 constexpr Vec2 kMarshmallowPlaces[] = {{-170, 20}, {-60, 40}, {60, 30},  {170, 15}, {-115, -10},
@@ -77,17 +89,17 @@ Refs<SpriteRenderer> addMarshmallows(const Kitchen& kitchen, MarchMellowDrop& st
     Clip over{0.6f};
     over.move({{0, kMarshmallowsAt}, {0.5f, kMarshmallowsOver, Ease::OutQuad}})
         .on(holds)
-        .rotate({{0, 0}, {0.5f, -130, Ease::OutBack}, {0.8f, -118}, {1.1f, -132}, {1.4f, -120}});
+        .rotate({{0, 0}, {0.5f, -110, Ease::OutBack}, {0.8f, -100}, {1.1f, -112}, {1.4f, -102}});
     Clip back{0.5f};
     back.move({{0, kMarshmallowsOver}, {0.5f, kMarshmallowsAt, Ease::InOutQuad}})
         .on(holds)
-        .rotate({{0, -120}, {0.4f, 0}});
+        .rotate({{0, -102}, {0.4f, 0}});
     bag.animate("over", over).animate("back", back).off<Animator>();
     step.AnimMove = bag.get<Animator>();
     step.AnimMove->onTrigger("Switch", "back");
 
     // They fall from the bag's mouth to their places.
-    const Vec2 mouth = (kMarshmallowsOver + Vec2{70, -70} - kBowlAt) / kBowlScale;
+    const Vec2 mouth = (kMarshmallowsOver + Vec2{90, -40} - kBowlAt) / kBowlScale;
     for (int i = 0; i < std::ssize(kMarshmallowPlaces); ++i) {
         const Vec2 place = kMarshmallowPlaces[i];
         const Node piece =
@@ -109,9 +121,10 @@ Refs<SpriteRenderer> addMarshmallows(const Kitchen& kitchen, MarchMellowDrop& st
     return pictures;
 }
 
-/// The parts that the flour bag and the milk jug share.
+/// The parts that the flour bag and the milk jug share. What runs out of a tool as a stream, from its mouth to the
+/// bowl, flows from its tipping till its pouring ends.
 Node addTableTool(const Kitchen& kitchen, TableToolDrop& step, std::string_view name, Vec2 at, Art art, float upright,
-                  float tipped, Sound prompt) {
+                  float tipped, Sound prompt, std::optional<Node> stream = {}) {
     const Node tool = kitchen.ui.child(name).at(at).order(kToolOrder);
     step.FlourMoveTransform = tool;
     step.FlourInitialPos = at;
@@ -126,8 +139,9 @@ Node addTableTool(const Kitchen& kitchen, TableToolDrop& step, std::string_view 
     step.FlourIndicator = tapHand(tool, prompt).at(15, -30).inactive();
     step.trail = tool.particles("trail", trailStyle()).inactive();
 
-    Clip over{1.0f};
+    Clip over{stream ? kPourEnds : 1.0f};
     over.move({{0, at}, {0.6f, kToolOver, Ease::OutQuad}}).on(holds).rotate({{0.55f, upright}, {1.0f, tipped}});
+    if (stream) flow(over, *stream, 1.0f, kStreamEnds);
     step.FlourAnim = tool.animate(over).off<Animator>();
 
     step.flourCame = audio(tool, "cake/lift");
@@ -170,11 +184,12 @@ void addFlour(const Kitchen& kitchen, FlourDroplvl3& step, Ref<Object> next) {
 }
 
 void addMilk(const Kitchen& kitchen, MalikDrop& step, Ref<EggBreaks> firstEgg) {
-    const Node carton = addTableTool(kitchen, step, "milk", kMilkAt, "donut/mixture/milk", 0, 115, "cake/say_tap_milk");
-    ParticleStyle drops = fallingGrains(kMilk, 330);
-    drops.art = {"common/pour/drop"};
-    drops.rate *= 2;
-    step.flourParticle = kitchen.ui.particles("milk falling", drops).at(kToolOver + Vec2{-165, -10}).order(kToolOrder);
+    // The milk runs from the tipped bottle's mouth down into the bowl, behind its front, to the milk's surface.
+    const Vec2 mouth = (kToolOver + kMilkMouth - kBowlAt) / kBowlScale;
+    const Node stream =
+        pourStream(kitchen.bowl.falling, kMilk, {40, mouth.y - kMilkSurface}).at(mouth).order(kFallingOrder);
+    const Node carton =
+        addTableTool(kitchen, step, "milk", kMilkAt, "donut/mixture/milk", 0, 115, "cake/say_tap_milk", stream);
     step.BowBottomParticle =
         kitchen.bowl.falling.particles("milk splashes", splashes(kMilk)).at(60, 10).order(kFallingOrder);
     step.flourDrop = audio(carton, "cake/milk_pouring");
@@ -182,7 +197,7 @@ void addMilk(const Kitchen& kitchen, MalikDrop& step, Ref<EggBreaks> firstEgg) {
     const Node level = kitchen.bowl.contents.child("milk").at(0, -110);
     level.sprite("surface", Art("common/bowls/surface").sharpAt(1.2f))
         .tint(kMilk)
-        .at(0, 20)
+        .at(0, kMilkSurface)
         .scale(0.86f, 0.8f)
         .order(kInBowlOrder + 2);
     step.BowlFourPart = level;
@@ -208,7 +223,9 @@ void addShells(const Kitchen& kitchen, EggBreaks& step, Node crack, int turn) {
                              .scale(0.5f)
                              .order(kFallingOrder)
                              .inactive();
-    const Vec2 from = (kEggOverTheRim + Vec2{-233 * 0.73f + float(turn) * 30, -40} - kBowlAt) / kBowlScale;
+    const Vec2 overTheBowl =
+        kEggOverTheRim + Vec2{kCrackSlide * kFetchedScale * kEggsScale + float(turn) * 30, -40 * kEggsScale};
+    const Vec2 from = (overTheBowl - kBowlAt) / kBowlScale;
     const Vec2 to = Node(yolk)->localPosition();
 
     auto& relay = shells.add<EggBreakAnim>();
@@ -232,14 +249,17 @@ void addShells(const Kitchen& kitchen, EggBreaks& step, Node crack, int turn) {
 }
 
 /// A tap-to-fetch egg, waiting on the dish, and what it leaves in the bowl.
-EggBreaks& addEgg(const Kitchen& kitchen, int turn) {
-    const Node egg = kitchen.ui.child(turn == 0 ? "egg 1" : "egg 2").at(kEggsAt[turn]).order(kToolOrder + 1 + turn);
+EggBreaks& addEgg(const Kitchen& kitchen, Node eggs, int turn) {
+    const Node egg = eggs.child(turn == 0 ? "egg 1" : "egg 2")
+                         .at(kEggsAt[turn] / kEggsScale)
+                         .scale(1 / kEggsScale)
+                         .order(kToolOrder + 1 + turn);
     auto& step = egg.add<EggBreaks>();
     step.setEnabled(false);
     step.Lvl3Egg = true;
     step.EggMoveTransform = egg;
-    step.EggInitialPos = kEggsAt[turn];
-    step.EggTargetPos = kEggOverTheRim + Vec2{float(turn) * 30, 0};
+    step.EggInitialPos = kEggsAt[turn] / kEggsScale;
+    step.EggTargetPos = (kEggOverTheRim + Vec2{float(turn) * 30, 0}) / kEggsScale;
     step.canRotate = true;
     step.Shadow = groundShadow(egg, 120).at(0, -96);
     step.Trails = egg.particles("trail", trailStyle()).inactive();
@@ -269,17 +289,18 @@ EggBreaks& addEgg(const Kitchen& kitchen, int turn) {
 void buildFundateCakePart1(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
-    const Node ui = frame.ui;
-    ui.sprite("dish", "cake/fondant/dish").at(kDishAt).order(kToolOrder - 1);
-    const Kitchen kitchen{ui, fondantBowl(ui, kBowlAt, kBowlScale), ui.child("steps")};
+    const Node work = frame.ui.child("work").at(kWorkAt);
+    work.sprite("dish", "cake/fondant/dish").at(kDishAt).order(kToolOrder - 1);
+    const Kitchen kitchen{work, fondantBowl(work, kBowlAt, kBowlScale), work.child("steps")};
 
     const Node end = kitchen.steps.child("bowl leaving").inactive();
     auto& leaving = end.add<MixIngredientEndPartOne>();
     leaving.Bowl = kitchen.bowl.root;
     leaving.SceneName = "FundateCakeSugar";
 
-    EggBreaks& second = addEgg(kitchen, 1);
-    EggBreaks& first = addEgg(kitchen, 0);
+    const Node eggs = work.child("eggs").scale(kEggsScale);
+    EggBreaks& second = addEgg(kitchen, eggs, 1);
+    EggBreaks& first = addEgg(kitchen, eggs, 0);
     first.eggBreaks = second;
     second.NetItem = end;
 
@@ -290,6 +311,8 @@ void buildFundateCakePart1(Stage& stage) {
     addFlour(kitchen, flour, milkStep);
     auto& marshmallows = kitchen.steps.child("marshmallow step").add<MarchMellowDrop>();
     flour.MeshMellowPart = addMarshmallows(kitchen, marshmallows, flourStep);
+    // The first scene's card chooses the order's variant, which every later card shows.
+    fondantOrderCard(frame.ui, true);
 }
 
 }  // namespace pipkin

@@ -6,6 +6,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_batter.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
 #include "modes/cake/levels/fondant/sugar_bowl.h"
@@ -59,13 +60,27 @@ void addSugarCup(Node ui, SugerDrop& step, const FondantBowl& bowl, Ref<Object> 
     step.FlourFinishParticle = sparkles(bowl.root, 1.6f).at(0, 80);
 }
 
+/// The bowl's step starts once the scene is up, so that the bowl is seen sliding in; the bowl leans back as it
+/// comes and rocks as it stops. The step's showing is its clip's last key, as the step hides itself again.
+void comeInToBeSeen(Node steps, Node bowlStep, const FondantBowl& bowl) {
+    constexpr float kComes = 0.6f, kSlide = 0.4f;
+    steps.child("bowl coming").animate(Clip{kComes}.on(bowlStep).active({{0, false}, {kComes, true}}));
+    steps.child("bowl rocking")
+        .animate(Clip{kComes + kSlide + 0.6f}.on(bowl.root).rotate({{kComes, 0},
+                                                                    {kComes + 0.15f, 7},
+                                                                    {kComes + kSlide, -6, Ease::InOutSine},
+                                                                    {kComes + kSlide + 0.2f, 3, Ease::InOutSine},
+                                                                    {kComes + kSlide + 0.4f, -1.5f, Ease::InOutSine},
+                                                                    {kComes + kSlide + 0.6f, 0, Ease::InOutSine}}));
+}
+
 }  // namespace
 
 void buildFundateCakeSugar(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
-    const Node ui = frame.ui;
-    addLevelController(ui, "FundateCakeMachineMaxing");
+    addLevelController(frame.ui, "FundateCakeMachineMaxing");
+    const Node ui = frame.ui.child("work").at(kWorkAt);
 
     const FondantBowl bowl = fondantBowl(ui, kBowlFrom, kBowlScale);
     const FondantBatter batter = fondantBatter(bowl, 0);
@@ -77,13 +92,15 @@ void buildFundateCakeSugar(Stage& stage) {
 
     // The bowl's step is an object of its own: it hides itself once the bowl is in, and the sugar step shows it
     // again to send the bowl on.
-    const Node bowlStep = steps.child("sugar bowl step");
+    const Node bowlStep = steps.child("sugar bowl step").inactive();
     auto& bowlIn = bowlStep.add<SugerMixingCameLvl3>();
+    comeInToBeSeen(steps, bowlStep, bowl);
     bowlIn.BowlCame = bowl.root;
     bowlIn.CenterPosition = kBowlAt;
     bowlIn.TargetPositon = kBowlTo;
     bowlIn.suger = sugarStep;
     sugar.MixingBtn = bowlStep;
+    fondantOrderCard(frame.ui);
 }
 
 }  // namespace pipkin

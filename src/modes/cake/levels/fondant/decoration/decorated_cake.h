@@ -14,6 +14,9 @@ namespace pipkin {
 
 /// The cream is drawn in pink; every flavour is that drawing repainted.
 inline constexpr Paint kDrawnCream{0xFF8FB5, 0xF573A1, 0xD14A7E};
+/// The creams in the order they are offered: strawberry, lemon, mint and chocolate.
+inline constexpr Paint kCreams[] = {
+    kDrawnCream, {0xFFD24A, 0xF2B62B, 0xC98A12}, {0x9CE8C8, 0x7DD6B0, 0x34A37A}, {0x8A4B2A, 0x73391D, 0x582C14}};
 /// The toppers, the first three those of the ordered cakes: the ice cream cake, the rabbit cake, the unicorn cake.
 inline constexpr std::string_view kToppers[] = {"icecream", "bunny", "unicorn", "bear"};
 

@@ -11,7 +11,7 @@
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/fondant/decoration/decorated_cake.h"
 #include "modes/cake/levels/fondant/decoration/decoration_lvl3.h"
-#include "modes/cake/switches/boards.h"
+#include "modes/cake/levels/fondant/decoration/order_card.h"
 
 namespace pipkin {
 namespace {
@@ -23,13 +23,7 @@ struct Flavour {
     Paint cream;
     bool locked = false;
 };
-constexpr Flavour kFlavours[] = {{kDrawnCream},
-                                 {{0xFFD24A, 0xF2B62B, 0xC98A12}},
-                                 {{0x9CE8C8, 0x7DD6B0, 0x34A37A}},
-                                 {{0x8A4B2A, 0x73391D, 0x582C14}, true}};
-/// The cream of each ordered cake, as the order card shows it: the ice cream cake, the rabbit cake and the
-/// unicorn cake.
-constexpr int kVariantCream[] = {2, 0, 1};
+constexpr Flavour kFlavours[] = {{kCreams[0]}, {kCreams[1]}, {kCreams[2]}, {kCreams[3], true}};
 
 struct Sprinkles {
     std::string_view art;
@@ -47,8 +41,8 @@ Art sprinkle(const Sprinkles& sprinkles) {
 }
 
 // Where the smoothing left the cake, and the places on it, in the cake's own pixels.
-constexpr Vec2 kCakeAt{0, -250};
-constexpr float kCakeScale = 1.3f;
+constexpr Vec2 kCakeAt = kFondantCakeOnStand;
+constexpr float kCakeScale = kFondantCakeScale;
 /// The cone's nozzle lies this far below its middle.
 constexpr float kNozzle = 190;
 constexpr float kConeScale = 0.8f;
@@ -56,28 +50,13 @@ constexpr float kFillSeconds = 4;
 // Draw orders over the cake's, which lie just above the canvas's own.
 constexpr int kCone = kUiOrder + 8, kBursts = kUiOrder + 9;
 
-/// The cake as the smoothing left it, a little higher, its topper waiting above it.
+/// The cake as the smoothing left it, its topper waiting above it.
 DecoratedCake addCake(Node ui) {
     const DecoratedCake cake = decoratedCake(ui, kCakeAt, kCakeScale, kUiOrder);
     cake.footCream.filled(Fill::FromLeft, 0);
     cake.topCream.filled(Fill::FromLeft, 0);
     Node(cake.topperHolder).at(0, 700).scale(0);
     return cake;
-}
-
-/// The customer's order, pinned up: the cake she wants, with its cream and topper.
-void addOrderCard(Node ui) {
-    const Node card = ui.sprite("orderCard", "cake/decoration/order_card").anchor(Anchor::TopLeft).at(190, -400);
-    card.animate(Clip{3}.rotate({{0, -4}, {1.5f, 4, Ease::InOutSine}, {3, -4, Ease::InOutSine}}).loop());
-    const DecoratedCake mini = decoratedCake(card, {0, -70}, 0.36f, kUiOrder);
-    auto& board = card.add<BoardomgLv3>();
-    board.TopartImage = mini.topCream;
-    board.BottomPart = mini.footCream;
-    for (const int flavour : kVariantCream) {
-        board.ToppartSp.push_back(cream("piping_top", kFlavours[flavour]));
-        board.BottomPartSp.push_back(cream("piping_bottom", kFlavours[flavour]));
-    }
-    for (std::size_t i = 0; i < kFreeToppers; ++i) board.Decorationpice.push_back(mini.toppers[i]);
 }
 
 /// Keys that carry the nozzle along the front of an ellipse, from its left end to its right at an even pace
@@ -271,7 +250,7 @@ void buildFondantDecorationScene(Stage& stage) {
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& scene = frame.ui.add<DecorationLvl3>();
     const DecoratedCake cake = addCake(frame.ui);
-    addOrderCard(frame.ui);
+    fondantOrderCard(frame.ui);
     addFlavours(scene, frame.ui, cake);
     addCone(scene, cake);
     addFillerButton(scene, frame.ui);
