@@ -45,6 +45,9 @@ struct TextRun {
     TextAlign align = TextAlign::Centre;
     /// From text space (y down) to view pixels.
     Affine transform;
+    /// When `text` is the start of a longer text, that whole text: the lines are placed as it would place them, so
+    /// that the letters of a text being typed stay where they will be when it is all there.
+    std::string_view layout;
 };
 
 /// One thing to draw: the text when it has any, otherwise the quad.

@@ -128,7 +128,9 @@ void Text::draw(const Brush& brush) const {
     const Color shown = brush.tinted(color);
     if (text.empty() || shown.a <= 0 || !brush.toView.invertible()) return;
     const Affine fromText{{object().pixel, 0}, {0, -object().pixel}};
-    brush.list->items.push_back({.text = {text, size, align, brush.toView * fromText},
+    const std::string_view whole =
+        layout.size() > text.size() && layout.starts_with(text) ? std::string_view(layout) : std::string_view();
+    brush.list->items.push_back({.text = {text, size, align, brush.toView * fromText, whole},
                                  .color = shown,
                                  .mask = brush.mask,
                                  .clip = brush.clip,

@@ -100,6 +100,9 @@ public:
     /// In art pixels.
     float size = 48;
     TextAlign align = TextAlign::Centre;
+    /// The whole text that `text` grows into while it is typed, or empty. While `text` begins it, the letters are
+    /// drawn where they lie in it.
+    std::string layout;
 
     Text() { color = rgb(0x4A2C2A); }
 

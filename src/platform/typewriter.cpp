@@ -24,11 +24,13 @@ std::string_view firstCodePoints(std::string_view text, std::size_t count) {
 
 Routine typeOut(Ref<Text> text, std::string full, float secondsEach) {
     const std::size_t total = codePointCount(full);
+    text->layout = full;
     for (std::size_t shown = 1; shown <= total; ++shown) {
         text->text = firstCodePoints(full, shown);
         if (shown < total) co_await seconds(secondsEach);
     }
     if (total == 0) text->text.clear();
+    text->layout.clear();
 }
 
 }  // namespace pipkin

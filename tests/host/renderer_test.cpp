@@ -63,6 +63,20 @@ protected:
         }
     }
 
+    /// Where white text at the middle of the view leaves its ink, in view pixels.
+    Rect inkOf(std::string_view text, TextAlign align, std::string_view layout = "") {
+        render({.items = {{.text = {text, 100, align, {.origin = {960, 540}}, layout}}}});
+        Rect ink{kLandscapeFrame, {0, 0}};
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (picture.rgbAt(x, y) < 0x800000) continue;
+                ink.min = {std::min(ink.min.x, 2.0f * x), std::min(ink.min.y, 2.0f * y)};
+                ink.max = {std::max(ink.max.x, 2.0f * x + 2), std::max(ink.max.y, 2.0f * y + 2)};
+            }
+        }
+        return ink;
+    }
+
     Snapshotter camera{{960, 540}, GetParam()};
     Bitmap picture;
 
@@ -179,24 +193,28 @@ TEST_P(Rendering, ArtGoesWithItsSceneAndLateArtIsCounted) {
 }
 
 TEST_P(Rendering, TextIsAlignedOnItsOrigin) {
-    const auto inkOf = [&](std::string_view text, TextAlign align) {
-        render({.items = {{.text = {text, 100, align, {.origin = {960, 540}}}}}});
-        Rect ink{kLandscapeFrame, {0, 0}};
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                if (picture.rgbAt(x, y) < 0x800000) continue;
-                ink.min = {std::min(ink.min.x, 2.0f * x), std::min(ink.min.y, 2.0f * y)};
-                ink.max = {std::max(ink.max.x, 2.0f * x + 2), std::max(ink.max.y, 2.0f * y + 2)};
-            }
-        }
-        return ink;
-    };
     EXPECT_NEAR(inkOf("HOH", TextAlign::Left).min.x, 960, 12);
     EXPECT_NEAR(inkOf("HOH", TextAlign::Right).max.x, 960, 12);
     const Rect twoLines = inkOf("HOH\nHÖÖH", TextAlign::Centre);
     EXPECT_LT(distance(twoLines.centre(), {960, 540}), 5);
     EXPECT_NEAR(twoLines.size().y, 200, 15);
     EXPECT_NEAR(twoLines.size().x, inkOf("HOOH", TextAlign::Centre).size().x, 2) << "a letter of two bytes is one";
+}
+
+TEST_P(Rendering, TextBeingTypedHasItsLettersWhereTheWholeTextPutsThem) {
+    constexpr std::string_view kWhole = "HOH\nH\u00D6\u00D6H";
+    const Rect whole = inkOf(kWhole, TextAlign::Centre);
+    // The first line's start, and then the second, wider line's: each lies where it will lie when all is typed.
+    const Rect begun = inkOf("HO", TextAlign::Centre, kWhole);
+    EXPECT_NEAR(begun.min.y, whole.min.y, 2);
+    EXPECT_GT(begun.min.x, whole.min.x + 20) << "the first line is the narrower, and centred";
+    const Rect twoLines = inkOf("HOH\nH", TextAlign::Centre, kWhole);
+    EXPECT_NEAR(twoLines.min.x, whole.min.x, 2);
+    EXPECT_NEAR(twoLines.min.y, whole.min.y, 2);
+    EXPECT_NEAR(twoLines.max.y, whole.max.y, 2);
+    EXPECT_NEAR(begun.min.x, inkOf("HOH", TextAlign::Centre, kWhole).min.x, 2) << "nor does it shift as it grows";
+    // A layout that the text does not begin is no layout.
+    EXPECT_NEAR(inkOf("HO", TextAlign::Centre, "OH").centre().x, 960, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Rendering, testing::Values(Snapshotter::Backend::OpenGl, Snapshotter::Backend::Software),

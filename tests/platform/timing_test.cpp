@@ -199,6 +199,26 @@ TEST_F(Timing, TypedTextGrowsACodePointAtATime) {
               (std::vector<std::string>{"I", "I\u2019", "I\u2019m", "I\u2019m\n", "I\u2019m\no", "I\u2019m\nok"}));
 }
 
+TEST_F(Timing, TypedTextIsLaidOutWholeWhileItGrows) {
+    Ref<Text> bubble;
+    build([&](Stage& stage) { bubble = stage.canvas("canvas").text("bubble", "", 40).get<Text>(); });
+    host->start(typeOut(bubble, "Hi\nyou", 0.1f));
+    run(0.15f);
+    EXPECT_EQ(bubble->text, "Hi");
+    using Drawn = std::pair<std::string, std::string>;
+    const auto drawn = [&] {
+        for (const DrawItem& item : engine().draw().items) {
+            if (item.isText()) return Drawn{item.text.text, item.text.layout};
+        }
+        return Drawn{};
+    };
+    EXPECT_EQ(drawn(), Drawn("Hi", "Hi\nyou"));
+    run(1);
+    EXPECT_EQ(drawn(), Drawn("Hi\nyou", ""));
+    EXPECT_EQ(bubble->text, "Hi\nyou");
+    EXPECT_TRUE(bubble->layout.empty());
+}
+
 TEST_F(Timing, AnEffectThatIsStartedTwiceAtOnceIsHeardOnce) {
     playSound("common/ding");
     playSound("common/ding");

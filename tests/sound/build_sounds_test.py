@@ -1,6 +1,7 @@
 """Runs the sound build on small tables, as the build does."""
 
 import array
+import math
 import os
 import shutil
 import subprocess
@@ -80,6 +81,31 @@ class SoundBuild(unittest.TestCase):
         for line, message in cases.items():
             with self.subTest(line):
                 self.assertRegex(self.build(f"good: tone 0.1 440\n{line}", status=1), f"all.sounds:2: .*{message}")
+
+
+class PitchWithoutVowels(unittest.TestCase):
+    """A voice made lower by `man` and `grandpa` keeps its pace and the ring of its mouth."""
+
+    def test_the_pitch_sinks_and_the_length_and_the_resonance_stay(self):
+        sys.path.insert(0, str(TOOL.parent))
+        import psola  # pylint: disable=import-outside-toplevel
+        from synth import RATE  # pylint: disable=import-outside-toplevel
+
+        # A buzz at 200 Hz through a mouth that rings at 1500 Hz.
+        period, ring = RATE // 200, 1500
+        voice = [
+            math.exp(-(i % period) / 20) * math.sin(2 * math.pi * ring * (i % period) / RATE) for i in range(RATE)
+        ]
+        lowered = psola.shifted(voice, -12)
+        self.assertEqual(len(lowered), len(voice))
+        found, _ = psola.periods(lowered[RATE // 10 : -RATE // 10])
+        voiced = sorted(p for p in found if p)
+        self.assertAlmostEqual(voiced[len(voiced) // 2] / period, 2, delta=0.1)
+        # The ring swings as fast as before, where slowing the recording down would halve it.
+        def swings(signal):
+            return sum(1 for a, b in zip(signal, signal[1:]) if a < 0 <= b)
+
+        self.assertAlmostEqual(swings(lowered) / swings(voice), 1, delta=0.1)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,9 @@ from recipes import RecipeError, read_recipes
 from render import render
 from voice import VoiceError
 
-RENDERING_CODE = b"".join(Path(__file__).with_name(name).read_bytes() for name in ("render.py", "synth.py", "voice.py"))
+RENDERING_CODE = b"".join(
+    Path(__file__).with_name(name).read_bytes() for name in ("render.py", "synth.py", "voice.py", "psola.py")
+)
 MANIFEST = ".built.json"
 
 

@@ -78,13 +78,17 @@ void TextPainter::paint(const TextRun& run, Color color, const Letterbox& view, 
     const float stretch = std::max(length(run.transform.x), length(run.transform.y));
     const int pixels = glyphSizeFor(run.size * stretch * view.scale().y);
 
-    const auto breaks = float(std::ranges::count(run.text, '\n'));
+    // A text being typed is laid out whole, and drawn as far as it has come.
+    const std::string_view laidOut = run.layout.starts_with(run.text) ? run.layout : run.text;
+    const char* const end = laidOut.data() + run.text.size();
+    const auto breaks = float(std::ranges::count(laidOut, '\n'));
     Vec2 pen{0, (kCapitalHeight - breaks * kLinePitch) / 2};
-    for (std::string_view rest = run.text; !rest.empty(); pen.y += kLinePitch) {
+    for (std::string_view rest = laidOut; !rest.empty(); pen.y += kLinePitch) {
         std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));
         pen.x = startOfLine(run.align, widthOf(line));
         while (!line.empty()) {
+            if (line.data() >= end) return;
             const char32_t letter = takeLetter(line);
             const Glyph& glyph = glyphOf(letter, pixels);
             Corners corners = cornersOf(glyph.shape);

@@ -119,6 +119,37 @@ TEST_F(CakeHome, AFinishedCakeIsServedAndThankedThenTheNextCustomerComesAfterThe
     EXPECT_EQ(prefs().getInt(cakeKeys::kRateOffered, 0), 1);
 }
 
+/// The lowest point of the drawings under `object`, in the world.
+float lowestDrawing(const Object& object) {
+    float lowest = object.position().y;
+    for (const Ref<Object>& child : object.children()) {
+        if (!child->isActive()) continue;
+        if (const Ref<SpriteRenderer> drawing = child->get<SpriteRenderer>()) {
+            lowest = std::min(lowest, drawing->worldBounds().min.y);
+        }
+        lowest = std::min(lowest, lowestDrawing(*child));
+    }
+    return lowest;
+}
+
+TEST_F(CakeHome, TheServedCakeIsCarriedOutAboveTheCounterAndInFrontOfIt) {
+    saved.setInt(cakeKeys::kRateOffered, 1);
+    enterMode();
+    waitForOrder();
+    finishOrder();
+    ASSERT_TRUE(runUntil([&] { return bool(screen().leavingChr); }, 12));
+    const Ref<Object> cake = screen().CakesMadeON[0];
+    const Object& counter = screen().BG_main_table->object();
+    const float counterTop = screen().BG_main_table->worldBounds().max.y;
+    run(0.5f);
+    ASSERT_TRUE(cake->isInside(*screen().leavingChr));
+    EXPECT_GT(cake->sortingOrder(), counter.sortingOrder());
+    // All the way out, at every step of the walk's bob.
+    for (int frame = 0; frame < 40; ++frame, run(0.05f)) {
+        EXPECT_GE(lowestDrawing(*cake), counterTop - 0.02f) << "at " << cake->position().x;
+    }
+}
+
 TEST_F(CakeHome, TheServedCakeIsTheOneTheChildMadeWhenItsDesignCanShowIt) {
     saved.setInt(cakeKeys::kRateOffered, 1);
     enterMode();

@@ -22,10 +22,12 @@ constexpr int kOrderDesigns[kOrderCount] = {3, 2, 4, 1, 3, 1, 3, 5};
 constexpr int kBuiltDesign = 3;
 constexpr std::string_view kFirstSceneOfBuiltDesign = "FundateCakePart1";
 
-/// The customers stand behind the counter, in a group scaled so that they come in and go out off screen.
-constexpr Vec2 kCustomersAt{0, -7.725f};
-constexpr float kCustomersScale = 2.5f;
-constexpr float kStandingX = 0.64f;
+/// The customers stand behind the counter, in a group scaled so that they come in and go out off screen: a customer
+/// stands with its feet at y -4.55, so that even a child shows from the knees up above the counter's top at -4.2.
+constexpr float kCustomersScale = 2.8f;
+constexpr Vec2 kCustomersAt{0, -4.55f - 1.6f * kCustomersScale};
+constexpr float kStandingX = 0.57f;
+constexpr float kCounterY = -10.7f, kCounterTopY = -2.82f;
 constexpr float kWalkingSpeed = 0.75f;
 
 constexpr int kDoorOrder = -5, kCounterOrder = 10, kCakeOrder = 12, kPanelOrder = 300, kRateOrder = 320;
@@ -111,7 +113,8 @@ void addRatePanel(MainMenucharacter& home, Node canvas) {
 
 /// The ordered cake on the counter, or the cake the child made when its design can show it.
 Node servedCake(Node counterTop, int order) {
-    const Node holder = counterTop.child(fmt::format("CakesMadeON_{}", order)).inactive();
+    // Its own order, which goes with it into the arms of the customer who carries it away, in front of the counter.
+    const Node holder = counterTop.child(fmt::format("CakesMadeON_{}", order)).order(kCakeOrder).inactive();
     // The design that made the cake is the one the controller still holds from the order's start: an order whose
     // own design is not built yet was made by another.
     const Ref<GameController> game = GameController::Instance;
@@ -153,9 +156,9 @@ void addShop(MainMenucharacter& home, Node world) {
     home.charObj = customers;
     home.DestinationofChar = customers.child("DestinationofChar").at(kStandingX, 0);
     nameCustomerArt(world);
-    const Node counter = world.sprite("counter", "cake/home/counter").at(0, -9.8f).order(kCounterOrder);
+    const Node counter = world.sprite("counter", "cake/home/counter").at(0, kCounterY).order(kCounterOrder);
     home.BG_main_table = counter;
-    const Node counterTop = world.child("counter top").at(-2.2f, -1.92f).order(kCakeOrder);
+    const Node counterTop = world.child("counter top").at(-2.2f, kCounterTopY).order(kCakeOrder);
     for (int order = 1; order <= kOrderCount; ++order) home.CakesMadeON.push_back(servedCake(counterTop, order));
     const Node hearts = counterTop.particles("hearts", heartPuff()).inactive();
     home.CakeMoveAnim = hearts.animate(Clip{1}.active({{0, true}})).off<Animator>();

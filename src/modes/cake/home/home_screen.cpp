@@ -26,6 +26,9 @@ constexpr float kStandingY = 1.6f;
 constexpr float kGoneAtX = -5;
 /// The figure walks a little lower than it stands, and bobs with each step.
 constexpr float kWalkDrop = 0.25f, kBob = 0.125f, kBobPace = 10;
+constexpr float kStandUp = 0.2f;
+/// The served cake is carried out a little smaller than it stood on the counter.
+constexpr float kCarriedScale = 0.6f;
 constexpr float kHiddenCakeX = -791, kShownCakeX = 28;
 constexpr Vec2 kPlayButtonAt{0, 286};
 
@@ -63,6 +66,23 @@ SoundManager* sounds() {
 
 Animator& animatorOf(const Ref<Object>& figure) {
     return *figure->findChild("pixels")->findChild("body")->get<Animator>();
+}
+
+/// How far the lowest drawing under `object` lies below its origin, in world units.
+float depthBelow(const Object& object) {
+    const float origin = object.position().y;
+    float lowest = origin;
+    const auto visit = [&lowest](const auto& self, const Object& parent) -> void {
+        for (const Ref<Object>& child : parent.children()) {
+            if (!child->isActive()) continue;
+            if (const Ref<SpriteRenderer> drawing = child->get<SpriteRenderer>()) {
+                lowest = std::min(lowest, drawing->worldBounds().min.y);
+            }
+            self(self, *child);
+        }
+    };
+    visit(visit, object);
+    return origin - lowest;
 }
 
 /// What fits on a line of the bubble.
@@ -188,7 +208,11 @@ Routine MainMenucharacter::walkIn() {
            true};
     animatorOf(instantiatedChr).setBool("walk", true);
     while (in_.walking) co_await nextFrame();
-    if (instantiatedChr) animatorOf(instantiatedChr).setBool("walk", false);
+    if (instantiatedChr) {
+        animatorOf(instantiatedChr).setBool("walk", false);
+        // A walk ends wherever its bob was; the customer then stands up at the counter, at the same height each time.
+        tween(instantiatedChr).localMoveY(kStandingY, kStandUp).ease(Ease::OutQuad);
+    }
     if (footStepSound) footStepSound->stop();
 }
 
@@ -296,9 +320,13 @@ Routine MainMenucharacter::getLostCustomer() {
     instantiatedChr = {};
     for (const Ref<Object>& cake : CakesMadeON) {
         if (!cake->isActive()) continue;
-        cake->setParent(*customerHands(*leavingChr));
-        tween(cake).localMove({0, 0}, 0.4f);
-        tween(cake).scale(cake->local.scale.x * 0.8f, 0.4f);
+        // Held up from the hands, so that it stays above the counter all the way out, and drawn in front of the
+        // customer's arms (it keeps its own order).
+        const float below = depthBelow(*cake) * kCarriedScale;
+        const Node hands = customerHands(*leavingChr);
+        cake->setParent(*hands);
+        tween(cake).localMove({0, below / hands->worldScale().y}, 0.4f);
+        tween(cake).scale(cake->local.scale.x * kCarriedScale, 0.4f);
     }
     animatorOf(leavingChr).setBool("happy", false);
     animatorOf(leavingChr).setBool("walk", true);
