@@ -64,6 +64,8 @@ TEST_F(FondantDough, TheDoughRollsOnlyWhileThePinIsHeldAndGoesOnWhereItStopped) 
     EXPECT_FALSE(pin.held());
     release();
     const float lump = spread();
+    const SpriteRenderer& bar = *pin.fillAmount;
+    EXPECT_EQ(bar.fillAmount, 0);
 
     press(pinAt());
     run(1.5f);
@@ -75,8 +77,11 @@ TEST_F(FondantDough, TheDoughRollsOnlyWhileThePinIsHeldAndGoesOnWhereItStopped) 
     EXPECT_TRUE(pin.Indicator->isActive());
     EXPECT_FALSE(controller().startVibrating);
     EXPECT_FALSE(pin.RubingClip->isPlaying());
+    const float filled = bar.fillAmount;
+    EXPECT_GT(filled, 0.2f);
     run(1);
     EXPECT_EQ(spread(), rolled);
+    EXPECT_EQ(bar.fillAmount, filled) << "the bar waits with the dough";
 
     // Held again, it goes on from there, and past the last stretch a release no longer stops it.
     press(pinAt());
@@ -86,6 +91,7 @@ TEST_F(FondantDough, TheDoughRollsOnlyWhileThePinIsHeldAndGoesOnWhereItStopped) 
     EXPECT_FALSE(pin.CanDisbale);
     release();
     ASSERT_TRUE(runUntil([&] { return pin.ended(); }, 1));
+    EXPECT_EQ(bar.fillAmount, 1);
     EXPECT_FALSE(pin.CandragAble);
     EXPECT_FALSE(controller().startVibrating);
     press(pinAt());

@@ -19,6 +19,8 @@ namespace {
 
 constexpr Color kFlour = rgb(0xFFFDF8);
 constexpr int kPinOrder = 40;
+/// The rolling bar's place in the raised work, below the banner and clear of the order card, and out of sight above.
+constexpr Vec2 kBarAt{140, 490}, kBarAway{140, 900};
 
 /// Where the bowl stands, and where it waits out of sight.
 constexpr Vec2 kBowlAt{0, -150}, kBowlAway{1150, -150};
@@ -188,6 +190,14 @@ void addRolling(DoghDragScripts& step, const Pin& pin, Node ui) {
     step.RubingClip = pin.root.sound("cake/dough_rolling");
     step.ToolFinash = pin.root.sound("common/success");
     step.FlourFinishParticle = sparkles(ui, 1.8f).at(kTableAt).order(kPinOrder + 1);
+
+    // The bar comes down under the order card as the pin arrives, and goes back up when the dough is flat.
+    const Node bar = ui.sprite("rolling bar", "cake/fondant/mix_bar").at(kBarAway).order(kPinOrder + 2).inactive();
+    step.fillAmount = bar.sprite("fill", "cake/fondant/mix_bar_fill").at(0, 3).filled(Fill::FromLeft, 0);
+    bar.animate("in", Clip{0.5f}.move({{0, kBarAway}, {0.5f, kBarAt, Ease::OutBack}}))
+        .animate("away", Clip{0.5f}.move({{0, kBarAt}, {0.5f, kBarAway, Ease::InBack}}));
+    step.FillbarAnim = bar;
+    step.FillbarAnim->when("up", true, "away");
 
     Clip rolling = rollToAndFro(pin.roller, kRollSeconds, 170, 35);
     rolling.event(kRollsOnAfter, step, &DoghDragScripts::CanDiableOnUp)

@@ -1,5 +1,7 @@
 #include "modes/cake/levels/fondant/dough_steps.h"
 
+#include <utility>
+
 #include "modes/cake/levels/fondant/level_conteroller.h"
 #include "platform/animator.h"
 #include "platform/particles.h"
@@ -51,6 +53,38 @@ Tween DoghDragScripts::slideIn() {
 
 void DoghDragScripts::inPlace() {
     if (trails) trails->setActive(false);
+    if (FillbarAnim) activate(&FillbarAnim->object());
+}
+
+// The bar fills only while the pin is held, as the dough flattens; letting go pauses it with the rolling.
+void DoghDragScripts::onPress() {
+    DoughRolling::onPress();
+    if (held()) DoColorOfFinalLayer();
+}
+
+void DoghDragScripts::onRelease() {
+    DoughRolling::onRelease();
+    if (!ended() && CanDisbale) stopFillAmount();
+}
+
+void DoghDragScripts::DoColorOfFinalLayer() {
+    if (!fillAmount) return;
+    if (std::exchange(filling_, true)) {
+        fill_.resume();
+        return;
+    }
+    fill_ = tween(*fillAmount).fill(1, 4).ease(Ease::Linear);
+}
+
+void DoghDragScripts::stopFillAmount() {
+    fill_.pause();
+}
+
+void DoghDragScripts::onEnd() {
+    // The rolling ends a little before the bar would; it is full when the dough is flat.
+    fill_.kill();
+    if (fillAmount) fillAmount->fillAmount = 1;
+    if (FillbarAnim) FillbarAnim->setBool("up", true);
 }
 
 HoldWork DoghDragScripts::holdWork() const {

@@ -36,9 +36,15 @@ public:
     Ref<Object> trails;
     /// A release pauses the rolling; `CanDiableOnUp` clears it.
     bool CanDisbale = true;
+    /// The bar that fills as the dough is rolled, and its animator, whose bool "up" puts it away at the end.
+    Ref<SpriteRenderer> fillAmount;
+    Ref<Animator> FillbarAnim;
 
     /// An event of the rolling animation: the last stretch rolls on by itself.
     void CanDiableOnUp() { CanDisbale = false; }
+    /// Fills the bar in 4 s, or goes on filling it from where it was paused.
+    void DoColorOfFinalLayer();
+    void stopFillAmount();
 
 protected:
     Tween slideIn() override;
@@ -46,8 +52,15 @@ protected:
     bool releasePauses() const override { return CanDisbale; }
     HoldWork holdWork() const override;
     StepReport stepReport() const override { return cakeSteps::kDoughFlatten; }
+    void onEnd() override;
     void EndofGameRubing() override;
+    void onPress() override;
+    void onRelease() override;
     void onDrag() override;
+
+private:
+    Tween fill_;
+    bool filling_ = false;
 };
 
 /// The rolling pin over the dough laid on the cake, which smooths it down over the sides.
