@@ -80,24 +80,9 @@ Clip showing(const Face& face, Mood mood, float seconds) {
     return clip.on(face.cheeks).active({{0, mood == Mood::Chewing}});
 }
 
-/// An arm's angles in degrees, counted away from the body.
-struct Bend {
-    float shoulder, elbow;
-};
 constexpr Bend kHanging{30, -16}, kSwungOut{46, 6}, kSwungIn{14, -24}, kOnTheHandle{62, 62};
 constexpr Bend kHalfRaised{52, 44}, kWavingOut{88, 14}, kWavingIn{76, 54};
 constexpr Bend kOnTheTummy{14, -92}, kPatting{20, -76};
-
-/// Takes an arm through `bends`, evenly spread over the clip. `side` is -1 for the left one.
-void bend(Clip& clip, Node arm, float side, std::initializer_list<Bend> bends) {
-    std::vector<Key<float>> shoulder, elbow;
-    for (const Bend to : bends) {
-        const float time = clip.seconds() * float(shoulder.size()) / std::max(float(bends.size() - 1), 1.0f);
-        shoulder.push_back({time, side * to.shoulder});
-        elbow.push_back({time, side * to.elbow});
-    }
-    clip.on(arm).rotate(shoulder).on(arm->findChild("forearm joint")).rotate(elbow);
-}
 
 void animateArms(const Girl& girl, const Face& face) {
     using Bends = std::initializer_list<Bend>;
@@ -157,6 +142,16 @@ Girl addGirl(Node parent) {
 
 Node handOf(Node arm) {
     return Node(arm->findChild("forearm joint")).child("hand").at(0, -70);
+}
+
+void bend(Clip& clip, Node arm, float side, std::initializer_list<Bend> bends) {
+    std::vector<Key<float>> shoulder, elbow;
+    for (const Bend to : bends) {
+        const float time = clip.seconds() * float(shoulder.size()) / std::max(float(bends.size() - 1), 1.0f);
+        shoulder.push_back({time, side * to.shoulder});
+        elbow.push_back({time, side * to.elbow});
+    }
+    clip.on(arm).rotate(shoulder).on(arm->findChild("forearm joint")).rotate(elbow);
 }
 
 }  // namespace pipkin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+
+#include "platform/clip.h"
 #include "platform/stage.h"
 
 namespace pipkin {
@@ -22,5 +25,14 @@ Girl addGirl(Node parent);
 
 /// A new object in the palm of that arm, for what she holds. Its lengths are pixels.
 Node handOf(Node arm);
+
+/// An arm's angles in degrees, counted away from the body.
+struct Bend {
+    float shoulder, elbow;
+};
+
+/// Takes a jointed arm, whose forearm turns at its child "forearm joint", through `bends`, evenly spread over the
+/// clip. `side` is -1 for the left one.
+void bend(Clip& clip, Node arm, float side, std::initializer_list<Bend> bends);
 
 }  // namespace pipkin

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/props/girl.h"
 #include "core/props/paint.h"
 #include "core/props/scene_frame.h"
 #include "platform/templates.h"
@@ -232,21 +233,6 @@ Figure buildFigure(Node parent, int number) {
 /// There and back once in `period`.
 std::vector<Key<float>> swing(float from, float to, float period) {
     return {{0, from}, {period / 2, to}, {period, from}};
-}
-
-/// An arm's angles in degrees, counted away from the body.
-struct Bend {
-    float shoulder, elbow;
-};
-
-void bend(Clip& clip, Node arm, float side, std::initializer_list<Bend> bends) {
-    std::vector<Key<float>> shoulder, elbow;
-    for (const Bend to : bends) {
-        const float time = clip.seconds() * float(shoulder.size()) / std::max(float(bends.size() - 1), 1.0f);
-        shoulder.push_back({time, side * to.shoulder});
-        elbow.push_back({time, side * to.elbow});
-    }
-    clip.on(arm).rotate(shoulder).on(arm->findChild("forearm joint")).rotate(elbow);
 }
 
 Clip face(const Figure& f, const Parts& parts, bool happy, float seconds) {
