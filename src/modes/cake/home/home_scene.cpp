@@ -6,6 +6,7 @@
 #include "core/props/sorting.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/controller/game_controller.h"
+#include "modes/cake/effects/small_effects.h"
 #include "modes/cake/fader/scene_fader.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/home/customers.h"
@@ -207,7 +208,6 @@ void buildCakeHomeScene(Stage& stage) {
         home.characterDialogsAudioClip[i] = fmt::format("cake/say_order_{}", order);
         home.characterDialogsAudioClipReturn[i] = fmt::format("cake/say_thanks_{}", order);
     }
-    home.VoiceoverSound = "cake/music_bakery";
     home.speed = kWalkingSpeed;
     home.BG_main = backdrop;
 
@@ -215,7 +215,9 @@ void buildCakeHomeScene(Stage& stage) {
     const Node canvas = stage.canvas("worldCanvas").order(kUiOrder);
     addBubbles(home, canvas);
     const Node slot = canvas.child("play slot").at(0, -850);
-    const Node play = slot.button("playBtn_new", "common/play").at(0, -800).scale(1.6f);
+    // It beats like a heart while it waits to be pressed.
+    const Node play =
+        slot.button("playBtn_new", "common/play").at(0, -800).scale(1.6f).with<HeartBeatAnimationEffect>();
     play.onClick(home, &MainMenucharacter::playBtnFun);
     home.playBtn_new = play;
     home.playHand = tapHand(play).at(10, -20).inactive();

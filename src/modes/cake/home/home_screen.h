@@ -51,8 +51,6 @@ public:
     /// Where a walking customer stops, under `charObj`.
     Ref<Object> DestinationofChar;
     Ref<AudioSource> footStepSound, DoorOpen, doorSound, thouughtSound;
-    /// The music that a voice dips under.
-    Sound VoiceoverSound;
     Ref<Object> backgroundPanel, shopPanel, mainCamera, otherCamera, charObj, worldCanvas;
     Ref<SpriteRenderer> BG_main, BG_main_table, BG_main_table_1;
     float speed = 0.2f;
