@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/controller/step_scene.h"
 #include "modes/cake/loading/holding_card.h"
@@ -66,6 +68,11 @@ protected:
     }
 
     static GameController& controller() { return *GameController::Instance; }
+    /// How many of the steps' reports end with these words.
+    long reports(std::string_view action, std::string_view phase) const {
+        const std::string words = fmt::format("/{}/{}", action, phase);
+        return std::ranges::count_if(customEvents(), [&](const std::string& event) { return event.ends_with(words); });
+    }
     FakeStep& step() { return *object("Step").get<FakeStep>(); }
 
     /// Sets the new controller's scene values before it wakes.

@@ -13,10 +13,6 @@ protected:
         useScene({343, "FundateCakeDecortionPart", [](Stage&) {}, Orientation::Portrait});
     }
 
-    long reports(std::string_view action, std::string_view phase) const {
-        const std::string words = fmt::format("/{}/{}", action, phase);
-        return std::ranges::count_if(customEvents(), [&](const std::string& event) { return event.ends_with(words); });
-    }
     long played(std::string_view sound) const { return std::ranges::count(soundsPlayed, sound); }
 
     /// Opens the table scene and tips the dough out, up to the pin being in place.

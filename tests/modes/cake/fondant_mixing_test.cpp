@@ -11,12 +11,6 @@ protected:
     FondantMixing() {
         useScene({341, "FundateCakeDoughPrePare", [](Stage&) {}, Orientation::Portrait});
     }
-
-    /// How many custom events end with these words.
-    long reports(std::string_view action, std::string_view phase) const {
-        const std::string words = fmt::format("/{}/{}", action, phase);
-        return std::ranges::count_if(customEvents(), [&](const std::string& event) { return event.ends_with(words); });
-    }
 };
 
 TEST_F(FondantMixing, TheSugarIsPouredOnceAndTheBowlGoesOnToTheMixer) {
