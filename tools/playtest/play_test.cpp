@@ -105,17 +105,24 @@ Report PlayTest::playScene(std::string_view name, float mashSeconds) {
 }
 
 void PlayTest::mash(std::string_view scene, float seconds) {
+    // A scene that moves on by itself in its first frame, again and again, leaves fingers nothing to do.
+    constexpr int kMostLeavesAtOnce = 3;
     Masher masher(options_.seed);
     int loads = game_->engine().sceneLoads();
+    int ticksHere = 0, leavesAtOnce = 0;
     // A last second with no fingers down lets whatever the mashing set off take effect.
     for (float left = seconds > 0 ? seconds + 1 : 0; left > 0; left -= kTickSeconds) {
         Engine& engine = game_->engine();
         left > 1 ? masher.act(engine) : masher.stop(engine);
         engine.tick();
+        ++ticksHere;
         if (engine.sceneLoads() == loads && !engine.quitRequested()) continue;
+        leavesAtOnce = ticksHere == 1 ? leavesAtOnce + 1 : 0;
         masher = Masher(options_.seed ^ std::uint64_t(left * 1e6f) << 16);
         launch(scene);
         loads = game_->engine().sceneLoads();
+        ticksHere = 0;
+        if (leavesAtOnce == kMostLeavesAtOnce) return;
     }
 }
 
