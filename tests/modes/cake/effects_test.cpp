@@ -14,7 +14,7 @@ TEST_F(CakeEffects, AWeightedPickTakesTheFirstRunningTotalThatReachesTheDraw) {
     auto& pick = createObject("pick").add<Probability>();
     pick.probability = {0.2f, 0.3f, 0.5f};
     pick.MakeCumulative();
-    for (const auto [draw, index] : {std::pair{0.0f, 0}, {0.2f, 0}, {0.21f, 1}, {0.5f, 1}, {0.51f, 2}, {1.0f, 2}}) {
+    for (const auto& [draw, index] : {std::pair{0.0f, 0}, {0.2f, 0}, {0.21f, 1}, {0.5f, 1}, {0.51f, 2}, {1.0f, 2}}) {
         EXPECT_EQ(pick.pickFor(draw), index) << "draw " << draw;
     }
     // Weights that fall short of 1 leave the top of the range to the first choice; none at all, likewise.
