@@ -12,6 +12,7 @@ struct Feeler : Behaviour {
     void onPress() override { felt += "press "; }
     void onRelease() override { felt += "release "; }
     void onContact(Collider& other) override { felt += other.name() + " "; }
+    void onContactEnd(Collider& other) override { felt += "left " + other.name() + " "; }
     void onAppPause(bool paused) override { felt += paused ? "pause " : "resume "; }
 };
 
@@ -46,6 +47,33 @@ TEST_F(Touching, AContactBeginsOnceForBothSidesAndOnlyWithinAKind) {
     object("bowl").get<Feeler>()->after(0.05f, [=] { box->setEnabled(false); });
     tick(10);
     EXPECT_EQ(felt("spoon"), "bowl ");
+}
+
+TEST_F(Touching, AContactEndsOnceForBothSidesWhenTheyMoveApartButNotWhenOneIsSwitchedOff) {
+    build([](Stage& stage) {
+        stage.root("spoon").box2D({200, 200}).with<Feeler>();
+        stage.root("bowl").box2D({200, 200}).with<Feeler>();
+    });
+    tick();
+    EXPECT_EQ(felt("spoon"), "bowl ");
+    EXPECT_EQ(felt("bowl"), "spoon ");
+    object("spoon").setPosition({5, 0});
+    tick(3);
+    EXPECT_EQ(felt("spoon"), "left bowl ");
+    EXPECT_EQ(felt("bowl"), "left spoon ");
+
+    object("spoon").setPosition({0, 0});
+    tick();
+    felt("spoon");
+    felt("bowl");
+    object("bowl").get<Collider>()->setEnabled(false);
+    tick(3);
+    EXPECT_EQ(felt("bowl"), "") << "while off";
+    object("bowl").setPosition({5, 0});
+    object("bowl").get<Collider>()->setEnabled(true);
+    tick(3);
+    EXPECT_EQ(felt("spoon"), "");
+    EXPECT_EQ(felt("bowl"), "");
 }
 
 TEST_F(Touching, TheTopmostColliderGetsThePressEvenUnderUi) {

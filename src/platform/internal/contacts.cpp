@@ -7,7 +7,7 @@ namespace pipkin::detail {
 Contacts::Contacts() {
     constexpr std::size_t kPlenty = 256;
     boxes_.reserve(kPlenty);
-    for (auto* pairs : {&touching_, &previous_, &begun_}) pairs->reserve(kPlenty);
+    for (auto* pairs : {&touching_, &previous_, &begun_, &ended_}) pairs->reserve(kPlenty);
 }
 
 void Contacts::detect() {
@@ -28,16 +28,31 @@ void Contacts::detect() {
         }
     }
 
+    ended_.clear();
+    for (const Pair& pair : previous_) {
+        if (std::ranges::find(touching_, pair) == touching_.end()) ended_.push_back(pair);
+    }
+
     for (const auto& [a, b] : begun_) {
         // An earlier contact of this frame may have switched one of them off.
         if (!a->isLive() || !b->isLive()) continue;
         notify(*a, *b);
         notify(*b, *a);
     }
+    // A collider that was switched off or destroyed has no contacts left to end; only those that moved apart do.
+    for (const auto& [a, b] : ended_) {
+        if (!a || !b || !a->isLive() || !b->isLive()) continue;
+        notifyEnd(*a, *b);
+        notifyEnd(*b, *a);
+    }
 }
 
 void Contacts::notify(Collider& self, Collider& other) {
     systems().tellBehaviours(self.object(), [&](Behaviour& behaviour) { behaviour.onContact(other); });
+}
+
+void Contacts::notifyEnd(Collider& self, Collider& other) {
+    systems().tellBehaviours(self.object(), [&](Behaviour& behaviour) { behaviour.onContactEnd(other); });
 }
 
 void Contacts::forget(const Collider& collider) {

@@ -21,11 +21,13 @@ private:
     using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
 
     static void notify(Collider& self, Collider& other);
+    static void notifyEnd(Collider& self, Collider& other);
 
     std::vector<Box> boxes_;
     std::vector<Pair> touching_;
     std::vector<Pair> previous_;
     std::vector<Pair> begun_;
+    std::vector<Pair> ended_;
 };
 
 }  // namespace pipkin::detail
