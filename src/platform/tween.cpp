@@ -1,5 +1,6 @@
 #include "platform/tween.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/internal/systems.h"
@@ -46,6 +47,13 @@ Tween asShake(TweenState& state) {
     return Tween(state.id);
 }
 
+Tween asPunch(TweenState& state, int vibrations, float elasticity) {
+    state.path = TweenState::Path::Punch;
+    state.vibrations = std::max(1, vibrations);
+    state.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+    return Tween(state.id);
+}
+
 }  // namespace
 
 Tween Tween::ease(Ease curve) const {
@@ -62,6 +70,9 @@ Tween Tween::relative() const {
 }
 Tween Tween::unscaled() const {
     return edit(id_, [](TweenState& state) { state.unscaled = true; });
+}
+Tween Tween::snapping() const {
+    return edit(id_, [](TweenState& state) { state.snapping = true; });
 }
 
 Tween Tween::loop(Loop kind, int count) const {
@@ -168,6 +179,18 @@ Tween Tweener::shakeRotation(float degrees, float time) const {
 
 Tween Tweener::shakePosition(Vec2 amount, float time) const {
     return asShake(add(Property::LocalPosition, both(amount), kAxesXY, time));
+}
+
+Tween Tweener::punchPosition(Vec2 punch, float time, int vibrations, float elasticity) const {
+    return asPunch(add(Property::LocalPosition, both(punch), kAxesXY, time), vibrations, elasticity);
+}
+
+Tween Tweener::punchScale(Vec2 punch, float time, int vibrations, float elasticity) const {
+    return asPunch(add(Property::Scale, both(punch), kAxesXY, time), vibrations, elasticity);
+}
+
+Tween Tweener::punchRotation(float degrees, float time, int vibrations, float elasticity) const {
+    return asPunch(add(Property::Euler, Channels(degrees), kAxisZ, time), vibrations, elasticity);
 }
 
 Tween Tweener::value(float from, float to, float time, std::function<void(float)> apply) const {

@@ -40,6 +40,8 @@ public:
     Tween relative() const;
     /// Runs on the real clock.
     Tween unscaled() const;
+    /// Rounds every value it sets to whole units, so that what it moves steps from one to the next.
+    Tween snapping() const;
     Tween then(Action completion) const;
 
     bool running() const;
@@ -90,6 +92,11 @@ public:
     /// Wobbles about z by up to `degrees`, dying away, and ends at the angle it began with.
     Tween shakeRotation(float degrees, float time) const;
     Tween shakePosition(Vec2 amount, float time) const;
+    /// Flicks by `punch` from where it is and springs back through `vibrations` swings, dying away, to end where it
+    /// began. `elasticity` from 0 to 1 is how far each swing back passes the start: not at all, or as far as out.
+    Tween punchPosition(Vec2 punch, float time, int vibrations = 10, float elasticity = 1) const;
+    Tween punchScale(Vec2 punch, float time, int vibrations = 10, float elasticity = 1) const;
+    Tween punchRotation(float degrees, float time, int vibrations = 10, float elasticity = 1) const;
 
     /// The alpha of the object's canvas group if it has one, otherwise of its sprite, image or text.
     Tween fade(float alpha, float time) const;

@@ -91,6 +91,52 @@ TEST_F(Animation, SpeedsDelaysLoopsJumpsAndShakes) {
     EXPECT_EQ(thing->angle(), 0);
 }
 
+TEST_F(Animation, ASnappingJumpStepsThroughWholeUnitsAndStillLands) {
+    tween(thing).localJump({7, 0}, 3.3f, 1, 1).snapping();
+    for (int frame = 0; frame < 60; ++frame) {
+        tick();
+        const Vec2 at = thing->localPosition();
+        ASSERT_EQ(at, Vec2(std::round(at.x), std::round(at.y))) << "frame " << frame;
+    }
+    EXPECT_EQ(thing->localPosition(), Vec2(7, 0));
+}
+
+TEST_F(Animation, APunchSwingsAsOftenAsAskedAndEndsWhereItBegan) {
+    // Swings out, counted as the pass through the top of each swing; and how far past the start it comes back.
+    const auto punch = [&](int vibrations, float elasticity) {
+        thing->setLocalPosition({10, 0});
+        tween(thing).punchPosition({100, 0}, 1, vibrations, elasticity);
+        int outward = 0;
+        float last = 0, furthestBack = 0;
+        bool rising = true;
+        for (int frame = 0; frame < 60; ++frame) {
+            tick();
+            const float offset = thing->localPosition().x - 10;
+            if (rising && offset < last && last > 0) ++outward;
+            rising = offset >= last;
+            last = offset;
+            furthestBack = std::min(furthestBack, offset);
+        }
+        EXPECT_EQ(thing->localPosition(), Vec2(10, 0));
+        return std::pair{outward, furthestBack};
+    };
+    const auto [threeSwings, springsBack] = punch(3, 1);
+    EXPECT_EQ(threeSwings, 3);
+    EXPECT_LT(springsBack, -40);
+    const auto [fiveSwings, staysOut] = punch(5, 0);
+    EXPECT_EQ(fiveSwings, 5);
+    EXPECT_EQ(staysOut, 0) << "with no elasticity it never passes the start";
+
+    tween(thing).punchScale({0.5f, 0.5f}, 0.5f, 4);
+    tween(thing).punchRotation(30, 0.5f, 4);
+    run(0.2f);
+    EXPECT_NE(thing->scale(), Vec2(1, 1));
+    EXPECT_NE(thing->angle(), 0);
+    run(0.4f);
+    EXPECT_EQ(thing->scale(), Vec2(1, 1));
+    EXPECT_EQ(thing->angle(), 0);
+}
+
 TEST_F(Animation, AnchoredMovesCountFromTheAnchor) {
     Node(*thing).anchor(Anchor::Bottom);
     tween(thing).anchorMoveY(166, 0);

@@ -31,6 +31,13 @@ void show(const TweenState& tween, float t) {
         value.y += tween.jumpHeight * 4 * hop * (1 - hop);
     } else if (tween.path == TweenState::Path::Shake) {
         value = tween.from + tween.to * (1 - t) * std::sin(t * kShakeSwings * 2 * kPi);
+    } else if (tween.path == TweenState::Path::Punch) {
+        float swing = std::sin(t * float(tween.vibrations) * 2 * kPi);
+        if (swing < 0) swing *= tween.elasticity;
+        value = tween.from + tween.to * (1 - t) * swing;
+    }
+    if (tween.snapping) {
+        for (int axis = 0; axis < 4; ++axis) value[axis] = std::round(value[axis]);
     }
     tween.apply ? tween.apply(value.x) : writeProperty(*tween.object, tween.property, value, tween.axes);
 }

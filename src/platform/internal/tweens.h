@@ -6,8 +6,9 @@ namespace pipkin::detail {
 
 /// The state behind a `Tween` handle.
 struct TweenState {
-    /// How the value travels: straight to `to`, hopping there, or wobbling by `to` about the start.
-    enum class Path : std::uint8_t { Straight, Jump, Shake };
+    /// How the value travels: straight to `to`, hopping there, wobbling by `to` about the start, or flicked by `to`
+    /// and springing back.
+    enum class Path : std::uint8_t { Straight, Jump, Shake, Punch };
 
     std::uint64_t id = 0;
     Ref<Object> object;
@@ -22,6 +23,9 @@ struct TweenState {
     Path path = Path::Straight;
     float jumpHeight = 0;
     int jumps = 1;
+    int vibrations = 10;
+    float elasticity = 1;
+    bool snapping = false;
     Ease ease = Ease::Linear;
     Loop loop = Loop::None;
     int passesLeft = 1;
