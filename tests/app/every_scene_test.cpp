@@ -77,6 +77,7 @@ TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHubInItsOrder) {
     for (auto report = card + 1; report != reports.end(); ++report) {
         if (report->scene != kLoadingScene && report->scene != order->between) played.push_back(report->scene);
     }
+    // A first visit takes the first road.
     std::vector<std::string> listed;
     for (const OrderedScene& scene : order->scenes) listed.emplace_back(scene.scene);
     EXPECT_EQ(played, listed);

@@ -8,28 +8,44 @@
 namespace pipkin::playtest {
 namespace {
 
-/// Follows the scenes that a mode plays, from its card to the hub, against the mode's order of scenes.
+/// Follows the scenes that a mode plays, from its card to the hub, against the mode's roads of scenes: a visit may
+/// take any road whose scenes it has matched so far.
 class OrderCheck {
 public:
-    explicit OrderCheck(std::string_view mode) : mode_(mode), order_(sceneOrderOf(mode)) {}
+    explicit OrderCheck(std::string_view mode) : mode_(mode), order_(sceneOrderOf(mode)) {
+        if (order_) roads_ = order_->roads();
+    }
 
-    /// Empty when the scene is the one that the order expects next, or a loading scene between two; otherwise
-    /// names the two.
+    /// Empty when the scene is the one that a road still open expects next, or a loading scene between two;
+    /// otherwise names what was expected.
     std::string follow(std::string_view scene) {
         if (scene == kLoadingScene) return {};
         if (!order_) return fmt::format("the mode '{}' has no order of scenes", mode_);
         if (!order_->between.empty() && scene == order_->between) return {};
         const std::size_t at = passed_++;
-        const std::string_view expected = at < order_->scenes.size() ? order_->scenes[at].scene : kHubScene;
-        if (scene == expected) return {};
-        const std::string before = at == 0 ? "the hub" : fmt::format("'{}'", order_->scenes[at - 1].scene);
+        const auto expected = [at](std::span<const OrderedScene> road) {
+            return at < road.size() ? road[at].scene : kHubScene;
+        };
+        std::vector<std::span<const OrderedScene>> open;
+        std::ranges::copy_if(roads_, std::back_inserter(open), [&](auto road) { return expected(road) == scene; });
+        if (!open.empty()) {
+            roads_ = std::move(open);
+            return {};
+        }
+        const auto name = [](std::string_view it) {
+            return it == kHubScene ? std::string("the hub") : fmt::format("'{}'", it);
+        };
+        const std::span<const OrderedScene> road = roads_.front();
+        const std::string before = at == 0 ? "the hub" : name(road[at - 1].scene);
         return fmt::format("'{}' follows {}, where the order of the mode '{}' expects {}", scene, before, mode_,
-                           expected == kHubScene ? "the hub" : fmt::format("'{}'", expected));
+                           name(expected(road)));
     }
 
 private:
     std::string_view mode_;
     const SceneOrder* order_;
+    /// The roads that the scenes so far have matched.
+    std::vector<std::span<const OrderedScene>> roads_;
     std::size_t passed_ = 0;
 };
 

@@ -18,16 +18,24 @@ std::vector<SceneOrder>& orders() {
     return added;
 }
 
-/// The order that holds the scene, and the scene's place in it.
-std::pair<const SceneOrder&, std::size_t> place(std::string_view scene) {
+/// The road that holds the scene, and the scene's place on it.
+std::pair<std::span<const OrderedScene>, std::size_t> place(std::string_view scene) {
     for (const SceneOrder& order : orders()) {
-        const auto found = std::ranges::find(order.scenes, scene, &OrderedScene::scene);
-        if (found != order.scenes.end()) return {order, std::size_t(found - order.scenes.begin())};
+        for (const std::span<const OrderedScene> road : order.roads()) {
+            const auto found = std::ranges::find(road, scene, &OrderedScene::scene);
+            if (found != road.end()) return {road, std::size_t(found - road.begin())};
+        }
     }
     throw std::logic_error(fmt::format("'{}' is in no mode's order of scenes", scene));
 }
 
 }  // namespace
+
+std::vector<std::span<const OrderedScene>> SceneOrder::roads() const {
+    std::vector<std::span<const OrderedScene>> all{scenes};
+    all.insert(all.end(), otherRoads.begin(), otherRoads.end());
+    return all;
+}
 
 void addSceneOrder(SceneOrder order) {
     std::erase_if(orders(), [&](const SceneOrder& added) { return added.mode == order.mode; });
@@ -40,14 +48,14 @@ const SceneOrder* sceneOrderOf(std::string_view mode) {
 }
 
 std::string_view sceneAfter(std::string_view scene) {
-    const auto [order, at] = place(scene);
-    return at + 1 < order.scenes.size() ? order.scenes[at + 1].scene : kHubScene;
+    const auto [road, at] = place(scene);
+    return at + 1 < road.size() ? road[at + 1].scene : kHubScene;
 }
 
 std::string_view sceneBefore(std::string_view scene) {
-    const auto [order, at] = place(scene);
-    if (!order.scenes[at].back.empty()) return order.scenes[at].back;
-    return at > 0 ? order.scenes[at - 1].scene : kHubScene;
+    const auto [road, at] = place(scene);
+    if (!road[at].back.empty()) return road[at].back;
+    return at > 0 ? road[at - 1].scene : kHubScene;
 }
 
 std::string_view nextScene() {

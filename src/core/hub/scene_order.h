@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace pipkin {
 
@@ -21,6 +22,12 @@ struct SceneOrder {
     std::span<const OrderedScene> scenes;
     /// A scene of the mode's own that may stand between any two, as the loading scene does between any two scenes.
     std::string_view between = {};
+    /// The roads that a visit may take instead of `scenes`, as the cake's orders each take their own design's
+    /// scenes. A scene on two roads leads the same way on both.
+    std::span<const std::span<const OrderedScene>> otherRoads = {};
+
+    /// `scenes` first, then the other roads.
+    std::vector<std::span<const OrderedScene>> roads() const;
 };
 
 /// Each mode adds its order when it is registered. A mode that is added again replaces its order.
