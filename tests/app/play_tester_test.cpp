@@ -203,6 +203,14 @@ TEST(PlayTester, FailsAModeWhoseScenesLeaveItsOrder) {
             EXPECT_THAT(last.line(), HasSubstr(complaint));
         }
     }
+    // With a second road from "A", the skip is that road, and what leaves both is still wrong.
+    static constexpr OrderedScene kShortCut[] = {{"A"}, {"C"}};
+    static constexpr std::span<const OrderedScene> kOtherRoads[] = {kShortCut};
+    addSceneOrder({"forked", kOrder, {}, kOtherRoads});
+    EXPECT_TRUE(std::ranges::all_of(playMode("forked", cases[1].road), &Report::passed));
+    EXPECT_TRUE(std::ranges::all_of(playMode("forked", cases[0].road), &Report::passed));
+    EXPECT_THAT(playMode("forked", cases[3].road).back().line(),
+                HasSubstr("'A' follows 'C', where the order of the mode 'forked' expects the hub"));
     const std::vector<Report> untabled = playMode("untabled", cases[0].road);
     EXPECT_THAT(untabled.back().line(), HasSubstr("the mode 'untabled' has no order of scenes"));
 }
