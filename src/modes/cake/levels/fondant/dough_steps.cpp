@@ -87,16 +87,6 @@ void DoghDragScripts::onEnd() {
     if (FillbarAnim) FillbarAnim->setBool("up", true);
 }
 
-HoldWork DoghDragScripts::holdWork() const {
-    HoldWork work = DoughRolling::holdWork();
-    work.particles = {RupingParticle};
-    return work;
-}
-
-void DoghDragScripts::onDrag() {
-    if (CandragAble && RupingParticle && !RupingParticle->isPlaying()) RupingParticle->play();
-}
-
 void DoghDragScripts::EndofGameRubing() {
     leaveRolling(canInter, "FundateCakeDoughOnCake");
 }
