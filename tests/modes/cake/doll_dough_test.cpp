@@ -1,11 +1,11 @@
 #include "modes/cake/levels/doll/doll_dough.h"
-#include "modes/cake/cake_fixture.h"
 #include "modes/cake/levels/doll/lvl4_controller.h"
+#include "modes/cake/rolling_fixture.h"
 
 namespace pipkin {
 namespace {
 
-class DollDough : public CakeTest {
+class DollDough : public RollingTest {
 protected:
     DollDough() {
         useScene({345, "Flour", [](Stage&) {}, Orientation::Portrait});
@@ -18,7 +18,6 @@ protected:
         EXPECT_TRUE(runUntil([&] { return pin.CandragAble; }, 3));
         return pin;
     }
-    Vec2 pinAt() { return object("touch area").position(); }
     /// How far the ball of dough has squashed, and how far the sheet has spread.
     float squashed() { return object("ball").scale().x; }
     float spread() { return object("sheet").scale().x; }
@@ -28,14 +27,7 @@ TEST_F(DollDough, TheDoughRollsOnlyWhileThePinIsHeldAndThePinGoesBackAtTheEnd) {
     launch("DoughPrePareLvl4");
     auto& pin = *object("touch area").get<DoghDragScripts_3>();
     const Vec2 pinAway = pin.RullerRectTransfrom->localPosition();
-    // A press while the pin still rolls in does nothing, even when it is held on past its arrival.
-    ASSERT_TRUE(runUntil([&] { return object("touch area").isActive(); }, 2));
-    tick();
-    press(pinAt());
-    ASSERT_TRUE(runUntil([&] { return pin.CandragAble; }, 1));
-    run(0.5f);
-    EXPECT_FALSE(pin.held());
-    release();
+    pressBeforeItIsInPlace(pin);
     const float ball = squashed(), sheet = spread();
     const auto& bar = *object("rolling bar").findChild("fill")->get<SpriteRenderer>();
     EXPECT_EQ(bar.fillAmount, 0);
@@ -96,26 +88,8 @@ TEST_F(DollDough, LeavingMidRollStopsTheRollingSoundAndTheVibration) {
 }
 
 TEST_F(DollDough, TheEndAsksForAnInterstitialOnlyWhenAllowedAndSwitchedOn) {
-    struct Case {
-        bool canInter;
-        int adValue;
-        /// The controller's next scene is set elsewhere, so that its path shows.
-        std::string_view scene;
-    };
-    for (const Case& c : {Case{false, 1, "Oven"}, Case{true, 0, "Oven"}, Case{true, 1, "Flour"}}) {
-        SCOPED_TRACE(fmt::format("canInter {} ad value {}", c.canInter, c.adValue));
-        DoghDragScripts_3& pin = pinInPlace();
-        pin.canInter = c.canInter;
-        controller().FixedOrVariableAdValue = c.adValue;
-        Lvl4Controller::Instance->ScaneName = "Oven";
-        press(pinAt());
-        ASSERT_TRUE(runUntil([&] { return pin.ended(); }, 6));
-        release();
-        ASSERT_TRUE(runUntilScene(c.scene, 2));
-        if (c.scene == "Flour") {
-            EXPECT_EQ(controller().AfterCallingInterstatialads, 8);
-        }
-    }
+    checkTheEnds([&]() -> DoughRolling& { return pinInPlace(); }, [] { Lvl4Controller::Instance->ScaneName = "Oven"; },
+                 "Flour", 8);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "modes/cake/levels/fondant/level_conteroller.h"
 #include "platform/animator.h"
-#include "platform/particles.h"
 
 namespace pipkin {
 namespace {
