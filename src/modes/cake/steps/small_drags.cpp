@@ -21,7 +21,8 @@ constexpr float kUprightSeconds = 0.1f;
 }  // namespace
 
 void GuiDrag::onStarted() {
-    if (Destination) initialPosition = Destination->localPosition();
+    // Without a destination the piece springs back to where it started.
+    initialPosition = Destination ? Destination->localPosition() : object().anchoredPosition();
 }
 
 void GuiDrag::ResetInditialPosition() {

@@ -12,7 +12,7 @@ namespace pipkin {
 /// towards the side of the screen it is dragged to.
 class GuiDrag : public Behaviour {
 public:
-    /// Whose position is the place the piece springs back to.
+    /// Whose position is the place the piece springs back to; unset, it springs back to where it started.
     Ref<Object> Destination;
     /// Dragging is allowed.
     bool isGragalb = true;
