@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "modes/cake/cake_fixture.h"
 #include "modes/cake/levels/fondant/dough_steps.h"
 #include "modes/cake/levels/fondant/level_conteroller.h"
+#include "modes/cake/rolling_fixture.h"
 
 namespace pipkin {
 namespace {
 
-class FondantDough : public CakeTest {
+class FondantDough : public RollingTest {
 protected:
     FondantDough() {
         useScene({343, "FundateCakeDecortionPart", [](Stage&) {}, Orientation::Portrait});
@@ -24,7 +24,6 @@ protected:
         EXPECT_TRUE(runUntil([&] { return pin.CandragAble; }, 4));
         return pin;
     }
-    Vec2 pinAt() { return object("touch area").position(); }
     /// How far the lump of dough has spread.
     float spread() { return object("lump").scale().x; }
 };
@@ -51,14 +50,7 @@ TEST_F(FondantDough, TheDoughRollsOnlyWhileThePinIsHeldAndGoesOnWhereItStopped) 
     run(0.5f);
     tap(object("bowl"));
     auto& pin = *object("touch area").get<DoghDragScripts>();
-    // A press while the pin still slides in does nothing, even when it is held on past its arrival.
-    ASSERT_TRUE(runUntil([&] { return object("touch area").isActive(); }, 3));
-    tick();
-    press(pinAt());
-    ASSERT_TRUE(runUntil([&] { return pin.CandragAble; }, 1));
-    run(0.5f);
-    EXPECT_FALSE(pin.held());
-    release();
+    pressBeforeItIsInPlace(pin);
     const float lump = spread();
     const SpriteRenderer& bar = *pin.fillAmount;
     EXPECT_EQ(bar.fillAmount, 0);
@@ -111,26 +103,8 @@ TEST_F(FondantDough, LeavingMidRollStopsTheVibration) {
 }
 
 TEST_F(FondantDough, TheRollingStepsAskForAnInterstitialOnlyWhenAllowedAndSwitchedOn) {
-    struct Case {
-        bool canInter;
-        int adValue;
-        /// The controller's next scene is set elsewhere, so that its path shows.
-        std::string_view scene;
-    };
-    for (const Case& c : {Case{false, 1, "Oven"}, Case{true, 0, "Oven"}, Case{true, 1, "FundateCakeDoughOnCake"}}) {
-        SCOPED_TRACE(fmt::format("canInter {} ad value {}", c.canInter, c.adValue));
-        DoghDragScripts& pin = tipTheDoughOut();
-        pin.canInter = c.canInter;
-        controller().FixedOrVariableAdValue = c.adValue;
-        LevelConteroller::Instance->ScaneName = "Oven";
-        press(pinAt());
-        ASSERT_TRUE(runUntil([&] { return pin.ended(); }, 6));
-        release();
-        ASSERT_TRUE(runUntilScene(c.scene, 2));
-        if (c.scene != "Oven") {
-            EXPECT_EQ(controller().AfterCallingInterstatialads, 7);
-        }
-    }
+    checkTheEnds([&]() -> DoughRolling& { return tipTheDoughOut(); },
+                 [] { LevelConteroller::Instance->ScaneName = "Oven"; }, "FundateCakeDoughOnCake", 7);
 }
 
 TEST_F(FondantDough, TheHandsSmoothTheLaidDoughIntoACoverOverTheWholeCake) {

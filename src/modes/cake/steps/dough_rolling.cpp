@@ -1,6 +1,7 @@
 #include "modes/cake/steps/dough_rolling.h"
 
 #include "platform/animator.h"
+#include "platform/particles.h"
 #include "platform/tween.h"
 
 namespace pipkin {
@@ -50,6 +51,16 @@ void DoughRolling::EndOfParticle() {
     celebrate(FlourFinishParticle, ToolFinash, 0.5f);
     invoke(&DoughRolling::EndofGameRubing, 1);
     stepReport().complete();
+}
+
+HoldWork FlouredRolling::holdWork() const {
+    HoldWork work = DoughRolling::holdWork();
+    work.particles = {RupingParticle};
+    return work;
+}
+
+void FlouredRolling::onDrag() {
+    if (CandragAble && RupingParticle && !RupingParticle->isPlaying()) RupingParticle->play();
 }
 
 }  // namespace pipkin

@@ -68,4 +68,15 @@ private:
     bool ended_ = false;
 };
 
+/// Rolling on the floured table, which raises puffs of flour while the pin is held, and again whenever the finger
+/// moves on the pin after they have settled.
+class FlouredRolling : public DoughRolling {
+public:
+    Ref<ParticleSystem> RupingParticle;
+
+protected:
+    HoldWork holdWork() const override;
+    void onDrag() override;
+};
+
 }  // namespace pipkin

@@ -13,12 +13,11 @@
 #include "modes/cake/levels/fondant/fondant_cake.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/fondant/level_conteroller.h"
+#include "modes/cake/steps/rolling_pin.h"
 
 namespace pipkin {
 namespace {
 
-constexpr Color kFlour = rgb(0xFFFDF8);
-constexpr int kPinOrder = 40;
 /// The rolling bar's place in the raised work, below the banner and clear of the order card, and out of sight above.
 constexpr Vec2 kBarAt{140, 490}, kBarAway{140, 900};
 
@@ -51,19 +50,6 @@ constexpr float kSmoothSeconds = 4;
 constexpr float kSmoothDrop = 260, kCoverTop = 320, kCoverBottom = -90;
 constexpr float kSmoothsOnAfter = 3.4f;
 
-ParticleStyle flourPuffs() {
-    return {.art = {"common/pour/puff"},
-            .colors = {kFlour.withAlpha(0.85f)},
-            .rate = 9,
-            .loop = true,
-            .area = {520, 60},
-            .speed = {40, 120},
-            .direction = {20, 160},
-            .scale = {0.5f, 0.9f},
-            .endScale = 2,
-            .fadeOut = 0.6f};
-}
-
 ParticleStyle pinTrail() {
     ParticleStyle style = flourPuffs();
     style.rate = 16;
@@ -71,40 +57,6 @@ ParticleStyle pinTrail() {
     style.scale = {0.3f, 0.5f};
     style.autoPlay = true;
     return style;
-}
-
-/// The pin rolls to and fro about its place, a little up and down the dough, for `seconds`.
-Clip rollToAndFro(Node roller, float seconds, float reach, float lift) {
-    std::vector<Key<Vec2>> keys{{0, {0, 0}}};
-    const int strokes = int(seconds * 2);
-    for (int i = 1; i < strokes; ++i) {
-        const float side = i % 2 ? -1.0f : 1.0f;
-        keys.push_back({float(i) * seconds / float(strokes), {side * reach, side * lift}});
-    }
-    keys.push_back({seconds, {0, 0}});
-    Clip clip{seconds};
-    clip.on(roller).moveBy(keys);
-    return clip;
-}
-
-/// The rolling pin, waiting at `away`, on its touch area, which carries the rolling step and is switched off until
-/// its turn.
-struct Pin {
-    Node root;
-    Node area;
-    Node roller;
-    Node hand;
-};
-
-Pin rollingPin(Node ui, Vec2 away, Sound prompt) {
-    const Node root = ui.child("rolling pin").at(away).order(kPinOrder);
-    // The area is larger than the pin, so that a finger that slips as the pin rolls keeps it.
-    const Node area = root.child("touch area").box2D({760, 280}).inactive();
-    const Node roller = area.child("roller");
-    groundShadow(roller, 560).at(0, -70);
-    roller.sprite("pin", "cake/fondant/rolling_pin");
-    const Node hand = holdHand(area, prompt).inactive();
-    return {root, area, roller, hand};
 }
 
 // The table.
@@ -192,12 +144,9 @@ void addRolling(DoghDragScripts& step, const Pin& pin, Node ui) {
     step.FlourFinishParticle = sparkles(ui, 1.8f).at(kTableAt).order(kPinOrder + 1);
 
     // The bar comes down under the order card as the pin arrives, and goes back up when the dough is flat.
-    const Node bar = ui.sprite("rolling bar", "cake/fondant/mix_bar").at(kBarAway).order(kPinOrder + 2).inactive();
-    step.fillAmount = bar.sprite("fill", "cake/fondant/mix_bar_fill").at(0, 3).filled(Fill::FromLeft, 0);
-    bar.animate("in", Clip{0.5f}.move({{0, kBarAway}, {0.5f, kBarAt, Ease::OutBack}}))
-        .animate("away", Clip{0.5f}.move({{0, kBarAt}, {0.5f, kBarAway, Ease::InBack}}));
-    step.FillbarAnim = bar;
-    step.FillbarAnim->when("up", true, "away");
+    const RollingBar bar = rollingBar(ui, kBarAt, kBarAway);
+    step.fillAmount = bar.fill;
+    step.FillbarAnim = bar.bar;
 
     Clip rolling = rollToAndFro(pin.roller, kRollSeconds, 170, 35);
     rolling.event(kRollsOnAfter, step, &DoghDragScripts::CanDiableOnUp)

@@ -4,7 +4,6 @@
 
 #include "modes/cake/levels/fondant/level_conteroller.h"
 #include "platform/animator.h"
-#include "platform/particles.h"
 
 namespace pipkin {
 namespace {
@@ -85,16 +84,6 @@ void DoghDragScripts::onEnd() {
     fill_.kill();
     if (fillAmount) fillAmount->fillAmount = 1;
     if (FillbarAnim) FillbarAnim->setBool("up", true);
-}
-
-HoldWork DoghDragScripts::holdWork() const {
-    HoldWork work = DoughRolling::holdWork();
-    work.particles = {RupingParticle};
-    return work;
-}
-
-void DoghDragScripts::onDrag() {
-    if (CandragAble && RupingParticle && !RupingParticle->isPlaying()) RupingParticle->play();
 }
 
 void DoghDragScripts::EndofGameRubing() {

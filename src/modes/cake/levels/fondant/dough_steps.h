@@ -29,9 +29,8 @@ private:
 };
 
 /// The rolling pin on the floured table: the dough flattens and spreads while it is held, with puffs of flour.
-class DoghDragScripts : public DoughRolling {
+class DoghDragScripts : public FlouredRolling {
 public:
-    Ref<ParticleSystem> RupingParticle;
     /// The pin's trail on its way in.
     Ref<Object> trails;
     /// A release pauses the rolling; `CanDiableOnUp` clears it.
@@ -50,13 +49,11 @@ protected:
     Tween slideIn() override;
     void inPlace() override;
     bool releasePauses() const override { return CanDisbale; }
-    HoldWork holdWork() const override;
     StepReport stepReport() const override { return cakeSteps::kDoughFlatten; }
     void onEnd() override;
     void EndofGameRubing() override;
     void onPress() override;
     void onRelease() override;
-    void onDrag() override;
 
 private:
     Tween fill_;

@@ -1,6 +1,7 @@
 #include "modes/cake/levels/fondant/decoration/order_card.h"
 
 #include "core/props/sorting.h"
+#include "modes/cake/frame/order_card.h"
 #include "modes/cake/levels/fondant/decoration/decorated_cake.h"
 #include "modes/cake/switches/boards.h"
 
@@ -14,8 +15,7 @@ constexpr std::size_t kOrderedToppers = 3;
 }  // namespace
 
 Node fondantOrderCard(Node ui, bool choosesVariant) {
-    const Node card = ui.sprite("orderCard", "cake/decoration/order_card").anchor(Anchor::TopLeft).at(190, -400);
-    card.animate(Clip{3}.rotate({{0, -4}, {1.5f, 4, Ease::InOutSine}, {3, -4, Ease::InOutSine}}).loop());
+    const Node card = pinnedOrderCard(ui);
     const DecoratedCake mini = decoratedCake(card, {0, -70}, 0.36f, kUiOrder);
     auto& board = card.add<BoardomgLv3>();
     board.canValueDeterMince = choosesVariant;
