@@ -120,12 +120,12 @@ Node addMixer(Node work, const Shared& shared, std::string_view name, const Pain
 /// The smooth batter and its swirl, which fade in over what was put in.
 void addBatter(const BatterBowl& bowl, Shared& shared) {
     shared.batter = bowl.contents.sprite("batter", Art("common/bowls/surface").sharpAt(1.2f))
-                                 .tint(kBatter)
-                                 .at(0, 20)
-                                 .scale(0.86f, 0.8f)
-                                 .order(kInBowlOrder + 6)
-                                 .alpha(0)
-                                 .get<SpriteRenderer>();
+                        .tint(kBatter)
+                        .at(0, 20)
+                        .scale(0.86f, 0.8f)
+                        .order(kInBowlOrder + 6)
+                        .alpha(0)
+                        .get<SpriteRenderer>();
     const Node swirl = bowl.contents.child("swirl").at(0, 22);
     shared.swirl =
         swirl.sprite("lines", "cake/batter/batter_swirl").order(kInBowlOrder + 7).alpha(0).get<SpriteRenderer>();
@@ -142,8 +142,8 @@ void addBatter(const BatterBowl& bowl, Shared& shared) {
     shared.swirls = {swirls};
 
     shared.splashes = bowl.falling.particles("splashes", splashes(kBatter)).at(0, 40).order(kFallingOrder);
-    shared.wobble = bowl.root.animate(Clip{0.5f}.rotate({{0, 0}, {0.12f, 1.2f}, {0.37f, -1.2f}, {0.5f, 0}}).loop())
-                          .off<Animator>();
+    shared.wobble =
+        bowl.root.animate(Clip{0.5f}.rotate({{0, 0}, {0.12f, 1.2f}, {0.37f, -1.2f}, {0.5f, 0}}).loop()).off<Animator>();
     shared.grains = bowl.root.particles("puff", starBurst(0.8f)).at(0, 60).order(kFallingOrder);
     shared.finish = sparkles(bowl.root, 1.6f).at(0, 80);
 }
@@ -172,11 +172,9 @@ void addChoice(MixLvl1Controller& controller) {
     }
     const Node hand = tapHand(row, "cake/say_choose_mixer").at(-kPitch + 20, -30);
     row.animate("in", Clip{0.4f}.scale({{0, 0.2f}, {0.4f, 1, Ease::OutBack}}).sound(0, "common/pop"))
-        .animate("out", Clip{0.3f}
-                            .scale({{0, 1}, {0.3f, 0, Ease::InBack}})
-                            .active({{0.3f, false}})
-                            .on(hand)
-                            .active({{0, false}}));
+        .animate(
+            "out",
+            Clip{0.3f}.scale({{0, 1}, {0.3f, 0, Ease::InBack}}).active({{0.3f, false}}).on(hand).active({{0, false}}));
     controller.Anim = row.get<Animator>();
     controller.Anim->onTrigger("out", "out");
 }

@@ -55,8 +55,8 @@ void addFlour(Node work, const BatterBowl& bowl, FlourDrop& step, Node flourStep
     step.Flourbtn = sack.get<Button>();
     const Node puff = holds.sprite("puff", "common/pour/puff").at(-10, 130).angle(49).tint(kFlour).scale(0);
     step.TopFlorAnim = puff.animate(Clip{0.5f}.scale({{0, 0}, {0.25f, 1.4f}, {0.5f, 0}})).off<Animator>();
-    step.FlourAnim = holds.animate(Clip{0.6f}.rotate({{0, step.uprightAngle}, {0.6f, 80, Ease::OutBack}}))
-                         .off<Animator>();
+    step.FlourAnim =
+        holds.animate(Clip{0.6f}.rotate({{0, step.uprightAngle}, {0.6f, 80, Ease::OutBack}})).off<Animator>();
     step.FlourIndicator = tapHand(bag, "cake/say_tap_the_flour").at(15, -30).inactive();
 
     step.flourParticle =
