@@ -26,9 +26,9 @@ struct BatterBowl {
 /// A bowl standing on the worktop, with its shadow; `kind` is one of the shared bowls.
 BatterBowl batterBowl(Node parent, std::string_view name, std::string_view kind, Vec2 at, float scale);
 
-/// The tool choice, the three tools, the fill bar and the batter that forms; the tools hand on to `pour`. Returns
-/// the tool choice, which is shown when the sugar is in.
-Node addMixing(Node work, const BatterBowl& bowl, Node pour);
+/// The tool choice, the three tools, the fill bar and the batter that forms over the `ingredients`; the tools hand
+/// on to `pour`. Returns the tool choice, which is shown when the sugar is in.
+Node addMixing(Node work, const BatterBowl& bowl, const std::vector<Node>& ingredients, Node pour);
 
 /// The baking bowl, the bowl of batter and their step, on `step`'s object; `mixingBowl` moves out of the way.
 void addPour(Node work, PureToBigContainer& step, const BatterBowl& mixingBowl);

@@ -21,7 +21,7 @@ namespace {
 constexpr Vec2 kRowAt{0, 560}, kBarAt{0, 560}, kBarAway{0, 1100};
 constexpr float kTile = 200, kPitch = 250;
 /// The tools wait above the right edge, and work over the middle of the bowl.
-constexpr Vec2 kToolOff{900, 760}, kWhiskOver{90, 180}, kMixerOver{60, 200};
+constexpr Vec2 kToolOff{1300, 760}, kWhiskOver{90, 180}, kMixerOver{60, 200};
 /// Tools lie between the batter and the bowl's front, so that what dips in goes under the rim.
 constexpr int kInBatterOrder = kFallingOrder + 1;
 
@@ -117,8 +117,9 @@ Node addMixer(Node work, const Shared& shared, std::string_view name, const Pain
     return Node(step.MoveTransform);
 }
 
-/// The smooth batter and its swirl, which fade in over what was put in.
-void addBatter(const BatterBowl& bowl, Shared& shared) {
+/// The smooth batter and its swirl, which fade in over what was put in; what still shows of that goes as the batter
+/// turns smooth.
+void addBatter(const BatterBowl& bowl, const std::vector<Node>& ingredients, Shared& shared) {
     shared.batter = bowl.contents.sprite("batter", Art("common/bowls/surface").sharpAt(1.2f))
                         .tint(kBatter)
                         .at(0, 20)
@@ -133,9 +134,10 @@ void addBatter(const BatterBowl& bowl, Shared& shared) {
     const auto turning = [](float seconds) {
         return Clip{seconds}.stretch({{0, {1, 1}}, {seconds / 2, {-1, 1}}, {seconds, {1, 1}}}).loop();
     };
-    swirl.animate("stir", turning(1.4f))
-        .animate("faster", turning(0.7f))
-        .animate("smooth", Clip{0.6f}.stretch({{0, {1, 1}}, {0.6f, {1.05f, 0.8f}, Ease::OutQuad}}));
+    Clip smooth{0.6f};
+    smooth.stretch({{0, {1, 1}}, {0.6f, {1.05f, 0.8f}, Ease::OutQuad}});
+    for (const Node ingredient : ingredients) smooth.on(ingredient).fade({{0, 1}, {0.6f, 0}});
+    swirl.animate("stir", turning(1.4f)).animate("faster", turning(0.7f)).animate("smooth", smooth);
     const Ref<Animator> swirls = swirl.get<Animator>();
     swirls->when("swipInt", 1, "faster").when("swipInt", 2, "smooth");
     swirls->setEnabled(false);
@@ -181,10 +183,10 @@ void addChoice(MixLvl1Controller& controller) {
 
 }  // namespace
 
-Node addMixing(Node work, const BatterBowl& bowl, Node pour) {
+Node addMixing(Node work, const BatterBowl& bowl, const std::vector<Node>& ingredients, Node pour) {
     Shared shared;
     shared.pour = pour;
-    addBatter(bowl, shared);
+    addBatter(bowl, ingredients, shared);
     addBar(work, shared);
 
     const Node row = work.child("mixer choice").inactive();

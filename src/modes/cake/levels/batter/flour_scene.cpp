@@ -28,10 +28,10 @@ constexpr Vec2 kWorkAt{0, 120};
 constexpr Vec2 kBowlAt{0, -90};
 constexpr float kBowlScale = 1.2f;
 
-/// Everything comes in from the right, and tips over the bowl's right half.
-constexpr Vec2 kBagOff{820, 380}, kBagOver{255, 330};
-constexpr Vec2 kEggOff{820, 260}, kEggOver{230, 215};
-constexpr Vec2 kCupOff{820, 420}, kCupOver{250, 360};
+/// Everything comes in from past the right edge of the widest screen, and tips over the bowl's right half.
+constexpr Vec2 kBagOff{1300, 380}, kBagOver{255, 330};
+constexpr Vec2 kEggOff{1300, 260}, kEggOver{230, 215};
+constexpr Vec2 kCupOff{1300, 420}, kCupOver{250, 360};
 constexpr int kEggs = 3;
 /// Where each egg's yolk lands in the bowl, in its own pixels.
 constexpr Vec2 kYolks[kEggs] = {{-90, 40}, {70, 50}, {-10, 10}};
@@ -82,9 +82,18 @@ void addFlour(Node work, const BatterBowl& bowl, FlourDrop& step, Node flourStep
     step.FlourFinishParticle = sparkles(bowl.root, 1.6f).at(0, 80);
 }
 
+/// Where an egg's yolk lies in the bowl, hidden until it has fallen in.
+Node yolk(const BatterBowl& bowl, int turn) {
+    return bowl.contents.sprite(fmt::format("yolk {}", turn + 1), "icecream/mixture/yolk")
+        .at(kYolks[turn])
+        .scale(0.8f)
+        .order(kInBowlOrder + 3)
+        .inactive();
+}
+
 /// An egg that slides up to the rim: a tap knocks it on the rim until its shell cracks, and a second tap opens the
 /// shell and drops the yolk into the bowl.
-EggBreaks& addEgg(Node eggs, const BatterBowl& bowl, int turn) {
+EggBreaks& addEgg(Node eggs, const BatterBowl& bowl, Node inBowl, int turn) {
     const Node egg = eggs.child(fmt::format("egg {}", turn + 1)).at(kEggOff).order(kToolOrder + turn);
     if (turn > 0) egg->setActive(false);
     auto& step = egg.add<EggBreaks>();
@@ -103,12 +112,7 @@ EggBreaks& addEgg(Node eggs, const BatterBowl& bowl, int turn) {
     step.Flourbtn = shells.with<Button>().onClick(step, &EggBreaks::FlourBtnClickFun).off<Button>().get<Button>();
     step.EggIndicator2 = tapHand(egg, "cake/say_crack_egg").at(10, -20).inactive();
 
-    const Node yolk = bowl.contents.sprite(fmt::format("yolk {}", turn + 1), "icecream/mixture/yolk")
-                          .at(kYolks[turn])
-                          .scale(0.8f)
-                          .order(kInBowlOrder + 3)
-                          .inactive();
-    step.EggInBowl = yolk;
+    step.EggInBowl = inBowl;
     const Node falling =
         bowl.falling.sprite("yolk falling", "icecream/mixture/yolk").scale(0.5f).order(kFallingOrder).inactive();
     const Vec2 from = (step.EggTargetPos + Vec2{-30, -60} - kBowlAt) / kBowlScale;
@@ -147,10 +151,10 @@ EggBreaks& addEgg(Node eggs, const BatterBowl& bowl, int turn) {
 }
 
 /// Returns the first egg's object, and chains the last to `next`.
-Node addEggs(Node eggs, const BatterBowl& bowl, Ref<Object> next) {
+Node addEggs(Node eggs, const BatterBowl& bowl, const std::vector<Node>& yolks, Ref<Object> next) {
     Ref<Object> following;
     for (int turn = kEggs - 1; turn >= 0; --turn) {
-        EggBreaks& egg = addEgg(eggs, bowl, turn);
+        EggBreaks& egg = addEgg(eggs, bowl, yolks[turn], turn);
         egg.nextEgg = following;
         if (turn == kEggs - 1) egg.NetItem = next;
         following = Ref<Object>(&egg.object());
@@ -191,7 +195,11 @@ void buildFlour(Stage& stage) {
 
     const Node pourStep = steps.child("pour step").inactive();
     addPour(work, pourStep.add<PureToBigContainer>(), bowl);
-    const Node choice = addMixing(work, bowl, pourStep);
+    std::vector<Node> yolks;
+    for (int turn = 0; turn < kEggs; ++turn) yolks.push_back(yolk(bowl, turn));
+    std::vector<Node> ingredients = yolks;
+    ingredients.insert(ingredients.end(), {heap, sugar});
+    const Node choice = addMixing(work, bowl, ingredients, pourStep);
 
     const Node sugarStep = steps.child("sugar step").inactive();
     auto& sugarDrop = sugarStep.add<SugerDrop>();
@@ -200,7 +208,7 @@ void buildFlour(Stage& stage) {
     sugarDrop.canInter = true;
 
     const Node eggs = steps.child("eggs").inactive();
-    const Node firstEgg = addEggs(eggs, bowl, sugarStep);
+    const Node firstEgg = addEggs(eggs, bowl, yolks, sugarStep);
 
     const Node flourStep = steps.child("flour step");
     auto& flour = flourStep.add<FlourDrop>();
