@@ -181,8 +181,9 @@ TEST_F(Flour, TheLevelSwitchSkipsTheFlourOnLevelTwoOrWhenAsked) {
     const std::tuple<int, bool, bool> cases[] = {
         {2, false, true}, {4, true, true}, {4, false, false}, {1, false, false}};
     for (const auto& [level, isFlour, skips] : cases) {
+        const bool askedToSkip = isFlour;
         useScene({320, "Switch",
-                  [=](Stage&) {
+                  [askedToSkip](Stage&) {
                       Object& flour = createObject("flour");
                       Object& heap = createObject("heap");
                       heap.setScale(0);
@@ -195,7 +196,7 @@ TEST_F(Flour, TheLevelSwitchSkipsTheFlourOnLevelTwoOrWhenAsked) {
                       level.FourImage = picture;
                       level.SugerColor = rgb(0xFF0000);
                       level.egg1 = egg;
-                      level.ISFlour = isFlour;
+                      level.ISFlour = askedToSkip;
                   },
                   Orientation::Portrait});
         launch("Flour");

@@ -49,7 +49,7 @@ void addBowlOfBatter(Node work, PureToBigContainer& step) {
     step.NewBowlTargetPos = kBatterBowlAt;
     const Node tilt = bowl.child("tilt");
     step.NewBowlHolds = tilt;
-    step.DragObject = tilt.sprite("ready", "common/touch_ring").scale(3.2f).inactive();
+    step.DragObject = tilt.sprite("ready", "common/touch_ring").scale(3.2f).order(kBowlBackOrder - 1).inactive();
     tilt.sprite("back", "common/bowls/yellow_back").order(kBowlBackOrder);
     step.NewBowlHoldsLayer = tilt.sprite("batter", Art("common/bowls/surface").sharpAt(1.2f))
                                  .tint(kBatter)

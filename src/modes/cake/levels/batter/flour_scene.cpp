@@ -61,19 +61,7 @@ void addFlour(Node work, const BatterBowl& bowl, FlourDrop& step, Node flourStep
 
     step.flourParticle =
         work.particles("flour falling", fallingGrains(kFlour, 330)).at(kBagOver + Vec2{-150, 20}).order(kToolOrder);
-    step.BowBottomParticle = bowl.falling
-                                 .particles("flour dust", {.art = {"common/pour/puff"},
-                                                           .colors = {kFlour.withAlpha(0.8f)},
-                                                           .rate = 6,
-                                                           .loop = true,
-                                                           .area = {260, 30},
-                                                           .speed = {40, 110},
-                                                           .direction = {30, 150},
-                                                           .scale = {0.4f, 0.7f},
-                                                           .endScale = 2,
-                                                           .fadeOut = 0.6f})
-                                 .at(40, 40)
-                                 .order(kFallingOrder);
+    step.BowBottomParticle = bowl.falling.particles("flour dust", powderDust(kFlour)).at(40, 40).order(kFallingOrder);
     step.flourCame = bag.sound("cake/lift");
     step.flourtab = bag.sound("common/tap");
     step.flourDrop = bag.sound("cake/flour_pouring");
