@@ -3,6 +3,7 @@
 #include "core/hub/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
 #include "modes/cake/home/home_screen.h"
+#include "modes/cake/levels/batter/batter_scenes.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/fondant/decoration/decoration_scene.h"
 #include "modes/cake/levels/fondant/dough_scenes.h"
@@ -70,7 +71,9 @@ std::vector<SceneInfo> allScenes() {
         {41, "FundateCakeDoughPrePare", buildFundateCakeDoughPrePare, Orientation::Portrait},
         {42, "FundateCakeDoughOnCake", buildFundateCakeDoughOnCake, Orientation::Portrait},
         {43, "FundateCakeDecortionPart", buildFondantDecorationScene, Orientation::Portrait},
+        // The doll cake, and the batter that it shares with other designs.
         {44, "DoughPrePareLvl4", buildDoughPrePareLvl4, Orientation::Portrait},
+        {45, "Flour", buildFlour, Orientation::Portrait},
     };
 }
 

@@ -92,4 +92,17 @@ ParticleStyle fallingGrains(Color color, float height) {
             .fadeOut = 0.1f};
 }
 
+ParticleStyle powderDust(Color color) {
+    return {.art = {"common/pour/puff"},
+            .colors = {color.withAlpha(0.8f)},
+            .rate = 6,
+            .loop = true,
+            .area = {260, 30},
+            .speed = {40, 110},
+            .direction = {30, 150},
+            .scale = {0.4f, 0.7f},
+            .endScale = 2,
+            .fadeOut = 0.6f};
+}
+
 }  // namespace pipkin

@@ -40,5 +40,7 @@ void flow(Clip& clip, Node stream, float start, float end);
 ParticleStyle splashes(Color color);
 /// Grains that fall that many pixels, until stopped.
 ParticleStyle fallingGrains(Color color, float height);
+/// Dust that puffs up over a bowl where a powder lands, until stopped.
+ParticleStyle powderDust(Color color);
 
 }  // namespace pipkin

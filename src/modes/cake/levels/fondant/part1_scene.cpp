@@ -161,19 +161,8 @@ void addFlour(const Kitchen& kitchen, FlourDroplvl3& step, Ref<Object> next) {
     step.flourParticle = kitchen.ui.particles("flour falling", fallingGrains(kFlour, 330))
                              .at(kToolOver + Vec2{-150, 20})
                              .order(kToolOrder);
-    step.BowBottomParticle = kitchen.bowl.falling
-                                 .particles("flour dust", {.art = {"common/pour/puff"},
-                                                           .colors = {kFlour.withAlpha(0.8f)},
-                                                           .rate = 6,
-                                                           .loop = true,
-                                                           .area = {260, 30},
-                                                           .speed = {40, 110},
-                                                           .direction = {30, 150},
-                                                           .scale = {0.4f, 0.7f},
-                                                           .endScale = 2,
-                                                           .fadeOut = 0.6f})
-                                 .at(40, 40)
-                                 .order(kFallingOrder);
+    step.BowBottomParticle =
+        kitchen.bowl.falling.particles("flour dust", powderDust(kFlour)).at(40, 40).order(kFallingOrder);
     step.flourDrop = audio(bag, "cake/flour_pouring");
     step.BowlFourPart = kitchen.bowl.contents.sprite("flour", "cake/fondant/flour_heap")
                             .pivot(Anchor::Bottom)

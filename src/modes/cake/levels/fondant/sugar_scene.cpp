@@ -1,16 +1,13 @@
 // The fondant cake's sugar: the bowl slides in with what the first scene put in it, a sugar cup comes up to it and
 // is tapped, the sugar snows onto the batter, and the bowl slides on to the mixer.
 
-#include "core/props/hands.h"
-#include "core/props/pouring.h"
 #include "core/props/scene_frame.h"
-#include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_batter.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
 #include "modes/cake/levels/fondant/sugar_bowl.h"
-#include "modes/cake/steps/suger_drop.h"
+#include "modes/cake/steps/sugar_cup.h"
 
 namespace pipkin {
 namespace {
@@ -21,44 +18,7 @@ constexpr float kBowlScale = 1.2f;
 constexpr Vec2 kBowlFrom{-1250, -90}, kBowlTo{1250, -90};
 /// The cup waits off the right edge, and comes to a place above the bowl's right rim.
 constexpr Vec2 kCupOff{820, 420}, kCupOver{250, 360};
-constexpr float kCupUpright = 117, kCupTipped = 222;
 constexpr int kToolOrder = 30;
-constexpr Color kSugar = rgb(0xFFFFFF);
-
-void addSugarCup(Node ui, SugerDrop& step, const FondantBowl& bowl, Ref<Object> sugarLayer) {
-    const Node cup = ui.child("sugar cup").at(kCupOff).order(kToolOrder).inactive();
-    step.FlourMoveTransform = cup;
-    step.FlourInitialPos = kCupOff;
-    step.FlourTargetPos = kCupOver;
-    step.uprightAngle = kCupUpright;
-    // The tipping part rests at its upright angle, and the picture inside it is turned back to stand straight.
-    const Node holds = cup.child("holds").angle(kCupUpright);
-    step.FlourHolds = holds;
-    const Node picture = holds.child("picture").angle(-kCupUpright);
-    // A soft ring behind the cup marks it as ready to tap.
-    step.DragObject = picture.sprite("ready", "common/touch_ring").scale(1.6f).inactive();
-    const Node heap = picture.sprite("heap", "cake/fondant/sugar_cup_heap");
-    const Node picturedCup = picture.image("cup", "cake/fondant/sugar_cup").with<Button>();
-    picturedCup.onClick(step, &SugerDrop::FlourBtnClickFun);
-    step.Flourbtn = picturedCup.get<Button>();
-    // It tips over the bowl, and the heap of sugar on it runs out while it pours.
-    Clip tipping{3};
-    tipping.rotate({{0, kCupUpright}, {0.6f, kCupTipped, Ease::OutBack}}).on(heap).fade({{1, 1}, {3, 0}});
-    step.FlourAnim = holds.animate(tipping).off<Animator>();
-
-    step.FlourIndicator = tapHand(cup, "cake/say_tap_sugar").at(10, -40).inactive();
-
-    ParticleStyle grains = fallingGrains(kSugar, 380);
-    grains.rate *= 1.5f;
-    step.flourParticle = ui.particles("sugar falling", grains).at(kCupOver + Vec2{-130, -40}).order(kToolOrder - 1);
-    step.SugerBowlpart = sugarLayer;
-    step.flourCame = cup.sound("cake/sugar_cup_lift");
-    step.flourtab = cup.sound("common/tap");
-    step.flourDrop = cup.sound("cake/sugar_pouring");
-    step.flourOut = cup.sound("cake/sugar_cup_back");
-    step.ToolFinash = cup.sound("common/success");
-    step.FlourFinishParticle = sparkles(bowl.root, 1.6f).at(0, 80);
-}
 
 /// The bowl's step starts once the scene is up, so that the bowl is seen sliding in; the bowl leans back as it
 /// comes and rocks as it stops. The step's showing is its clip's last key, as the step hides itself again.
@@ -88,7 +48,7 @@ void buildFundateCakeSugar(Stage& stage) {
     const Node steps = ui.child("steps");
     const Node sugarStep = steps.child("sugar step").inactive();
     auto& sugar = sugarStep.add<SugerDrop>();
-    addSugarCup(ui, sugar, bowl, batter.sugar);
+    addSugarCup(ui, sugar, bowl.root, batter.sugar, {kCupOff, kCupOver, kToolOrder});
 
     // The bowl's step is an object of its own: it hides itself once the bowl is in, and the sugar step shows it
     // again to send the bowl on.

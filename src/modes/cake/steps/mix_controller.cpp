@@ -1,0 +1,31 @@
+#include "modes/cake/steps/mix_controller.h"
+
+#include "platform/animator.h"
+
+namespace pipkin {
+
+void MixLvl1Controller::onCreated() {
+    if (Instance && &*Instance != this) {
+        object().destroy();
+        return;
+    }
+    Instance = Ref<MixLvl1Controller>(this);
+}
+
+void MixLvl1Controller::SelectToolsFun(int index) {
+    // The buttons go with the first choice, so a second tap cannot bring in a second tool.
+    if (std::ranges::none_of(MixToolBtn, [](const Ref<Button>& button) { return button && button->enabled(); })) {
+        return;
+    }
+    CakeStep::playClick();
+    switch (index) {
+        case 1: CakeStep::activate(HandMixTool); break;
+        case 2: CakeStep::activate(MachineMixToo); break;
+        case 3: CakeStep::activate(MachineMixToo2); break;
+        default: break;
+    }
+    each::of(MixToolBtn, [](Button& button) { button.setEnabled(false); });
+    if (Anim) Anim->setTrigger("out");
+}
+
+}  // namespace pipkin

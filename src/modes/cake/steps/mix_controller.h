@@ -1,0 +1,27 @@
+#pragma once
+
+#include "modes/cake/steps/step_kit.h"
+#include "platform/ui.h"
+
+namespace pipkin {
+
+/// The scene controller of the shared batter scenes; here it offers the mixing tools. A second controller made while
+/// one lives removes its own object.
+class MixLvl1Controller : public Behaviour {
+public:
+    static inline Ref<MixLvl1Controller> Instance;
+
+    /// The tools, each with its mixing step: 1 is the hand whisk, 2 the machine, 3 the machine in its second look.
+    Ref<Object> HandMixTool, MachineMixToo, MachineMixToo2;
+    /// The choice buttons.
+    Refs<Button> MixToolBtn;
+    /// The choice panel; its trigger "out" sends it away.
+    Ref<Animator> Anim;
+
+    void SelectToolsFun(int index);
+
+private:
+    void onCreated() override;
+};
+
+}  // namespace pipkin
