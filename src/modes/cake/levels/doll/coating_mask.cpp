@@ -36,7 +36,8 @@ void CoatingMask::reveal(CoatingPatch& patch) {
 }
 
 int CoatingMask::revealedCount() const {
-    return int(std::ranges::count_if(patches, [](const Ref<CoatingPatch>& patch) { return patch && patch->revealed(); }));
+    return int(
+        std::ranges::count_if(patches, [](const Ref<CoatingPatch>& patch) { return patch && patch->revealed(); }));
 }
 
 int CoatingMask::needed() const {

@@ -54,7 +54,7 @@ constexpr bool kKnifeLocked[kKnives] = {false, true};
 
 /// The cake's patches of cream, in the cake's pixels: four across in three rows, the top row narrower, as the dome
 /// is.
-constexpr Vec2 kPatches[] = {{-190, -60}, {-65, -60}, {65, -60}, {190, -60},  {-150, 40}, {-50, 40},
+constexpr Vec2 kPatches[] = {{-190, -60}, {-65, -60}, {65, -60},    {190, -60},  {-150, 40}, {-50, 40},
                              {50, 40},    {150, 40},  {-210, -160}, {-70, -160}, {70, -160}, {210, -160}};
 
 ParticleStyle crumbs() {
@@ -98,7 +98,8 @@ Node addCake(Node plate, CakeCuttingslvl4& step, CoatingMask& coat) {
     const Node top = cake.sprite("top", "cake/doll/cake_top").order(kTopOrder);
     step.ToppartBeforeCutting = top;
     step.tarPositonPostion = kTopLands;
-    step.NextObject = cake.sprite("crumbs", "cake/doll/crumbs").at(kTopLands + Vec2{-10, 40}).order(kTopOrder - 1).inactive();
+    step.NextObject =
+        cake.sprite("crumbs", "cake/doll/crumbs").at(kTopLands + Vec2{-10, 40}).order(kTopOrder - 1).inactive();
 
     cake.sprite("coat", "cake/doll/cake_coated").order(kCoatOrder).masked(Masking::Inside, kCoatMask);
     const Node patches = cake.child("patches");
@@ -220,7 +221,8 @@ void addSpoon(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
     const Node tools = ui.child("coating tools").inactive();
     step.coatingChamach = tools;
     const Vec2 firstRest = kCakeAt + Vec2{kPatches[0].x, kPatches[0].y};
-    const Node spoon = tools.sprite("spoon", "cake/doll/spoon").pivotAt(kSpoonGrip.x, kSpoonGrip.y).at(firstRest).order(kSpoonOrder);
+    const Node spoon =
+        tools.sprite("spoon", "cake/doll/spoon").pivotAt(kSpoonGrip.x, kSpoonGrip.y).at(firstRest).order(kSpoonOrder);
     spoon.box2D({240, 240}, {40, 40});
     step.ChamachDragable = spoon;
     step.DragCollider = spoon.get<BoxCollider2D>();
@@ -264,7 +266,7 @@ void buildCakeCuttingLvl4(Stage& stage) {
 
     const Node stepObject = ui.child("cutting step");
     auto& step = stepObject.add<CakeCuttingslvl4>();
-    auto& coat = ui.child("coat").add<CoatingMask>();
+    auto& coat = ui.child("coating mask").add<CoatingMask>();
     auto& controller = ui.child("level controller").add<Lvl4Controller>();
     controller.ScaneName = "DecoreLvl4";
     controller.cakeCuttingslvl4 = step;
