@@ -74,6 +74,7 @@ std::vector<SceneInfo> allScenes() {
         // The doll cake, and the batter that it shares with other designs.
         {44, "DoughPrePareLvl4", buildDoughPrePareLvl4, Orientation::Portrait},
         {45, "Flour", buildFlour, Orientation::Portrait},
+        {47, "CakeCuttingLvl4", buildCakeCuttingLvl4, Orientation::Portrait},
     };
 }
 

@@ -57,6 +57,8 @@ inline constexpr StepReport kFlourToBowl{"FlourDropIntoBowl", "_FlourtoBowlSt", 
 inline constexpr StepReport kMixingMachine{"MixingWithMachines", "_MixMachineSt", "_MixMachinecm"};
 inline constexpr StepReport kMarchMellowDrop{"MerchMellowDropIntoBowl", "_MrchMeloBolSt", "_MrchMeloBolcm"};
 inline constexpr StepReport kCuttingsLvl4{"cuttings", "_cuttingst", "_cuttingcm"};
+/// The spatula starts it, spelt with no underscore after the prefix; the level's coating step completes it.
+inline constexpr StepReport kCoating{"ScratchcoatingOnCake", "coatingOnCakest", "_coatingOnCakecm"};
 inline constexpr StepReport kDecoreLvl4Topping{"topingLayerOnCakeWithCone", "_topingtoCakeSt", "_topingtoCakecm"};
 }  // namespace cakeSteps
 

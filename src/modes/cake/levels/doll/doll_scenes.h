@@ -9,4 +9,7 @@ namespace pipkin {
 /// The doll's pink dough rolled flat on the floured table.
 void buildDoughPrePareLvl4(Stage& stage);
 
+/// The baked dome turned out onto the plate, its top cut off, and the cream rubbed on.
+void buildCakeCuttingLvl4(Stage& stage);
+
 }  // namespace pipkin
