@@ -22,10 +22,6 @@ constexpr float kClockAfter = 0.2f, kOvenAfter = 0.7f;
 constexpr float kFillSeconds = 5, kBakeSeconds = 5.1f;
 constexpr float kTickSeconds = 0.55f;
 
-void withSounds(const std::function<void(SoundManager&)>& play) {
-    if (SoundManager::Instance) play(*SoundManager::Instance);
-}
-
 void show(const Ref<Object>& object, bool on) {
     if (object) object->setActive(on);
 }
@@ -76,17 +72,12 @@ void OvenBake::OnDrageOvenUp() {
     show(DragObject, false);
     show(BowlToOvenIndi, false);
     moveSound();
-    tween(*BigBowlOven).scale(OvenBowl->scale(), kInSeconds).ease(Ease::Linear);
-    tween(*BigBowlOven)
-        .localJump(OvenBowl->anchoredPosition(), kJumpHeight, 1, kInSeconds)
-        .snapping()
-        .ease(Ease::Linear)
-        .then([this] {
-            withSounds([](SoundManager& sounds) { sounds.PlaySoundWithClip(sounds.OvenDoorOpen, 0.5f); });
-            show(OvenDoorOpen, false);
-            show(OvenDoorClose, true);
-            after(kClockAfter, [this] { clockComes(); });
-        });
+    jumpBowlTo(*OvenBowl, kInSeconds).then([this] {
+        withSounds([](SoundManager& sounds) { sounds.PlaySoundWithClip(sounds.OvenDoorOpen, 0.5f); });
+        show(OvenDoorOpen, false);
+        show(OvenDoorClose, true);
+        after(kClockAfter, [this] { clockComes(); });
+    });
     cakeSteps::kOvenBake.start();
 }
 
@@ -139,16 +130,11 @@ void OvenBake::openAfterBaking() {
     show(ovenYellowlayer, false);
     show(OvenDoorOpen, true);
     show(OvenDoorClose, false);
-    tween(*BigBowlOven).scale(BowlonBottom->scale(), kInSeconds).ease(Ease::Linear);
-    tween(*BigBowlOven)
-        .localJump(BowlonBottom->anchoredPosition(), kJumpHeight, 1, kOutSeconds)
-        .snapping()
-        .ease(Ease::Linear)
-        .then([this] {
-            if (FinishParticel) FinishParticel->play();
-            withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClip(FinishClip, 0.5f); });
-            start(leave());
-        });
+    jumpBowlTo(*BowlonBottom, kOutSeconds).then([this] {
+        if (FinishParticel) FinishParticel->play();
+        withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClip(FinishClip, 0.5f); });
+        start(leave());
+    });
     reportCakeAction("OvenDoorClose", "_OvenDorClose");
 }
 
@@ -162,6 +148,15 @@ Routine OvenBake::leave() {
     GameController& controller = *GameController::Instance;
     const bool mayShow = LevelIndux != 5 && !controller.OvenAfterinterstitial;
     controller.ShowInterStatialAds(controller.FixedOrVariableAdValue == 0, 6, mayShow, SceneName);
+}
+
+Tween OvenBake::jumpBowlTo(const Object& place, float seconds) const {
+    // It takes the place's size in 0.7 both ways; the jump out is a little longer, so it lands full size.
+    tween(*BigBowlOven).scale(place.scale(), kInSeconds).ease(Ease::Linear);
+    return tween(*BigBowlOven)
+        .localJump(place.anchoredPosition(), kJumpHeight, 1, seconds)
+        .snapping()
+        .ease(Ease::Linear);
 }
 
 void OvenBake::stopFillAmount() {

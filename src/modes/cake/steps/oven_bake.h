@@ -70,6 +70,8 @@ private:
     void clockComes();
     void endBaking();
     void openAfterBaking();
+    /// Scales and jumps the bowl to a place's anchored position, snapped to whole pixels.
+    Tween jumpBowlTo(const Object& place, float seconds) const;
     void moveSound() const;
     void popOpen() const;
     Routine hapticLoop();
