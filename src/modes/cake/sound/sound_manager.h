@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/audio.h"
@@ -94,11 +93,6 @@ private:
 
 /// The mode's sound player, made with its sources, clips and tune when there is none yet.
 SoundManager& ensureSoundManager();
-
-/// Runs `play` on the mode's sound player, when there is one.
-inline void withSounds(const std::function<void(SoundManager&)>& play) {
-    if (SoundManager::Instance) play(*SoundManager::Instance);
-}
 
 /// The stored toggles of the settings panel.
 namespace cakeSettings {

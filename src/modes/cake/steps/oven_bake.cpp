@@ -1,6 +1,7 @@
 #include "modes/cake/steps/oven_bake.h"
 
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,10 @@ constexpr float kInSeconds = 0.7f, kOutSeconds = 0.75f;
 constexpr float kClockAfter = 0.2f, kOvenAfter = 0.7f;
 constexpr float kFillSeconds = 5, kBakeSeconds = 5.1f;
 constexpr float kTickSeconds = 0.55f;
+
+void withSounds(const std::function<void(SoundManager&)>& play) {
+    if (SoundManager::Instance) play(*SoundManager::Instance);
+}
 
 void show(const Ref<Object>& object, bool on) {
     if (object) object->setActive(on);

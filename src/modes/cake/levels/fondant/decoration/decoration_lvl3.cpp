@@ -9,6 +9,10 @@
 namespace pipkin {
 namespace {
 
+void withSounds(const std::function<void(SoundManager&)>& play) {
+    if (SoundManager::Instance) play(*SoundManager::Instance);
+}
+
 void setActive(const Ref<Object>& object, bool on) {
     if (object) object->setActive(on);
 }
