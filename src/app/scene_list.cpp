@@ -4,6 +4,7 @@
 #include "modes/burger/burger_mode.h"
 #include "modes/cake/home/home_screen.h"
 #include "modes/cake/levels/batter/batter_scenes.h"
+#include "modes/cake/levels/batter/oven_scenes.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/fondant/decoration/decoration_scene.h"
 #include "modes/cake/levels/fondant/dough_scenes.h"
@@ -74,6 +75,7 @@ std::vector<SceneInfo> allScenes() {
         // The doll cake, and the batter that it shares with other designs.
         {44, "DoughPrePareLvl4", buildDoughPrePareLvl4, Orientation::Portrait},
         {45, "Flour", buildFlour, Orientation::Portrait},
+        {46, "Oven4", buildOven4, Orientation::Portrait},
         {47, "CakeCuttingLvl4", buildCakeCuttingLvl4, Orientation::Portrait},
     };
 }

@@ -109,6 +109,8 @@ public:
 
     /// Always 0: the steps' own in-scene ad requests never arise.
     int FixedOrVariableAdValue = 0;
+    /// Always false: the classic designs' ovens may hand over to the next scene through an interstitial.
+    bool OvenAfterinterstitial = false;
     int BuildIndux = -1;
 
     // Order progress (game_controller.cpp).
