@@ -3,6 +3,7 @@
 #include "core/hub/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
 #include "modes/cake/home/home_screen.h"
+#include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/fondant/decoration/decoration_scene.h"
 #include "modes/cake/levels/fondant/dough_scenes.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
@@ -69,6 +70,8 @@ std::vector<SceneInfo> allScenes() {
         {41, "FundateCakeDoughPrePare", buildFundateCakeDoughPrePare, Orientation::Portrait},
         {42, "FundateCakeDoughOnCake", buildFundateCakeDoughOnCake, Orientation::Portrait},
         {43, "FundateCakeDecortionPart", buildFondantDecorationScene, Orientation::Portrait},
+        // The doll cake.
+        {48, "DecoreLvl4", buildDecoreLvl4, Orientation::Portrait},
     };
 }
 
