@@ -114,7 +114,7 @@ void addFillerButton(Decorelvl4& step, Node ui) {
 
 /// A bar with the one picture button of a part, its hand on it.
 ChoiceGrid pieceBar(Node ui, std::string_view name, Choice choice, Sound prompt) {
-    ChoiceGrid bar = choiceGrid(ui, name, {std::move(choice)}, {.prompt = std::move(prompt), .tile = 220});
+    ChoiceGrid bar = choiceGrid(ui, name, {std::move(choice)}, {.prompt = prompt, .tile = 220});
     bar.panel.anchor(Anchor::Bottom).at(0, 150).inactive();
     bar.hand->setActive(true);
     return bar;
