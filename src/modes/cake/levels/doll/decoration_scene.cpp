@@ -15,12 +15,19 @@ namespace {
 constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr int kDollDesign = 4;
 
-// The cake stands low, so that the doll's head stays clear of the banner.
-constexpr Vec2 kCakeAt{0, -590};
-constexpr float kCakeScale = 1.3f;
+/// The plate stands about where the cutting left it, the cake a little closer.
+constexpr Vec2 kPlateAt{0, -400};
+constexpr float kPlateScale = 1.15f;
+/// The cone moves in a space of its own, laid over the plate so that its layer places fall on the skirt's left.
+constexpr Vec2 kConeSpaceAt{-140, -16};
+constexpr float kConeSpaceScale = 0.6f;
 constexpr float kLayerSeconds = 2.6f;
-/// How far each layer's drawing reaches either side, at its widest.
-constexpr float kLayerReach[] = {160, 210, 248};
+/// Along the front of each layer the nozzle runs this far either side of the middle, dipping this far below its
+/// ends; the layer's drawing reaches a little further.
+struct Sweep {
+    float across, dip, reach;
+};
+constexpr Sweep kSweeps[] = {{209, 40, 263}, {233, 47, 279}, {243, 54, 284}};
 /// The drawings that cover the skirt are this wide, about its middle.
 constexpr float kSkirtDrawingWidth = 640;
 // Draw orders over the cake's, which lie just above the canvas's own.
@@ -46,17 +53,17 @@ ParticleStyle creamDrops() {
 /// A layer's coating: its cream fills in from the left while the nozzle runs along the front of the dome, and at its
 /// last frame the layer ends and the nozzle comes back to the cone's middle.
 Clip layerClip(const DollCake& cake, int layer, Node nozzle, Decorelvl4& step, void (Decorelvl4::*ends)()) {
-    const Vec2 start = kDollLayerAt[layer];
-    const float across = -start.x, dip = 0.28f * across;
+    const Sweep sweep = kSweeps[layer];
     std::vector<Key<Vec2>> path;
     constexpr int kSteps = 12;
     for (int i = 0; i <= kSteps; ++i) {
-        const float t = float(i) / kSteps, x = start.x + 2 * across * t;
-        const float front = std::sqrt(std::max(0.0f, 1 - (x / across) * (x / across)));
-        path.push_back({t * kLayerSeconds, {x - start.x, -dip * front}, Ease::Linear});
+        const float t = float(i) / kSteps, across = 2 * t - 1;
+        const float front = std::sqrt(std::max(0.0f, 1 - across * across));
+        const Vec2 onPlate{(across + 1) * sweep.across, -sweep.dip * front};
+        path.push_back({t * kLayerSeconds, onPlate / kConeSpaceScale, Ease::Linear});
     }
     const auto fillAt = [](float x) { return 0.5f + x / kSkirtDrawingWidth; };
-    const float reach = kLayerReach[layer];
+    const float reach = sweep.reach;
     Clip clip{kLayerSeconds};
     clip.on(cake.layers[layer])
         .fill({{0, fillAt(-reach)}, {kLayerSeconds - 0.05f, fillAt(reach), Ease::Linear}, {kLayerSeconds, 1}})
@@ -72,14 +79,15 @@ Clip layerClip(const DollCake& cake, int layer, Node nozzle, Decorelvl4& step, v
 
 /// The cone, waiting off to the right, and what it pipes while the filler button is held.
 void addCone(Decorelvl4& step, const DollCake& cake) {
-    const Node cone = cake.root.child("cone").at(kDollConeGone).order(kCone);
+    const Node space = cake.root.child("cone space").at(kConeSpaceAt).scale(kConeSpaceScale);
+    const Node cone = space.child("cone").at(kDollConeGone).order(kCone);
     step.cone = cone;
     const Node nozzle = cone.child("nozzle");
     const Node squeeze = nozzle.child("squeeze").angle(-10);
-    squeeze.sprite("bag", art("cone")).at(0, 152).scale(0.8f).order(kCone);
+    squeeze.sprite("bag", art("cone")).at(0, 256).scale(1.35f).order(kCone);
     squeeze.animate(Clip{0.5f}.stretch({{0, {1, 1}}, {0.25f, {1.06f, 0.94f}}, {0.5f, {1, 1}}}).loop()).off<Animator>();
     step.FillLayerOnCakeAnimCone = squeeze;
-    step.ParticleOnDown = squeeze.sprite("cream", "cake/decoration/dollop").scale(0.28f).order(kCone).inactive();
+    step.ParticleOnDown = squeeze.sprite("cream", "cake/decoration/dollop").scale(0.45f).order(kCone).inactive();
     step.Conparticle = squeeze.particles("drops", creamDrops()).order(kCone);
     step.FillLayerClip = cone.sound("cake/doll_piping");
 
@@ -101,11 +109,11 @@ void addCone(Decorelvl4& step, const DollCake& cake) {
     }
     step.EndLayer = cake.endCoat;
     step.FinishClip = cake.root.sound("cake/doll_coat_done");
-    step.FinishParticle = cake.root.particles("coatDone", starBurst(2.2f)).at(0, 330).order(kBursts);
+    step.FinishParticle = cake.root.particles("coatDone", starBurst(2.2f)).at(kDollCakeOnPlate).order(kBursts);
 }
 
 void addFillerButton(Decorelvl4& step, Node ui) {
-    const Node button = ui.button("BtnOfConeFiller", "cake/decoration/fill_button").anchor(Anchor::Bottom).at(300, 210);
+    const Node button = ui.button("BtnOfConeFiller", "cake/decoration/fill_button").anchor(Anchor::Bottom).at(330, 300);
     button.sprite("frill", art("frill_icon")).scale(0.8f).at(0, 4);
     button.onPress(step, &Decorelvl4::ONFillerDown).onRelease(step, &Decorelvl4::OnFillerUp).inactive();
     step.BtnOfConeFiller = button;
@@ -128,7 +136,7 @@ void addPearls(Decorelvl4& step, Node ui, Node corners, const DollCake& cake) {
 
     // The jar hangs upside down over the cake and shakes the pearls out of its mouth.
     const Node holds = cake.root.child("HoldsTensile").inactive();
-    constexpr Vec2 kJarAt{0, 960};
+    constexpr Vec2 kJarAt{0, 1000};
     holds.sprite("jar", art("pearl_jar"))
         .at(kJarAt)
         .angle(180)
@@ -141,15 +149,17 @@ void addPearls(Decorelvl4& step, Node ui, Node corners, const DollCake& cake) {
     for (int wave = 0; wave < 2; ++wave) {
         for (int i = 0; const Node end : cake.pearlWaves[wave]) {
             const Vec2 mouth = kJarAt - Vec2{float(i % 5 - 2) * 12, 90};
-            drops[wave]->push_back(
-                holds.sprite(fmt::format("drop_{}_{}", wave, i++), art("pearl")).at(mouth).order(kPearlJar).inactive());
+            drops[wave]->push_back(holds.sprite(fmt::format("drop_{}_{}", wave, i++), end.get<SpriteRenderer>().sprite)
+                                       .at(mouth)
+                                       .order(kPearlJar)
+                                       .inactive());
             ends[wave]->push_back(end);
         }
     }
     step.HoldsTensile = holds;
     step.speed = 0.6f;
     step.ParticelDropClip = cake.root.sound("cake/doll_pearls");
-    step.DotDropPartile = cake.root.particles("pearlsDone", starBurst(1.6f)).at(0, 300).order(kBursts);
+    step.DotDropPartile = cake.root.particles("pearlsDone", starBurst(1.6f)).at(kDollCakeOnPlate).order(kBursts);
 }
 
 void addDoll(Decorelvl4& step, Node ui, Node corners, const DollCake& cake) {
@@ -159,9 +169,10 @@ void addDoll(Decorelvl4& step, Node ui, Node corners, const DollCake& cake) {
     step.nextBtns1 = nextButton(corners).onClick(step, &Decorelvl4::CallingNextBtnFun2).inactive();
     // She flies in small from above the screen and grows to her size on the way down.
     step.EndDecoPos = cake.root.child("EndDecoPos").at(cake.dollHolder->anchoredPosition());
-    cake.dollHolder.at(0, 1400).scale(0.5f).inactive();
+    cake.dollHolder.at(0, 1500).scale(0.5f).inactive();
     step.DecorationpiceHolds = cake.dollHolder;
-    step.EndDollDropParticele = cake.root.particles("dollLands", heartPuff()).at(0, 700).order(kBursts);
+    step.EndDollDropParticele =
+        cake.root.particles("dollLands", heartPuff()).at(kDollWaist + Vec2{0, 300}).order(kBursts);
 }
 
 void addFinish(Decorelvl4& step, Node ui, const DollCake& cake) {
@@ -181,7 +192,7 @@ void buildDecoreLvl4(Stage& stage) {
     stage.root("level").add<Lvl4Controller>();
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& step = frame.ui.add<Decorelvl4>();
-    const DollCake cake = dollCake(frame.ui, kCakeAt, kCakeScale, kCake);
+    const DollCake cake = dollCake(frame.ui, kPlateAt, kPlateScale, kCake);
     addCone(step, cake);
     addFillerButton(step, frame.ui);
     addPearls(step, frame.ui, corners, cake);

@@ -43,9 +43,8 @@ void highlightOnly(const Refs<Animator>& highlights, int layer) {
 }  // namespace
 
 int& Decorelvl4::layer() {
-    // A scene opened without its controller still counts its layers.
-    static int without = 0;
-    return Lvl4Controller::Instance ? Lvl4Controller::Instance->FillerLyrInt : without;
+    // A scene built without the level's controller counts its layers itself.
+    return Lvl4Controller::Instance ? Lvl4Controller::Instance->FillerLyrInt : ownLayers_;
 }
 
 void Decorelvl4::begin() {

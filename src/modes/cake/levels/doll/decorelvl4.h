@@ -91,7 +91,7 @@ private:
     void begin() override;
 
     /// The skirt's layers coated so far, which the level's controller keeps.
-    static int& layer();
+    int& layer();
     void coneArrived();
     void offerLayer();
     void fill();
@@ -114,6 +114,7 @@ private:
     bool dotsTaken_ = false;
     bool finished_ = false;
     bool left_ = false;
+    int ownLayers_ = 0;
 };
 
 }  // namespace pipkin

@@ -8,17 +8,17 @@
 
 namespace pipkin {
 
-// The doll cake as it is dressed, in the skirt's own pixels: a coated dome on its plate whose skirt takes three
-// layers of cream, top to bottom, then sugar pearls in two waves and the doll set into its top.
+// The doll cake as it is dressed, in the plate's pixels: the coated cake whose side, her skirt, takes three layers
+// of cream, top to bottom, then sugar pearls in two waves and the doll set into its top.
 
-/// Where the dome meets the plate, and how far up its waist is.
-inline constexpr float kDollWaistY = 575;
-/// The middle of the drawings that cover the whole skirt.
-inline constexpr Vec2 kSkirtDrawingAt{0, 310};
+/// The cake's drawings stand this far above the plate, so that the cake's foot sits on it.
+inline constexpr Vec2 kDollCakeOnPlate{0, 205};
+/// Where the doll's waist goes into the middle of the cake's top.
+inline constexpr Vec2 kDollWaist{0, 282};
 inline constexpr int kSkirtLayers = 3;
 
 struct DollCake {
-    /// Its origin lies under the dome's middle, on the plate.
+    /// The plate, which carries the rest.
     Node root;
     /// The piped cream of each layer, top first, wholly shown.
     std::vector<Node> layers;
