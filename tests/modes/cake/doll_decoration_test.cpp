@@ -1,5 +1,6 @@
 #include "modes/cake/levels/doll/decorelvl4.h"
 
+#include "core/props/hint.h"
 #include "modes/cake/levels/doll/lvl4_controller.h"
 #include "modes/cake/levels/doll/made_doll_cake.h"
 #include "platform/templates.h"
@@ -111,10 +112,15 @@ TEST_F(DollDecoration, TheLayersGoTopToBottomAndTheFinishedCoatShowsWhenTheConeH
     EXPECT_TRUE(step().EndLayer->isActive());
     EXPECT_FALSE(step().NectDecoDotPart->isActive());
     run(1.1f);
-    // The pearls are offered with their skip, and the hand is on the pearls.
+    // The pearls are offered with their skip, and the only hand shown is on the pearls.
     EXPECT_TRUE(step().NectDecoDotPart->isActive());
     EXPECT_TRUE(step().nextBtns->isActive());
-    EXPECT_TRUE(object("NectDecoDotPart").findChild("pearls"));
+    std::vector<Vec2> hands;
+    for (const Ref<Hint>& hint : findAll<Hint>()) {
+        if (hint->object().isActiveInTree()) hands.push_back(hint->object().position());
+    }
+    ASSERT_EQ(hands.size(), 1u);
+    EXPECT_LT(distance(hands[0], object("pearls").position()), 1.5f);
 }
 
 TEST_F(DollDecoration, PressesBetweenLayersAndReleasesBeforeTheConeArrivesChangeNothing) {
