@@ -90,6 +90,12 @@ public:
 private:
     void begin() override;
 
+    // Each skips what the scene has not set.
+    static void setActive(const Ref<Object>& object, bool on);
+    static void switchAnimator(const Ref<Animator>& animator, bool on);
+    static void emit(const Ref<ParticleSystem>& particles);
+    static void halt(const Ref<ParticleSystem>& particles);
+
     /// The skirt's layers coated so far, which the level's controller keeps.
     int& layer();
     void coneArrived();
