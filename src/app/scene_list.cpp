@@ -77,6 +77,7 @@ std::vector<SceneInfo> allScenes() {
         {45, "Flour", buildFlour, Orientation::Portrait},
         {46, "Oven4", buildOven4, Orientation::Portrait},
         {47, "CakeCuttingLvl4", buildCakeCuttingLvl4, Orientation::Portrait},
+        {48, "DecoreLvl4", buildDecoreLvl4, Orientation::Portrait},
     };
 }
 

@@ -12,4 +12,7 @@ void buildDoughPrePareLvl4(Stage& stage);
 /// The baked dome turned out onto the plate, its top cut off, and the cream rubbed on.
 void buildCakeCuttingLvl4(Stage& stage);
 
+/// The skirt piped in three layers, sugar pearls dropped on, the doll set in, and the cake served at Home.
+void buildDecoreLvl4(Stage& stage);
+
 }  // namespace pipkin
