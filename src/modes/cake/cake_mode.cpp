@@ -2,14 +2,17 @@
 
 #include "core/hub/scene_order.h"
 #include "modes/cake/controller/game_controller.h"
+#include "modes/cake/levels/doll/made_doll_cake.h"
 #include "modes/cake/levels/fondant/decoration/decorated_cake.h"
 
 namespace pipkin {
 namespace {
 
-/// One order of the fondant cake, from the hub's card to the cake served at Home and back to the hub. Back from
-/// Home leaves the mode; Back from a step leads Home.
-constexpr OrderedScene kCakeOrder[] = {
+// One order, from the hub's card to the cake served at Home and back to the hub, by the order's design. Back from
+// Home leaves the mode; Back from a step leads Home.
+
+/// The fondant cake, which the first order makes.
+constexpr OrderedScene kFondantOrder[] = {
     {kCakeEntryScene},
     {kCakeHomeScene},
     {"FundateCakePart1", kCakeHomeScene},
@@ -21,11 +24,25 @@ constexpr OrderedScene kCakeOrder[] = {
     {kCakeHomeScene},
 };
 
+/// The doll cake, whose dough is rolled first, then batter mixed and baked, the dome cut and coated, and dressed.
+constexpr OrderedScene kDollOrder[] = {
+    {kCakeEntryScene},
+    {kCakeHomeScene},
+    {"DoughPrePareLvl4", kCakeHomeScene},
+    {"Flour", kCakeHomeScene},
+    {"Oven4", kCakeHomeScene},
+    {"CakeCuttingLvl4", kCakeHomeScene},
+    {"DecoreLvl4", kCakeHomeScene},
+    {kCakeHomeScene},
+};
+constexpr std::span<const OrderedScene> kOtherDesigns[] = {kDollOrder};
+
 }  // namespace
 
 void registerCakeMode() {
-    addSceneOrder({"cake", kCakeOrder, kCakeHoldingScene});
+    addSceneOrder({"cake", kFondantOrder, kCakeHoldingScene, kOtherDesigns});
     addMadeFondantCake();
+    addMadeDollCake();
 }
 
 }  // namespace pipkin

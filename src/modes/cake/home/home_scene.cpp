@@ -18,10 +18,20 @@
 namespace pipkin {
 namespace {
 
-/// The design that makes each order. Until a design is built, its orders are made by a built one.
+/// The design that makes each order. Until a design is built, its orders are made by the fondant's.
 constexpr int kOrderDesigns[kOrderCount] = {3, 2, 4, 1, 3, 1, 3, 5};
-constexpr int kBuiltDesign = 3;
-constexpr std::string_view kFirstSceneOfBuiltDesign = "FundateCakePart1";
+
+/// A design that is built, and the scene its orders start in.
+struct BuiltDesign {
+    int design;
+    std::string_view firstScene;
+};
+constexpr BuiltDesign kBuiltDesigns[] = {{kCakeDefaultDesign, "FundateCakePart1"}, {4, "DoughPrePareLvl4"}};
+
+const BuiltDesign& madeBy(int design) {
+    const auto built = std::ranges::find(kBuiltDesigns, design, &BuiltDesign::design);
+    return built == std::end(kBuiltDesigns) ? kBuiltDesigns[0] : *built;
+}
 
 /// The customers stand behind the counter, in a group scaled so that they come in and go out off screen: a customer
 /// stands with its feet at y -4.55, so that even a child shows from the knees up above the counter's top at -4.2.
@@ -119,7 +129,8 @@ Node servedCake(Node counterTop, int order) {
     // The design that made the cake is the one the controller still holds from the order's start: an order whose
     // own design is not built yet was made by another.
     const Ref<GameController> game = GameController::Instance;
-    const std::string made = fmt::format("MadeCake/{}", game ? game->CurrentLvlNo : kOrderDesigns[order - 1]);
+    const std::string made =
+        fmt::format("MadeCake/{}", game ? game->CurrentLvlNo : madeBy(kOrderDesigns[order - 1]).design);
     const bool snapshot = game && !game->IsObjectActive.empty();
     if (snapshot && hasTemplate(made)) {
         instantiate(made, holder);
@@ -192,7 +203,7 @@ void addBubbles(MainMenucharacter& home, Node canvas) {
 }  // namespace
 
 void buildCakeHomeScene(Stage& stage) {
-    ensureCakeMode(kBuiltDesign);
+    ensureCakeMode(kCakeDefaultDesign);
     addCustomerTemplates();
     const Node backdrop = stage.backdrop("cake/home/backdrop");
     stage.marginColour(rgb(0xFFE6EE));
@@ -202,8 +213,9 @@ void buildCakeHomeScene(Stage& stage) {
     auto& home = stage.root("Home").add<MainMenucharacter>();
     for (int order = 1; order <= kOrderCount; ++order) {
         const std::size_t i = std::size_t(order - 1);
-        home.CurrentLvlNo[i] = kBuiltDesign;
-        home.Sequence1[i] = kFirstSceneOfBuiltDesign;
+        const BuiltDesign& design = madeBy(kOrderDesigns[i]);
+        home.CurrentLvlNo[i] = design.design;
+        home.Sequence1[i] = design.firstScene;
         home.CharToSpown[i] = order - 1;
         home.characterDialogsAudioClip[i] = fmt::format("cake/say_order_{}", order);
         home.characterDialogsAudioClipReturn[i] = fmt::format("cake/say_thanks_{}", order);
