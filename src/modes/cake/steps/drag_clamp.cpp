@@ -11,6 +11,7 @@
 namespace pipkin {
 
 void SpringBackDrag::onPress() {
+    held_ = true;
     if (!live() || !RectPos) return;
     hideIndicator();
     offset_ = RectPos->position() - input().pointerWorld();
@@ -28,6 +29,7 @@ void SpringBackDrag::onDrag() {
 void SpringBackDrag::onRelease() {
     // The scene's loop stops whatever became of the drag.
     if (SoundManager::Instance) SoundManager::Instance->StopSoundWithClipAndLoop();
+    held_ = false;
     released();
     if (!live() || !RectPos) return;
     tween(*RectPos).anchorMove(InitialPoition, kSpringBack).ease(Ease::Linear).then([rect = RectPos, this] {

@@ -26,6 +26,9 @@ public:
     /// How long the spring back takes.
     static constexpr float kSpringBack = 0.2f;
 
+    /// Whether a finger holds it now.
+    bool held() const { return held_; }
+
 protected:
     bool live() const { return Collider2d && Collider2d->enabled(); }
     /// Where the dragged thing goes for a finger at a world point.
@@ -42,6 +45,7 @@ private:
 
     /// The dragged thing's position less the finger's at the press.
     Vec2 offset_{0};
+    bool held_ = false;
 };
 
 /// The coating spatula or spoon, dragged over the cake anywhere on the screen. It reports the coating's start, and

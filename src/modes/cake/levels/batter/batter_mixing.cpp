@@ -79,15 +79,18 @@ Node addWhisk(Node work, const Shared& shared) {
     MixIngredients& step = toolPanel(work, "hand whisk", kWhiskOver, {280, 480}, {0, 20}, {150, 80});
     shareMixing(step, shared);
     const Node touch(Ref<Object>(&step.object()));
-    const Node whisk = touch.child("stir").sprite("whisk", "cake/fondant/whisk").scale(2).angle(-15);
+    const Node stirring = touch.child("stir");
+    const Node whisk = stirring.sprite("whisk", "cake/fondant/whisk").scale(2).angle(-15);
     whisk.order(kInBatterOrder);
-    // It goes round the bowl and leans into each turn.
+    // It goes round the bowl and leans into each turn. It goes on when let go, so the hand goes round with it, on
+    // the middle wire, where it leans about.
     Clip stir{0.7f};
     stir.moveBy({{0, {0, 0}}, {0.18f, {40, 12}}, {0.35f, {0, 24}}, {0.53f, {-40, 12}}, {0.7f, {0, 0}}})
+        .on(whisk)
         .rotate({{0, -15}, {0.18f, -8}, {0.35f, -15}, {0.53f, -22}, {0.7f, -15}})
         .loop();
-    step.FlipAnim = {whisk.animate(stir).off<Animator>()};
-    step.Indicator = holdHand(touch, "cake/say_hold_mixer").at(39, 145).inactive();
+    step.FlipAnim = {stirring.animate(stir).off<Animator>()};
+    step.Indicator = holdHand(stirring, "cake/say_hold_mixer").inactive();
     step.MixIngridientsClip = touch.loopingSound("cake/batter_stirring");
     return Node(step.MoveTransform);
 }

@@ -17,7 +17,6 @@
 #include "modes/cake/levels/doll/lvl4_controller.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/steps/drag_clamp.h"
-#include "platform/input.h"
 
 namespace pipkin {
 namespace {
@@ -243,12 +242,12 @@ void addSpoon(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
     clamp.pressed.connect(call(step, &CakeCuttingslvl4::ChamachRubin));
     clamp.released.connect(call(step, &CakeCuttingslvl4::StopRubingSound));
     // Let go before the coat is done, the spoon goes back to the cream still missing, and the hand with it.
-    // The hand shows once the spoon is there, so that it is never seen on its way.
+    // The hand shows once the spoon is there, so that it is never seen on its way, unless it is held again by then.
     clamp.released.connect([clamp = Ref<DragClamp>(clamp), coat = Ref<CoatingMask>(coat), step = Ref(step)] {
         if (coat->complete() || !clamp->Collider2d->enabled()) return;
         if (const auto bare = coat->stillBare()) clamp->InitialPoition = clamp->RectPos->worldToParent(*bare);
         step->after(SpringBackDrag::kSpringBack + 0.05f, [clamp, coat] {
-            if (!coat->complete() && !input().pointerHeld) clamp->Indicator->setActive(true);
+            if (!coat->complete() && !clamp->held()) clamp->Indicator->setActive(true);
         });
     });
 
