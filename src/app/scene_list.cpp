@@ -1,5 +1,8 @@
 #include "app/scene_list.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/hub/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
 #include "modes/cake/home/home_screen.h"
@@ -16,7 +19,10 @@
 
 namespace pipkin {
 
-std::vector<SceneInfo> allScenes() {
+namespace {
+
+/// Lying down: start-up, the hub, ice cream, donut, burger and the ad test scene.
+std::vector<SceneInfo> landscapeScenes() {
     return {
         // Start-up and hub: 0 to 4.
         {0, "Splash", buildSplashScene},
@@ -60,8 +66,12 @@ std::vector<SceneInfo> allScenes() {
         {32, "AdTestScene", buildAdTestScene},
 
         // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
+    };
+}
 
-        // Cake: 35 on, all upright.
+/// The cake mode: 35 on, all upright.
+std::vector<SceneInfo> cakeScenes() {
+    return {
         {35, "Loading_Tortivo", buildCakeEntryScene, Orientation::Portrait},
         {36, "Home", buildCakeHomeScene, Orientation::Portrait},
         {37, "LoadinginGame", buildCakeHoldingScene, Orientation::Portrait},
@@ -79,6 +89,14 @@ std::vector<SceneInfo> allScenes() {
         {47, "CakeCuttingLvl4", buildCakeCuttingLvl4, Orientation::Portrait},
         {48, "DecoreLvl4", buildDecoreLvl4, Orientation::Portrait},
     };
+}
+
+}  // namespace
+
+std::vector<SceneInfo> allScenes() {
+    std::vector<SceneInfo> scenes = landscapeScenes();
+    std::ranges::move(cakeScenes(), std::back_inserter(scenes));
+    return scenes;
 }
 
 }  // namespace pipkin
