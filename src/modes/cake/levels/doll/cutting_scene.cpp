@@ -44,7 +44,7 @@ constexpr Vec2 kBowlFrom{0, 1400}, kBowlOver{0, 330};
 constexpr float kBowlScale = 1.45f;
 constexpr Vec2 kKnifeRest{250, 240};
 /// The knife choice and the coat's bar take turns right of the order card, under the banner.
-constexpr Vec2 kRowAt{150, 700};
+constexpr Vec2 kRowAt{150, 680};
 constexpr float kKnifeRestAngle = -15, kTile = 300, kChoicePitch = 330, kBarScale = 0.8f;
 /// The knife saws a little smaller than it rests, so that its handle stays in the narrowest frame.
 constexpr float kSawingScale = 0.85f;
