@@ -66,6 +66,14 @@ TEST_F(Oven, TheDoorOpensOnOnePressOnceTheBowlIsOnTheCounter) {
     EXPECT_EQ(std::ranges::count_if(customEvents(), [](const auto& e) { return e.ends_with("/OvenDoorOpen"); }), 1);
 }
 
+TEST_F(Oven, ShowsTheOrderCardOfTheRunningDesignAndNoneForADesignWithoutAPicture) {
+    launch("Oven4");
+    EXPECT_EQ(object("doll cake").parent()->name, "orderCard");
+    // The oven of a design whose order has no picture yet.
+    launch("Ovenlvl5");
+    EXPECT_THROW(object("orderCard"), std::exception);
+}
+
 TEST_F(Oven, TheBowlSpringsBackFromAMissAndGoesInOnceOnADropOverTheOven) {
     openDoor();
     const Vec2 counter = oven().BowlonBottom->position();

@@ -41,7 +41,7 @@ CakeFrame cakeFrame(Stage& stage, Art backdrop, int design) {
         playClick();
         loadScene(kCakeHomeScene);
     });
-    return {world, ui, back, events};
+    return {world, ui, back, events, levelDesign};
 }
 
 }  // namespace pipkin

@@ -19,6 +19,8 @@ struct CakeFrame {
     /// The scene's progression, reported as it comes up and as it goes, under the funnel name
     /// "Lvl" + the order's design + "_" + the scene's name. A scene may add design events.
     Ref<GameEvents> events;
+    /// The order's design: the running mode's, or the scene's own when it is opened alone.
+    int design = kCakeDefaultDesign;
 };
 
 /// The mode's persistent objects, made when a scene is opened without the mode's entry: then that scene's

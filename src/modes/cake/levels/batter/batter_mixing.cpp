@@ -17,9 +17,12 @@
 namespace pipkin {
 namespace {
 
-/// The choice row and the bar take turns in the same place, under the banner.
-constexpr Vec2 kRowAt{0, 560}, kBarAt{0, 560}, kBarAway{0, 1100};
-constexpr float kTile = 200, kPitch = 250;
+/// The choice row and the bar take turns in the same place, under the banner and right of the order card; the bar
+/// waits above the tallest screen.
+constexpr Vec2 kRowAt{175, 640}, kBarAt{180, 640}, kBarAway{180, 1400};
+constexpr float kTile = 200, kPitch = 225, kBarScale = 0.85f;
+/// The tools' pictures fill most of their tiles.
+constexpr float kIconFill = 0.9f;
 /// The tools wait above the right edge, and work over the middle of the bowl.
 constexpr Vec2 kToolOff{1300, 760}, kWhiskOver{90, 180}, kMixerOver{60, 200};
 /// Tools lie between the batter and the bowl's front, so that what dips in goes under the rim.
@@ -154,7 +157,8 @@ void addBatter(const BatterBowl& bowl, const std::vector<Node>& ingredients, Sha
 }
 
 void addBar(Node work, Shared& shared) {
-    const Node bar = work.sprite("mixing bar", "cake/fondant/mix_bar").at(kBarAway).order(kBarOrder).inactive();
+    const Node bar =
+        work.sprite("mixing bar", "cake/fondant/mix_bar").at(kBarAway).scale(kBarScale).order(kBarOrder).inactive();
     shared.fill =
         bar.sprite("fill", "cake/fondant/mix_bar_fill").at(0, 3).filled(Fill::FromLeft, 0).get<SpriteRenderer>();
     bar.animate("in", Clip{0.5f}.move({{0, kBarAway}, {0.5f, kBarAt, Ease::OutBack}}))
@@ -170,7 +174,8 @@ void addChoice(MixLvl1Controller& controller) {
     const Art icons[] = {"cake/fondant/whisk", Art("icecream/mixture/beater"),
                          Art("icecream/mixture/beater", repaint(kMint, kPink))};
     for (int i = 0; i < 3; ++i) {
-        const Node button = choiceButton(row, {fmt::format("mixTool_{}", i + 1), icons[i]}, kTile);
+        const Node button =
+            choiceButton(row, {fmt::format("mixTool_{}", i + 1), icons[i]}, kTile).fit(Vec2(kTile * kIconFill));
         button.at(float(i - 1) * kPitch, 0).onClick(controller, &MixLvl1Controller::SelectToolsFun, i + 1);
         controller.MixToolBtn.push_back(button.get<Button>());
         if (i > 0) lockWithVideo(button, fmt::format("mixTool_{}_batter", i + 1), Vec2(kTile / 2 - 30));

@@ -21,8 +21,8 @@ constexpr float kTinScale = 1.5f;
 constexpr Vec2 kBatterBowlOff{1250, 500}, kBatterBowlAt{250, 280};
 constexpr float kBatterBowlScale = 0.7f, kTipped = 70;
 /// Where the tipped bowl's lip lies, and how far the batter falls from it into the baking bowl.
-constexpr Vec2 kLip{137, 71};
-constexpr float kFall = 236;
+constexpr Vec2 kLip{132, 88};
+constexpr float kFall = 253;
 /// The baking bowl's batter grows a little above where it settles.
 constexpr float kSettledY = -137, kHeapedBy = 25;
 
@@ -62,8 +62,9 @@ void addBowlOfBatter(Node work, PureToBigContainer& step) {
     step.NewBowlBtn = front.off<Button>().get<Button>();
     step.NewBowlIndicator = tapHand(bowl, "cake/say_tap_to_pour").at(30, -120).inactive();
 
-    // The batter runs from the lip while the bowl is tipped, and has fallen away before it rights itself.
-    const Node stream = pourStream(work, kBatter, {46, kFall}).at(kLip).order(kFallingOrder);
+    // The batter runs over the lip while the bowl is tipped, and has fallen away before it rights itself. It lies
+    // over the tipped bowl's front, so that it is seen to leave the lip, and ends on the batter inside the rim.
+    const Node stream = pourStream(work, kBatter, {46, kFall}).at(kLip).order(kBowlFrontOrder + 1);
     Clip tipping{3.4f};
     tipping.rotate({{0, 0}, {0.8f, kTipped, Ease::OutQuad}});
     flow(tipping, stream, 1.0f, 3.3f);

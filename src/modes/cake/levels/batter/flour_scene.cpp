@@ -11,6 +11,7 @@
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/batter/batter_kitchen.h"
 #include "modes/cake/levels/batter/batter_scenes.h"
+#include "modes/cake/levels/batter/design_order_card.h"
 #include "modes/cake/steps/egg_breaks.h"
 #include "modes/cake/steps/flour_drop.h"
 #include "modes/cake/steps/pure_to_big_container.h"
@@ -23,13 +24,14 @@ namespace {
 /// The design that the scene makes when it is opened by itself: the doll cake.
 constexpr int kDollDesign = 4;
 constexpr std::string_view kKitchen = "cake/kitchen/backdrop";
-/// The work stands a little above the middle of the frame, on the worktop.
-constexpr Vec2 kWorkAt{0, 120};
+/// The work stands low in the frame, the bowl large on the worktop, so that the frame is full below the order card.
+constexpr Vec2 kWorkAt{0, -60};
 constexpr Vec2 kBowlAt{0, -90};
-constexpr float kBowlScale = 1.2f;
+constexpr float kBowlScale = 1.3f;
 
-/// Everything comes in from past the right edge of the widest screen, and tips over the bowl's right half.
-constexpr Vec2 kBagOff{1300, 380}, kBagOver{255, 330};
+/// The flour bag waits on the worktop, left of the bowl, and goes back there; the eggs and the cup come in from past
+/// the right edge of the widest screen. Each tips over the bowl's right half.
+constexpr Vec2 kBagOff{-330, -560}, kBagOver{255, 330};
 constexpr Vec2 kEggOff{1300, 260}, kEggOver{230, 215};
 constexpr Vec2 kCupOff{1300, 420}, kCupOver{250, 360};
 constexpr int kEggs = 3;
@@ -212,6 +214,7 @@ void buildFlour(Stage& stage) {
     level.FourImage = heap.get<SpriteRenderer>();
     level.SugerColor = kSugarHeap;
     level.TopBtnActive = frame.back;
+    designOrderCard(frame.ui, frame.design);
 }
 
 }  // namespace pipkin

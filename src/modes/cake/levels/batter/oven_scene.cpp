@@ -9,6 +9,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/batter/design_order_card.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/steps/drop_drag.h"
 #include "modes/cake/steps/oven_bake.h"
@@ -18,19 +19,20 @@
 namespace pipkin {
 namespace {
 
-/// The oven stands on the worktop, its feet a little below the top edge.
-constexpr Vec2 kOvenAt{0, 150};
-constexpr float kOvenScale = 0.95f;
-/// The bowl's places: waiting off to the right, on the worktop, on the oven's rack, and gone to the left.
-constexpr Vec2 kBowlAway{1150, -495}, kOnCounter{0, -495}, kInOven{0, 120}, kBowlGone{-1150, -495};
-constexpr float kCounterScale = 1.15f, kInOvenScale = 0.95f;
+/// The oven stands on the worktop, low enough that its top clears the order card.
+constexpr Vec2 kOvenAt{0, -10};
+constexpr float kOvenScale = 0.88f;
+/// The bowl's places: waiting off to the right, on the worktop below the open door, on the oven's rack, and gone to
+/// the left.
+constexpr Vec2 kBowlAway{1150, -640}, kOnCounter{0, -640}, kInOven{0, -38}, kBowlGone{-1150, -640};
+constexpr float kCounterScale = 1.15f, kInOvenScale = 0.88f;
 /// Let go anywhere over the oven's mouth, the bowl goes in.
-constexpr Vec2 kDropReach{340, 300};
-/// The clock and the bar hang from the top edge, clear of the banner and of Back.
-constexpr Vec2 kClockAt{340, -300}, kClockAway{340, 400};
+constexpr Vec2 kDropReach{315, 280};
+/// The clock and the bar hang from the top edge, right of the order card and clear of the banner.
+constexpr Vec2 kClockAt{370, -330}, kClockAway{370, 400};
 constexpr float kClockScale = 0.8f;
-constexpr Vec2 kBarAt{-100, -250}, kBarAway{-100, 300};
-constexpr float kBarScale = 0.75f;
+constexpr Vec2 kBarAt{30, -310}, kBarAway{30, 300};
+constexpr float kBarScale = 0.65f;
 
 constexpr int kOvenOrder = 10, kBowlOrder = 20, kDoorOrder = 30;
 /// How long the batter takes to rise: from the clock coming to the end of the baking.
@@ -67,7 +69,7 @@ void addOven(Node work, OvenBake& step, const OvenScene& scene) {
     ParticleStyle heat{.art = {"cake/oven/heat"},
                        .rate = 8,
                        .duration = 5,
-                       .area = {560, 20},
+                       .area = {440, 20},
                        .life = {1.2f, 1.8f},
                        .speed = {60, 110},
                        .direction = {80, 100},
@@ -165,6 +167,7 @@ void buildOvenScene(Stage& stage, const OvenScene& scene) {
     step.ClockEndOven = "cake/oven_bell";
     step.FinishClip = "cake/oven_done";
     stepObject->setActive(true);
+    designOrderCard(frame.ui, frame.design);
 }
 
 void buildOven4(Stage& stage) {

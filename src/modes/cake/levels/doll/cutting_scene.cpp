@@ -13,6 +13,7 @@
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/doll/cake_cuttings_lvl4.h"
 #include "modes/cake/levels/doll/coating_mask.h"
+#include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/doll/lvl4_controller.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
@@ -33,12 +34,19 @@ constexpr Vec2 kCakeOnPlate{0, 205};
 constexpr Vec2 kCakeAt = kPlateAt + kCakeOnPlate;
 /// The cut runs across the dome here, from the middle of the cake's drawings.
 constexpr float kCutLine = 85;
-/// Where the top lands: on the worktop, in front of the plate and to its left.
-constexpr Vec2 kTopLands{-300, -620};
+/// Where the top lands: on a saucer on the worktop, in front of the plate and to its left, below the spoon's reach.
+constexpr Vec2 kTopLands{-250, -587};
+/// The saucer, in the plate's pixels; it leaves with the plate.
+constexpr Vec2 kSaucerAt{-250, -370};
+constexpr float kSaucerScale = 0.72f;
 constexpr Vec2 kBowlFrom{0, 1400}, kBowlOver{0, 330};
 constexpr float kBowlScale = 1.45f;
-constexpr Vec2 kKnifeRest{250, 240}, kRowAt{0, 700};
-constexpr float kKnifeRestAngle = -15, kTile = 280, kChoicePitch = 320;
+constexpr Vec2 kKnifeRest{250, 240};
+/// The knife choice and the coat's bar take turns right of the order card, under the banner.
+constexpr Vec2 kRowAt{150, 680};
+constexpr float kKnifeRestAngle = -15, kTile = 300, kChoicePitch = 330, kBarScale = 0.8f;
+/// The knife saws a little smaller than it rests, so that its handle stays in the narrowest frame.
+constexpr float kSawingScale = 0.85f;
 /// The spoon's picture, and the middle of its bowl in it, where the spoon is held.
 constexpr Vec2 kSpoonGrip{115, 300};
 
@@ -120,6 +128,9 @@ void addPlate(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
     step.BottomPlate = plate;
     groundShadow(plate, 700).at(0, -40);
     plate.sprite("plate", "cake/doll/plate").order(kPlateOrder);
+    const Node saucer = plate.child("saucer").at(kSaucerAt).scale(kSaucerScale);
+    groundShadow(saucer, 700).at(0, -40);
+    saucer.sprite("saucer", "cake/doll/plate").order(kPlateOrder);
     addCake(plate, step, coat);
     for (const float side : {-1.0f, 1.0f}) {
         const Node falling = plate.particles(side < 0 ? "crumbs left" : "crumbs right", crumbs())
@@ -170,7 +181,8 @@ void addKnifeChoice(Node ui, CakeCuttingslvl4& step, Node cutHand) {
     const Node hand = tapHand(row, "cake/say_pick_knife").at(-kChoicePitch / 2 + 20, -30);
     for (int i = 0; i < kKnives; ++i) {
         const std::string name = fmt::format("knife_{}", i);
-        const Node button = choiceButton(row, {name, knifeArt(i)}, kTile);
+        // The knives are long and thin: they take the tile's whole width.
+        const Node button = choiceButton(row, {name, knifeArt(i)}, kTile).fit(Vec2(kTile * 0.96f));
         button.at((float(i) - 0.5f) * kChoicePitch, 0);
         button.onClick(step, &CakeCuttingslvl4::SelectKnife, i);
         button.onClick([hand = Ref<Object>(hand), cut = step.ClikKnifeBtn, cutHand = Ref<Object>(cutHand)] {
@@ -194,18 +206,20 @@ Node addKnife(Node ui, CakeCuttingslvl4& step) {
     step.Indicator = tapHand(knife, "cake/say_tap_to_cut").at(-60, -10).inactive();
     step.CakeCutingClip = knife.loopingSound("cake/knife_sawing");
 
-    // The blade's tip lies 210 pixels left of the knife's middle, and its edge on the cut line.
+    // The blade's tip lies 210 pixels left of the knife's middle at its resting size, and its edge on the cut line.
     const float y = kCakeAt.y + kCutLine;
-    std::vector<Key<Vec2>> saw{{0, kKnifeRest}, {0.4f, {435, y}, Ease::InOutSine}};
+    constexpr float kSawFrom = 330, kSawBy = 390;
+    std::vector<Key<Vec2>> saw{{0, kKnifeRest}, {0.4f, {kSawFrom, y}, Ease::InOutSine}};
     constexpr int kStrokes = 8;
     for (int i = 1; i <= kStrokes; ++i) {
-        const float across = 435 - 470 * float(i) / kStrokes + (i % 2 ? 40.0f : -40.0f);
+        const float across = kSawFrom - kSawBy * float(i) / kStrokes + (i % 2 ? 40.0f : -40.0f);
         saw.push_back({0.4f + 0.25f * float(i), {across, y}, Ease::InOutSine});
     }
     saw.push_back({2.75f, {760, y + 40}, Ease::InQuad});
     Clip cutting{2.8f};
     cutting.move(saw)
         .rotate({{0, kKnifeRestAngle}, {0.4f, 0}})
+        .stretch({{0, {1, 1}}, {0.4f, Vec2(kSawingScale)}, {2.75f, Vec2(kSawingScale)}, {2.8f, {1, 1}}})
         .event(0.4f, step, &CakeCuttingslvl4::PlayCuttingCakeSound)
         .event(2.4f, step, &CakeCuttingslvl4::StopCakeCuttingSound)
         .event(2.7f, step, &CakeCuttingslvl4::MoveUperPart)
@@ -251,7 +265,8 @@ void addSpoon(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
         });
     });
 
-    const Node bar = ui.sprite("coating bar", "cake/doll/coat_bar").at(kRowAt).order(kBarOrder).inactive();
+    const Node bar =
+        ui.sprite("coating bar", "cake/doll/coat_bar").at(kRowAt).scale(kBarScale).order(kBarOrder).inactive();
     step.FillBarHolds = bar;
     coat.bar = bar.sprite("fill", "cake/doll/coat_bar_fill").at(45, 0).filled(Fill::FromLeft, 0);
 }
@@ -280,6 +295,7 @@ void buildCakeCuttingLvl4(Stage& stage) {
     blade.onClick([row = step.knifeBtns] {
         tween(*row).scale(0, 0.25f).ease(Ease::InBack).then(call(*row, &Object::setActive, false));
     });
+    dollOrderCard(frame.ui);
 }
 
 }  // namespace pipkin

@@ -5,6 +5,7 @@
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/doll/decorelvl4.h"
+#include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/doll/lvl4_controller.h"
 #include "modes/cake/levels/doll/made_doll_cake.h"
@@ -198,6 +199,7 @@ void buildDecoreLvl4(Stage& stage) {
     addPearls(step, frame.ui, corners, cake);
     addDoll(step, frame.ui, corners, cake);
     addFinish(step, frame.ui, cake);
+    dollOrderCard(frame.ui);
 }
 
 }  // namespace pipkin

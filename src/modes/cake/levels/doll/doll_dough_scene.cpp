@@ -3,8 +3,8 @@
 
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
-#include "modes/cake/frame/order_card.h"
 #include "modes/cake/levels/doll/doll_dough.h"
+#include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/doll/lvl4_controller.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
@@ -103,9 +103,7 @@ void buildDoughPrePareLvl4(Stage& stage) {
     rolling.FillbarAnim = bar.bar;
     addRolling(rolling, pin, ui);
     addOpening(addDough(ui, rolling, bar), pin, bar);
-
-    // The order: a doll in a pink skirt, which this dough will be.
-    pinnedOrderCard(frame.ui).sprite("doll cake", "cake/doll/order_doll_cake").at(0, -10);
+    dollOrderCard(frame.ui);
 }
 
 }  // namespace pipkin
