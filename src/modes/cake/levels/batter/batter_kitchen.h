@@ -31,6 +31,6 @@ BatterBowl batterBowl(Node parent, std::string_view name, std::string_view kind,
 Node addMixing(Node work, const BatterBowl& bowl, const std::vector<Node>& ingredients, Node pour);
 
 /// The baking bowl, the bowl of batter and their step, on `step`'s object; `mixingBowl` moves out of the way.
-void addPour(Node work, PureToBigContainer& step, const BatterBowl& mixingBowl);
+void addPour(Node work, PureToBigContainer& step, const BatterBowl& mixingBowl, int design);
 
 }  // namespace pipkin

@@ -5,6 +5,7 @@
 #include "core/props/pouring.h"
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
+#include "modes/cake/levels/batter/baking_tin.h"
 #include "modes/cake/levels/batter/batter_kitchen.h"
 #include "modes/cake/steps/pure_to_big_container.h"
 #include "platform/animator.h"
@@ -26,20 +27,19 @@ constexpr float kFall = 253;
 /// The baking bowl's batter grows a little above where it settles.
 constexpr float kSettledY = -137, kHeapedBy = 25;
 
-void addTin(Node work, PureToBigContainer& step) {
+void addTin(Node work, PureToBigContainer& step, const BakingTin& art) {
     const Node tin = work.child("baking bowl").at(kTinOff).scale(kTinScale).inactive();
     step.BigBowl = tin;
     step.BigContaierTargetPos = kTinAt;
     step.BigContaierTargetPosEnd = kTinOff;
     groundShadow(tin, 400).at(0, -182);
-    tin.sprite("back", "cake/batter/tin_back").order(kBowlBackOrder);
+    tin.sprite("back", art.back).order(kBowlBackOrder);
     // The batter's place is counted from a holder so far up that it settles at the drawing's own height.
     const Node holder = tin.child("batter holder").at(0, -kSettledY);
-    const Node batter =
-        holder.sprite("batter", "cake/batter/tin_batter").at(0, kSettledY + kHeapedBy).scale(0).order(kInBowlOrder);
+    const Node batter = holder.sprite("batter", art.batter).at(0, kSettledY + kHeapedBy).scale(0).order(kInBowlOrder);
     step.BigBowlHoldslayer = batter;
     step.BigBowlHoldslayerRect = batter;
-    tin.sprite("front", "cake/batter/tin_front").order(kBowlFrontOrder);
+    tin.sprite("front", art.front).order(kBowlFrontOrder);
 }
 
 void addBowlOfBatter(Node work, PureToBigContainer& step) {
@@ -75,10 +75,10 @@ void addBowlOfBatter(Node work, PureToBigContainer& step) {
 
 }  // namespace
 
-void addPour(Node work, PureToBigContainer& step, const BatterBowl& mixingBowl) {
+void addPour(Node work, PureToBigContainer& step, const BatterBowl& mixingBowl, int design) {
     step.Bowl = mixingBowl.root;
     step.BowlTargetPos = kMixingBowlAway;
-    addTin(work, step);
+    addTin(work, step, bakingTinOf(design));
     addBowlOfBatter(work, step);
     step.TabClip = work.sound("common/tap");
     step.FlourDrop = work.sound("cake/batter_pouring");

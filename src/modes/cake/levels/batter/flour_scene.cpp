@@ -184,7 +184,7 @@ void buildFlour(Stage& stage) {
                            .alpha(0);
 
     const Node pourStep = steps.child("pour step").inactive();
-    addPour(work, pourStep.add<PureToBigContainer>(), bowl);
+    addPour(work, pourStep.add<PureToBigContainer>(), bowl, frame.design);
     std::vector<Node> yolks;
     for (int turn = 0; turn < kEggs; ++turn) yolks.push_back(yolk(bowl, turn));
     std::vector<Node> ingredients = yolks;

@@ -9,6 +9,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/batter/baking_tin.h"
 #include "modes/cake/levels/batter/design_order_card.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/steps/drop_drag.h"
@@ -39,9 +40,8 @@ constexpr int kOvenOrder = 10, kBowlOrder = 20, kDoorOrder = 30;
 constexpr float kRiseSeconds = 5.8f;
 
 /// The baked dome in the raw batter's colours, for the batter as it rises before it browns.
-Art risingBatter() {
-    return {"cake/batter/tin_cake_baked",
-            {{0xF5B45A, 0xFFF1B8}, {0xE69F42, 0xF8DF8E}, {0xA9702F, 0xD9AE4E}, {0xD88F3A, 0xEDCB6A}}};
+Art risingBatter(const BakingTin& tin) {
+    return {tin.baked, {{0xF5B45A, 0xFFF1B8}, {0xE69F42, 0xF8DF8E}, {0xA9702F, 0xD9AE4E}, {0xD88F3A, 0xEDCB6A}}};
 }
 
 void addOven(Node work, OvenBake& step, const OvenScene& scene) {
@@ -83,14 +83,14 @@ void addOven(Node work, OvenBake& step, const OvenScene& scene) {
 
 /// The bowl is its front, so that the hand's ghost shows it with its batter; the back and what is in it lie
 /// behind.
-void addBowl(Node work, OvenBake& step) {
-    const Node bowl = work.sprite("baking bowl", "cake/batter/tin_front").at(kBowlAway).scale(kCounterScale);
+void addBowl(Node work, OvenBake& step, const BakingTin& tin) {
+    const Node bowl = work.sprite("baking bowl", tin.front).at(kBowlAway).scale(kCounterScale);
     bowl->order = kBowlOrder + 4;
     groundShadow(bowl, 380).at(0, -176).order(kBowlOrder - 1);
-    bowl.sprite("back", "cake/batter/tin_back").order(kBowlOrder);
-    const Node batter = bowl.sprite("batter", "cake/batter/tin_batter").tag(HintLoop::kLoadTag).order(kBowlOrder + 1);
-    const Node rising = bowl.sprite("rising", risingBatter()).scale(0.9f, 0.05f).alpha(0).order(kBowlOrder + 2);
-    const Node baked = bowl.sprite("baked", "cake/batter/tin_cake_baked").alpha(0).order(kBowlOrder + 3);
+    bowl.sprite("back", tin.back).order(kBowlOrder);
+    const Node batter = bowl.sprite("batter", tin.batter).tag(HintLoop::kLoadTag).order(kBowlOrder + 1);
+    const Node rising = bowl.sprite("rising", risingBatter(tin)).scale(0.9f, 0.05f).alpha(0).order(kBowlOrder + 2);
+    const Node baked = bowl.sprite("baked", tin.baked).alpha(0).order(kBowlOrder + 3);
     step.BigBowlOven = bowl;
 
     // The batter swells over the rim into a dome, and then browns from the outside in.
@@ -160,7 +160,7 @@ void buildOvenScene(Stage& stage, const OvenScene& scene) {
     step.LevelIndux = scene.level;
     step.SceneName = scene.next;
     addOven(work, step, scene);
-    addBowl(work, step);
+    addBowl(work, step, bakingTinOf(frame.design));
     addClock(top, step);
     addBar(top, step);
     step.FinishParticel = sparkles(work, 1.8f).at(kOnCounter + Vec2{0, 60}).order(kDoorOrder + 2);
@@ -172,6 +172,10 @@ void buildOvenScene(Stage& stage, const OvenScene& scene) {
 
 void buildOven4(Stage& stage) {
     buildOvenScene(stage, {.level = 4, .design = 4, .next = "CakeCuttingLvl4"});
+}
+
+void buildOven2(Stage& stage) {
+    buildOvenScene(stage, {.level = 2, .design = 2, .next = "CakeCutting2"});
 }
 
 }  // namespace pipkin
