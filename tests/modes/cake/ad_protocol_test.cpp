@@ -1,4 +1,5 @@
 #include "modes/cake/cake_fixture.h"
+#include "modes/cake/levels/fountain/lvl2_controller.h"
 #include "monetization/ads_manager.h"
 #include "platform/scene.h"
 
@@ -18,18 +19,17 @@ TEST_F(CakeAds, WithoutAnAdEachIndexRunsItsContinuationAtOnce) {
         {0, "Oven", "Oven", 0},  {6, "Oven", "Oven", 0},  {12, "Oven", "Oven", 0}, {16, "Oven", "Oven", 0},
         {17, "Home", "Home", 0}, {21, "Oven", "Oven", 0}, {1, "", "Step", 0},      {22, "Oven", "Step", 0},
         {14, "Oven", "Step", 1}, {15, "", "Step", 1},     {18, "", "Step", 1},     {20, "", "Step", 1},
-        {19, "", "Step", 1},
+        {19, "Oven", "Oven", 0}, {19, "", "Step", 0},
     };
     enterMode();
     for (const Case& c : cases) {
         goTo("Step");
         GameController& gc = controller();
         const StepHook hook = hookTo(step(), &FakeStep::resume);
-        gc.pureToBig = gc.pureToJugPast = gc.mixIngredients = gc.MalikDrop = gc.fountainLevel = StepHook{};
+        gc.pureToBig = gc.pureToJugPast = gc.mixIngredients = gc.MalikDrop = StepHook{};
         if (c.index == 14) gc.pureToBig = hook;
         if (c.index == 15) gc.pureToJugPast = hook;
         if (c.index == 18) gc.mixIngredients = hook;
-        if (c.index == 19) gc.fountainLevel = hook;
         if (c.index == 20) gc.MalikDrop = hook;
         gc.ShowInterStatialAds(true, c.index, true, c.scene);
         EXPECT_EQ(step().resumed, c.resumed) << "index " << c.index;
@@ -108,6 +108,29 @@ TEST_F(CakeAdsReady, ACallerThatForbidsTheAdAndEveryInSceneIndexSkipTheHoldingSc
         EXPECT_EQ(activeScene().name, "Step") << "index " << index;
         EXPECT_EQ(step().resumed + int(next.isActive()), 1) << "index " << index;
     }
+}
+
+TEST_F(CakeAdsReady, TheFountainLevelReachesItsNextSceneAfterItsOwnSceneHasGone) {
+    enterAndWaitForAnAd();
+    goTo("Step");
+    Lvl2Controller& level = createObject("Level").add<Lvl2Controller>();
+    level.ScaneName = "Oven";
+    level.LoadNextSceneAfterAd();
+    tick();
+    EXPECT_EQ(activeScene().name, kCakeHoldingScene);
+    EXPECT_FALSE(Lvl2Controller::Instance);
+    ASSERT_TRUE(runUntilScene("Oven", 4));
+}
+
+TEST_F(CakeTest, ASecondFountainLevelControllerRemovesItself) {
+    enterMode();
+    goTo("Step");
+    Lvl2Controller& first = createObject("First").add<Lvl2Controller>();
+    Ref<Object> second(&createObject("Second"));
+    second->add<Lvl2Controller>();
+    tick();
+    EXPECT_EQ(&*Lvl2Controller::Instance, &first);
+    EXPECT_FALSE(second);
 }
 
 }  // namespace

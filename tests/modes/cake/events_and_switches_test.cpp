@@ -104,6 +104,42 @@ TEST_F(CakeProbe, TheFondantBoardShowsTheVariantOfItsOrder) {
     EXPECT_TRUE(object("Deco1").isActive());
 }
 
+TEST_F(CakeProbe, TheFountainBoardAsksForAFlavourAndOnePieceFromEachHalf) {
+    probe = [](Stage&) {
+        auto& board = createObject("Board").add<BoardingLvl1AndLvl2>();
+        board.canValueDeterMince = true;
+        board.vanellaSp = {"common/close", "common/tick", "common/next"};
+        board.cholateorVanellaRneder = {createObject("Flavour").add<SpriteRenderer>()};
+        for (int i = 0; i < 6; ++i) {
+            Object& piece = createObject("Piece" + std::to_string(i));
+            piece.setActive(false);
+            board.cholate.push_back(piece);
+        }
+    };
+    enterMode();
+    for (int replay = 0; replay < 12; ++replay) {
+        controller().CurrentLvlNo = 2;
+        controller().LvlEncounterd = replay == 0 ? 2 : 4;
+        controller().Repleated = replay > 0;
+        goTo("Probe");
+        const GameController& run = controller();
+        if (replay == 0) {
+            EXPECT_EQ(run.CurrentCakePieceValue, 1);
+        }
+        EXPECT_THAT(run.CurrentCakePieceValue, testing::AllOf(testing::Ge(1), testing::Le(2)));
+        ASSERT_EQ(run.CholateIndux.size(), 2U);
+        EXPECT_THAT(run.CholateIndux[0], testing::AllOf(testing::Ge(0), testing::Le(2)));
+        EXPECT_THAT(run.CholateIndux[1], testing::AllOf(testing::Ge(3), testing::Le(5)));
+        const int demand = run.CholateOrVanellaRHFDemandByeChar;
+        ASSERT_THAT(demand, testing::AllOf(testing::Ge(1), testing::Le(2)));
+        EXPECT_EQ(object("Flavour").get<SpriteRenderer>()->sprite, Art(demand == 1 ? "common/tick" : "common/next"));
+        for (int i = 0; i < 6; ++i) {
+            const bool asked = i == run.CholateIndux[0] || i == run.CholateIndux[1];
+            EXPECT_EQ(object("Piece" + std::to_string(i)).isActive(), asked) << i;
+        }
+    }
+}
+
 /// Reads its object's name as it is created, as a rewarded unlock button reads its key.
 class KeyReader : public Behaviour {
 public:

@@ -80,8 +80,6 @@ public:
     std::string InterStatialStr = "Interstitial";
     /// Steps that continue in their own scene after an ad register here before they ask (indices 14, 15, 18, 20).
     StepHook pureToBig, pureToJugPast, mixIngredients, MalikDrop;
-    /// The fountain level's move to its next scene (index 19).
-    StepHook fountainLevel;
 
     /// The unlock button whose video is pending.
     StepHook RewardedVideoAdCaller;

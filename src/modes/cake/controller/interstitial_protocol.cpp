@@ -67,12 +67,11 @@ void GameController::runContinuation() {
         case 14: pureToBig(); return;
         case 15: pureToJugPast(); return;
         case 18: mixIngredients(); return;
-        case 19: fountainLevel(); return;
         case 20: MalikDrop(); return;
         default: break;
     }
     // Every other index up to 21 loads the named scene; a step that names none (a bowl leaving in a level design
-    // without an oven) stays where it is.
+    // without an oven) stays where it is. The fountain level's index 19 names its scene when it asks.
     if (AfterCallingInterstatialads >= 0 && AfterCallingInterstatialads <= 21 && !SceneName.empty()) {
         loadScene(SceneName);
     }

@@ -9,6 +9,9 @@ namespace pipkin {
 namespace {
 
 constexpr int kVariants = 3;
+constexpr int kFountainDesign = 2;
+/// The fountain's pieces: one is asked for from each half.
+constexpr int kPiecesInAHalf = 3;
 
 }  // namespace
 
@@ -39,6 +42,13 @@ void BoardingLvl1AndLvl2::onStarted() {
         run.CurrentCakePieceValue = variantForBoards1And2(run.LvlEncounterd, run.Repleated, run.CurrentCakePieceValue);
         run.DecoParticleLayer = rng().below(0, kVariants);
         run.CholateIndux.clear();
+        if (run.CurrentLvlNo == kFountainDesign) {
+            // The fountain cake is never the plain variant.
+            if (run.Repleated) run.CurrentCakePieceValue = rng().below(1, kVariants);
+            if (run.LvlEncounterd == 2) run.CurrentCakePieceValue = 1;
+            run.CholateIndux = {rng().below(0, kPiecesInAHalf), rng().below(kPiecesInAHalf, 2 * kPiecesInAHalf)};
+            run.CholateOrVanellaRHFDemandByeChar = rng().below(1, 3);
+        }
     }
     const int variant = run.CurrentCakePieceValue;
     byIndex::showSprite(CoatinglayerSp, variant, CoatinglayerImage);
@@ -50,6 +60,14 @@ void BoardingLvl1AndLvl2::onStarted() {
     if (const particledropHolsclass* layer = byIndex::at(particledropHolsclasses, run.DecoParticleLayer)) {
         byIndex::setActive(layer->particle, variant, true);
     }
+    if (run.CurrentLvlNo == kFountainDesign && !run.CholateIndux.empty()) showTheFountainsDemand(run);
+}
+
+void BoardingLvl1AndLvl2::showTheFountainsDemand(const GameController& run) {
+    for (const Ref<SpriteRenderer>& picture : cholateorVanellaRneder) {
+        byIndex::showSprite(vanellaSp, run.CholateOrVanellaRHFDemandByeChar, picture);
+    }
+    for (const int piece : run.CholateIndux) byIndex::setActive(cholate, piece, true);
 }
 
 void BoardomgLv3::onStarted() {

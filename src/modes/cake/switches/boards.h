@@ -7,6 +7,8 @@
 
 namespace pipkin {
 
+class GameController;
+
 /// The decoration particles of one particle layer, one object per variant.
 struct particledropHolsclass {
     std::vector<Ref<Object>> particle;
@@ -24,9 +26,17 @@ public:
     std::vector<Ref<Object>> currentFruitSelect;
     /// By particle layer.
     std::vector<particledropHolsclass> particledropHolsclasses;
+    /// The fountain design's chocolate pieces, two of which the customer asks for: one of the first three and one
+    /// of the last three.
+    std::vector<Ref<Object>> cholate;
+    /// The fountain design's demanded flavour, by flavour (1 or 2), and the pictures that show it.
+    std::vector<Art> vanellaSp;
+    std::vector<Ref<SpriteRenderer>> cholateorVanellaRneder;
 
 private:
     void onStarted() override;
+    /// What the fountain design asks for besides the cake: the flavour and the two pieces.
+    void showTheFountainsDemand(const GameController& run);
 };
 
 /// The order board of level design 3, the fondant cake.

@@ -1,0 +1,40 @@
+#include "modes/cake/levels/fountain/lvl2_controller.h"
+
+#include "modes/cake/controller/game_controller.h"
+#include "modes/cake/sound/sound_manager.h"
+#include "platform/scene.h"
+
+namespace pipkin {
+
+namespace {
+
+/// The protocol's call-back that loads the fountain level's next scene.
+constexpr int kFountainLevelCallBack = 19;
+
+}  // namespace
+
+void Lvl2Controller::onCreated() {
+    if (Instance && &*Instance != this) {
+        object().destroy();
+        return;
+    }
+    Instance = Ref<Lvl2Controller>(this);
+}
+
+void Lvl2Controller::LoadNextScene() {
+    loadScene(ScaneName);
+}
+
+void Lvl2Controller::LoadNextSceneAfterAd() {
+    if (!GameController::Instance) {
+        LoadNextScene();
+        return;
+    }
+    GameController::Instance->ShowInterStatialAds(true, kFountainLevelCallBack, true, ScaneName);
+}
+
+void Lvl2Controller::PlayMoveObjctSound() {
+    if (SoundManager::Instance) SoundManager::Instance->PlaypopupClose();
+}
+
+}  // namespace pipkin
