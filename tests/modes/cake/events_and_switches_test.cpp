@@ -3,6 +3,7 @@
 #include "modes/cake/cake_fixture.h"
 #include "modes/cake/events/game_events.h"
 #include "modes/cake/events/step_report.h"
+#include "modes/cake/levels/fountain/fountain_flavour.h"
 #include "modes/cake/switches/boards.h"
 #include "modes/cake/switches/cake_snapshot.h"
 #include "modes/cake/switches/level_switches.h"
@@ -138,6 +139,26 @@ TEST_F(CakeProbe, TheFountainBoardAsksForAFlavourAndOnePieceFromEachHalf) {
             EXPECT_EQ(object("Piece" + std::to_string(i)).isActive(), asked) << i;
         }
     }
+}
+
+TEST_F(CakeProbe, TheFountainTakesTheFlavourLastChosenAndVanillaBeforeAnyChoice) {
+    probe = [](Stage&) {
+        auto& fountain = createObject("Fountain").add<FountainCholateOrVanella>();
+        fountain.FontainLayerSp = {"common/close", "common/tick"};
+        fountain.FontainLayer = {createObject("Bowl").add<SpriteRenderer>(),
+                                 createObject("Tier").add<SpriteRenderer>()};
+        fountain.TopSp = {"common/close"};
+        fountain.top = {createObject("Top").add<SpriteRenderer>()};
+    };
+    enterMode();
+    goTo("Probe");
+    EXPECT_EQ(object("Tier").get<SpriteRenderer>()->sprite, Art("common/tick"));
+    // A list without a sprite for the flavour leaves its pictures as they were drawn.
+    EXPECT_EQ(object("Top").get<SpriteRenderer>()->sprite, Art());
+    controller().CholateOrVanellaIndux = 0;
+    goTo("Probe");
+    EXPECT_EQ(object("Bowl").get<SpriteRenderer>()->sprite, Art("common/close"));
+    EXPECT_EQ(object("Top").get<SpriteRenderer>()->sprite, Art("common/close"));
 }
 
 /// Reads its object's name as it is created, as a rewarded unlock button reads its key.
