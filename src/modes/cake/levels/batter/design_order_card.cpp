@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modes/cake/levels/doll/doll_order_card.h"
+#include "modes/cake/levels/fountain/fountain_order_card.h"
 
 namespace pipkin {
 namespace {
@@ -13,7 +14,11 @@ struct DesignCard {
 };
 
 /// The designs whose order has a picture.
-constexpr DesignCard kDesignCards[] = {{4, dollOrderCard}};
+Node fountainCard(Node ui) {
+    return fountainOrderCard(ui);
+}
+
+constexpr DesignCard kDesignCards[] = {{2, fountainCard}, {4, dollOrderCard}};
 
 }  // namespace
 
