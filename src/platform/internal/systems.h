@@ -15,6 +15,7 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/stage.h"
+#include "platform/tasks.h"
 
 namespace pipkin::detail {
 
@@ -93,9 +94,15 @@ private:
     /// What stays ready in every scene.
     Manifest lasting_;
     float physicsSeconds_ = 0;
+
+public:
+    /// Last, so that it is stopped first, while everything that a task may call still stands.
+    TaskPool tasks{setup.taskWorkers};
 };
 
 /// Throws when no engine is running.
 Systems& systems();
+/// Null when no engine is running.
+Systems* runningSystems();
 
 }  // namespace pipkin::detail
