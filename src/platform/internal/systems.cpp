@@ -106,6 +106,7 @@ void Systems::stepPhysics() {
     while (physicsSeconds_ + kTimeTolerance >= kPhysicsStepSeconds) {
         physicsSeconds_ -= kPhysicsStepSeconds;
         forEachStarted([](Behaviour& behaviour) { behaviour.onPhysicsStep(); });
+        bodies.step(kPhysicsStepSeconds);
     }
     clock.delta = frameDelta;
 }

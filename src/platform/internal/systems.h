@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/internal/bodies.h"
 #include "platform/internal/contacts.h"
 #include "platform/internal/frame.h"
 #include "platform/internal/pointers.h"
@@ -52,6 +53,7 @@ struct Systems {
     Scheduler scheduler;
     Tweens tweens;
     Contacts contacts;
+    Bodies bodies;
     Pointers pointers;
     Voices voices;
     FrameBuilder frameBuilder;
