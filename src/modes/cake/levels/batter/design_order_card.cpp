@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modes/cake/frame/order_card.h"
 #include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 
@@ -18,7 +19,14 @@ Node fountainCard(Node ui) {
     return fountainOrderCard(ui);
 }
 
-constexpr DesignCard kDesignCards[] = {{2, fountainCard}, {4, dollOrderCard}};
+/// The new level's pancake stack, as Home pictures it.
+Node pancakeCard(Node ui) {
+    const Node card = pinnedOrderCard(ui);
+    card.sprite("pancake cake", "cake/home/cakes/order8").fit({180, 180}).at(0, -10);
+    return card;
+}
+
+constexpr DesignCard kDesignCards[] = {{2, fountainCard}, {4, dollOrderCard}, {5, pancakeCard}};
 
 }  // namespace
 

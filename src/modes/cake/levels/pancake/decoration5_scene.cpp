@@ -30,7 +30,8 @@ constexpr std::string_view kLandingPuff = "pancake landing puff";
 constexpr float kTile = 200;
 
 /// The cake stands low in the middle, on its plate or on its stand, in the place of the stack's middle.
-constexpr Vec2 kCakeAt{0, -250};
+constexpr Vec2 kCakeAt{0, -190};
+constexpr float kCakeScale = 1.3f;
 /// In the stack's own pixels: the plate under it, the middle of its top, and how far the top reaches either side.
 constexpr Vec2 kPlateUnder{0, -165};
 constexpr float kTopY = 50, kTopReach = 250;
@@ -167,7 +168,7 @@ ParticleStyle landingPuff() {
 
 /// The plate with the stack on the worktop; it slides away when a stand is chosen.
 Node addBoard(DecorationLvl5& step, Node ui) {
-    const Node board = ui.child("BowlRect").at(kCakeAt);
+    const Node board = ui.child("BowlRect").at(kCakeAt).scale(kCakeScale);
     groundShadow(board, 780).at(kPlateUnder + Vec2{0, -40});
     board.sprite("plate", art("plate")).at(kPlateUnder).order(kPlateOrder);
     board.sprite("stack", art("stack")).order(kBottomOrder);
@@ -186,14 +187,14 @@ void addCoating(DecorationLvl5& step, Node board) {
     }
     step.blobScale = Vec2(0.8f);
     for (int i = 0; i < kCoatParts; ++i) {
-        const float x = -kTopReach + 2 * kTopReach * float(i) / (kCoatParts - 1);
+        const float x = (-kTopReach + 2 * kTopReach * float(i) / (kCoatParts - 1)) * 0.92f;
         const Node part = board.child(fmt::format("coat_part_{}", i)).at(x, kTopY).tag("coating").box2D({90, 110});
         part.get<BoxCollider2D>().takesPress = false;
         const Node look = part.sprite("look", coated("coat_part", kCoatings[0])).scale(0).order(kCoatOrder);
         step.coatedLooks.push_back(look.get<SpriteRenderer>());
         auto& mask = part.add<SceleConMask>();
         mask.SceleObejct = look;
-        mask.EndScele = Vec2(1.25f);
+        mask.EndScele = Vec2(1);
         mask.MyCollider = part.get<BoxCollider2D>();
     }
     const Node layer = board.sprite("NotMaskedlayer", coated("coating", kCoatings[0])).order(kCoatOrder + 1);
@@ -215,7 +216,7 @@ void addCone(DecorationLvl5& step, Node ui, Node board) {
     step.ConeOfFiller = holder;
     step.ConFillerInitialPosition = holder->anchoredPosition();
     // Over the first blob, as the board lies on the canvas.
-    step.ConFillerFinalPosition = kCakeAt + Vec2{-kTopReach, kTopY};
+    step.ConFillerFinalPosition = kCakeAt + Vec2{-kTopReach, kTopY} * kCakeScale;
     const Node cone = holder.child("cone");
     const Node bag = cone.child("bag").at(0, kNozzleAbove);
     bag.sprite("cone", art("cone")).at(0, 150).scale(0.85f).order(kConeOrder);
@@ -273,7 +274,7 @@ void addPieces(DecorationLvl5& step, Node ui, Node corners, Node board, Node lyi
     for (std::size_t i = 0; i < kPieces.size(); ++i) {
         choices.push_back({fmt::format("pieces_{}", i), pieceArt(i), i + 1 == kPieces.size()});
         step.particles.push_back(board.particles(fmt::format("rain_{}", i), piecesRain(i))
-                                     .at(0, kTopY + 700)
+                                     .at(0, kTopY + 420)
                                      .order(kPiecesOrder)
                                      .get<ParticleSystem>());
     }
@@ -378,7 +379,7 @@ void buildDecorationLvl5(Stage& stage) {
     const TopDecor decor = topDecor(lying, board);
     addPieces(step, frame.ui, corners, board, lying);
     addFruits(step, frame.ui, board, decor);
-    const Node standing = frame.ui.child("on the stand").at(kCakeAt);
+    const Node standing = frame.ui.child("on the stand").at(kCakeAt).scale(kCakeScale);
     addStands(step, frame.ui, standing);
     addParts(step, standing);
     addFinish(step, frame.ui, standing);
