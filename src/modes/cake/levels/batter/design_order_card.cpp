@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "modes/cake/frame/order_card.h"
 #include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 
@@ -19,14 +18,7 @@ Node fountainCard(Node ui) {
     return fountainOrderCard(ui);
 }
 
-/// The new level's pancake stack, as Home pictures it.
-Node pancakeCard(Node ui) {
-    const Node card = pinnedOrderCard(ui);
-    card.sprite("pancake cake", "cake/home/cakes/order8").fit({180, 180}).at(0, -10);
-    return card;
-}
-
-constexpr DesignCard kDesignCards[] = {{2, fountainCard}, {4, dollOrderCard}, {5, pancakeCard}};
+constexpr DesignCard kDesignCards[] = {{2, fountainCard}, {4, dollOrderCard}};
 
 }  // namespace
 
