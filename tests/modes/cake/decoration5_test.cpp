@@ -112,8 +112,8 @@ TEST_F(PancakeDecoration, TheSevenPartsFallHalfASecondApartInTheirOrderAndAllBut
     tap(object("stand_1"));
     DecorationLvl5& decoration = step();
     const std::vector<const DroppingPart*> order = {
-        &decoration.bottomPlate, &decoration.leftCakeBottom, &decoration.rightCakeBottom, &decoration.leftCakeTop,
-        &decoration.rightCakeTop, &decoration.centerCakeTop, &decoration.centerCakeBottom};
+        &decoration.bottomPlate,  &decoration.leftCakeBottom, &decoration.rightCakeBottom, &decoration.leftCakeTop,
+        &decoration.rightCakeTop, &decoration.centerCakeTop,  &decoration.centerCakeBottom};
     std::vector<int> startedAt(order.size(), -1);
     for (int frame = 0; frame < 300; ++frame) {
         tick();
@@ -125,10 +125,10 @@ TEST_F(PancakeDecoration, TheSevenPartsFallHalfASecondApartInTheirOrderAndAllBut
     EXPECT_TRUE(decoration.Racketed[1]->isActive());
     EXPECT_FALSE(decoration.Racketed[0]->isActive());
     for (const DroppingPart* part : order) EXPECT_EQ(part->part->position(), part->target->position());
-    EXPECT_EQ(findAll<ParticleSystem>().size() - std::ranges::count_if(findAll<ParticleSystem>(), [](const auto& p) {
-                  return p->object().name != "puff";
-              }),
-              6u);
+    EXPECT_EQ(
+        findAll<ParticleSystem>().size() -
+            std::ranges::count_if(findAll<ParticleSystem>(), [](const auto& p) { return p->object().name != "puff"; }),
+        6u);
     // What went on the cake goes on with its middle top.
     EXPECT_TRUE(decoration.partFruits[0]->isActive());
     EXPECT_TRUE(decoration.partPieces[0]->isActive());

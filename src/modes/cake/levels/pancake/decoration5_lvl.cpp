@@ -272,7 +272,7 @@ Routine DecorationLvl5::partsDrop(int stand) {
     const int fruit = GameController::Instance ? GameController::Instance->FruitDecolayerCurrent : 0;
     for (int i = 0; i < int(partFruits.size()); ++i) byIndex::setActive(partFruits, i, fruitChosen_ && i == fruit);
 
-    const DroppingPart* order[] = {&bottomPlate, &leftCakeBottom, &rightCakeBottom, &leftCakeTop,
+    const DroppingPart* order[] = {&bottomPlate,  &leftCakeBottom, &rightCakeBottom, &leftCakeTop,
                                    &rightCakeTop, &centerCakeTop,  &centerCakeBottom};
     for (const DroppingPart* drop : order) {
         if (drop->part && drop->start) drop->part->setPosition(drop->start->position());
@@ -289,7 +289,8 @@ void DecorationLvl5::dropPart(const DroppingPart& drop, bool landingEffect) {
     if (!drop.part || !drop.target) return;
     const Ref<Object> part = drop.part;
     part->setActive(true);
-    const Tween fall = tween(part).move(drop.target->position(), drop.duration).ease(landingEffect ? Ease::OutFlash : Ease::OutBack);
+    const Tween fall =
+        tween(part).move(drop.target->position(), drop.duration).ease(landingEffect ? Ease::OutFlash : Ease::OutBack);
     if (landingEffect) fall.then([this, part] { landed(part); });
 }
 

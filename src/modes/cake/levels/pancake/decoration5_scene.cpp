@@ -45,8 +45,8 @@ constexpr int kStandOrder = 4, kPlateOrder = 5, kBottomOrder = 6, kCentreBottomO
               kCentreTopOrder = 9, kCoatOrder = 10, kBlobOrder = 12, kPiecesOrder = 13, kFruitOrder = 14,
               kStreamOrder = 20, kConeOrder = 21, kBurstOrder = 30;
 
-Art art(std::string_view name, std::vector<ColorSwap> swaps = {}) {
-    return {fmt::format("cake/pancake/{}", name), std::move(swaps)};
+Art art(std::string_view name, const std::vector<ColorSwap>& swaps = {}) {
+    return {fmt::format("cake/pancake/{}", name), swaps};
 }
 
 /// The coatings, as swaps of the caramel that the drawings are made in: fill, shade, outline.
@@ -255,8 +255,7 @@ void addFillerButton(DecorationLvl5& step, Node ui) {
     button.sprite("icing", coated("blob", kCoatings[0])).at(0, 6).scale(0.9f);
     button.onPress(step, &DecorationLvl5::OnFillerDown).onRelease(step, &DecorationLvl5::OnFillerUp).inactive();
     step.ConeFillerBtns = button;
-    step.IndicatorConeOfFillerIndicator =
-        holdHand(button, "cake/say_hold_to_pipe").at(30, -20).angle(20).inactive();
+    step.IndicatorConeOfFillerIndicator = holdHand(button, "cake/say_hold_to_pipe").at(30, -20).angle(20).inactive();
 }
 
 void addCoatingBar(DecorationLvl5& step, Node ui) {
@@ -303,10 +302,8 @@ void addStands(DecorationLvl5& step, Node ui, Node stage) {
     std::vector<Choice> choices;
     for (std::size_t i = 0; i < kStands.size(); ++i) {
         choices.push_back({fmt::format("stand_{}", i), standArt(i), i + 1 == kStands.size()});
-        step.Racketed.push_back(stage.sprite(fmt::format("stand_{}", i), standArt(i))
-                                    .at(kStandUnder)
-                                    .order(kStandOrder)
-                                    .inactive());
+        step.Racketed.push_back(
+            stage.sprite(fmt::format("stand_{}", i), standArt(i)).at(kStandUnder).order(kStandOrder).inactive());
     }
     const ChoiceGrid bar = choiceBar(ui, "ToBtns4", choices, "cake/say_pick_stand");
     for (int i = 0; const Node button : bar.buttons) button.onClick(step, &DecorationLvl5::SeletedRacketd, i++);
@@ -348,9 +345,8 @@ void addParts(DecorationLvl5& step, Node stage) {
     for (const Ref<Object>& group : decor.pieces) group->setActive(false);
     step.partPieces = decor.pieces;
     step.partFruits = decor.fruits;
-    addTemplate(std::string(kLandingPuff), [](Node parent) {
-        return parent.particles("puff", landingPuff()).order(kBurstOrder);
-    });
+    addTemplate(std::string(kLandingPuff),
+                [](Node parent) { return parent.particles("puff", landingPuff()).order(kBurstOrder); });
     step.dropEffect = std::string(kLandingPuff);
     step.partFinishClipDroped = "cake/pancake_lands";
 }
