@@ -121,7 +121,9 @@ TEST_P(FountainEnding, GoesOnToTheBatterOnce) {
     EXPECT_EQ(batters, 1);
     EXPECT_EQ(activeScene().name, "Flour");
     EXPECT_EQ(controller().AfterCallingInterstatialads == 16, ending.throughTheProtocol);
-    if (ending.throughTheProtocol) EXPECT_EQ(controller().SceneName, "Flour");
+    if (ending.throughTheProtocol) {
+        EXPECT_EQ(controller().SceneName, "Flour");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, FountainEnding,

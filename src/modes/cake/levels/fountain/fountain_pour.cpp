@@ -39,9 +39,7 @@ void CholateDrop::begin() {
 void CholateDrop::StartFourMove() {
     Lvl2Controller::PlayMoveObjctSound();
     tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.75f).ease(Ease::Flash).then([this] {
-        tween(*FlourMoveTransform).scale(kArrivedScale, 0.25f).ease(Ease::Linear).then([this] {
-            tween(*FlourMoveTransform).scale(kWaitingScale, 0.15f).ease(Ease::Linear);
-        });
+        swellOnArrival(FlourMoveTransform, kArrivedScale, kWaitingScale);
         activate(FlourIndicator);
         activate(Dragobejct);
         Flourbtn->setEnabled(true);
