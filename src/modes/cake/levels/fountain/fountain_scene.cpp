@@ -69,39 +69,43 @@ Vec2 jugOver() {
     return crown() + Vec2{0, kFall} - turned(lip, CholateDrop::kPouringAngle);
 }
 
-/// Glints sliding down a curtain from its rim, for as long as the fountain runs.
+/// Glints sliding down a curtain from its rim, for as long as the fountain runs. Lengths are the fountain's pixels.
 ParticleStyle glints(Color sheen, float halfWidth, float height) {
-    constexpr float kSpeed = 90;
+    constexpr float kSpeed = 80;
+    const float fall = height * kFountainScale;
     return {.art = {"cake/fountain/fountain_shine"},
-            .colors = {sheen},
-            .rate = halfWidth / 25,
+            .colors = {sheen.withAlpha(0.85f)},
+            .rate = halfWidth / 30,
             .loop = true,
-            .area = {halfWidth * 1.5f, 6},
-            .life = {height / kSpeed * 0.8f, height / kSpeed},
-            .speed = {kSpeed * 0.8f, kSpeed * 1.1f},
-            .direction = {262, 278},
-            .scale = {0.7f, 1.1f},
-            .fadeOut = 0.4f,
+            .area = {halfWidth * 1.4f * kFountainScale, 6},
+            .life = {fall / kSpeed * 0.7f, fall / kSpeed},
+            .speed = {kSpeed * 0.9f, kSpeed * 1.1f},
+            .direction = {265, 275},
+            .scale = {0.8f, 1.2f},
+            .fadeOut = 0.5f,
             .autoPlay = true};
 }
 
-/// The fountain's running flow in one flavour: glints on each curtain and drips in the pool.
+/// The fountain's running flow in one flavour: glints on each curtain, each under the tier below, and drips in
+/// the pool.
 Node runningFlow(Node fountain, int flavour) {
-    const Node flow = fountain.child(fmt::format("running {}", flavour)).order(kRunningOrder).inactive();
+    const Node flow = fountain.child(fmt::format("running {}", flavour)).inactive();
     const Color sheen = fountainSheen(flavour);
     for (int tier = 0; tier + 1 < kFountainFlows; ++tier) {
         const auto i = std::size_t(tier);
-        const float height = (Fountain::kRims[i].y - Fountain::kRims[i + 1].y) * kFountainScale;
+        // They fade out before the chocolate of the tier below.
+        const float height = Fountain::kRims[i].y - Fountain::kRims[i + 1].y - 40;
         flow.particles(fmt::format("glints {}", tier + 1), glints(sheen, Fountain::kHalfWidths[i], height))
-            .at(Fountain::kRims[i] - Vec2{0, 6});
+            .at(Fountain::kRims[i] - Vec2{0, 8})
+            .order(kFountainOrder + 2 + tier);
     }
     ParticleStyle drips = splashes(fountainChocolate(flavour));
-    drips.rate = 10;
-    drips.area = {360, 10};
+    drips.rate = 8;
+    drips.area = {400, 10};
     drips.speed = {120, 220};
     drips.scale = {0.35f, 0.6f};
     drips.autoPlay = true;
-    flow.particles("drips", drips).at(Fountain::kRims[3] + Vec2{0, 30});
+    flow.particles("drips", drips).at(Fountain::kRims[3] + Vec2{0, 30}).order(kRunningOrder);
     return flow;
 }
 
