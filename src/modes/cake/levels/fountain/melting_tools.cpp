@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 kPlateOff{1300, 20}, kPlateOver{300, 0};
 constexpr float kPlateScale = 0.5f, kPlateTilt = 55;
 /// The pieces slide to the plate's low edge as it tips, and settle in the pan.
-constexpr Vec2 kPiecesOnPlate{0, 40}, kPiecesOffPlate{-230, -10}, kPiecesInPan{0, -15};
+constexpr Vec2 kPiecesOnPlate{0, 60}, kPiecesOffPlate{-230, -10}, kPiecesInPan{0, -15};
 
 /// The bottle comes from past the left edge and tips its neck over the pan.
 constexpr Vec2 kBottleOff{-1300, 30}, kBottleOver{-260, 30};
@@ -54,7 +54,7 @@ void addPlate(Node work, cakePiceDrop& step, CholateMeltingProcess& process, con
     const Node tilt = picture.child("tilt");
     step.FlourHolds = tilt;
     addPlateTilt(tilt, step, process);
-    step.FlourIndicator = tapHand(picture, "cake/say_tip_the_pieces").at(40, -20).inactive();
+    step.FlourIndicator = tapHand(picture, "cake/say_tip_the_pieces").at(60, -46).inactive();
     step.BowlHoldCake = pan.contents;
     step.piecesInPan = kPiecesInPan;
     step.CakePiceDrop = plate.sound("cake/pieces_clatter");
