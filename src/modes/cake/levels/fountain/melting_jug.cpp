@@ -27,9 +27,10 @@ constexpr int kJugInsideMask = 5;
 /// towards the jug.
 constexpr Vec2 kPanOff{1300, 420}, kPanOver{-10, 190};
 constexpr float kPanResting = 0.59f, kPanPicture = 1.5f, kTipped = 60;
-/// Where the tipped pan's lip lies, and how far the mixture falls from it into the jug.
+/// Where the tipped pan's lip lies, and how far the mixture falls from it: to the jug's bottom, behind the mixture
+/// in the jug, so that the stream ends in it as it rises. The drops leap from about half way down.
 constexpr Vec2 kLip{-169, -14};
-constexpr float kFall = 250;
+constexpr float kFall = 600, kSplashFall = 520;
 /// The pan's rim in its mirrored pictures.
 constexpr Vec2 kMirroredRim{-40, 40};
 
@@ -49,11 +50,12 @@ void addJugBody(Node work, PureToJugPast& step, CholateMeltingProcess& process) 
     jug.spriteMask("inside", "cake/melting/jug_inside", kJugInsideMask);
     const Node holder = jug.child("mixture").at(kMixtureHolder);
     for (int flavour = 0; flavour < 2; ++flavour) {
-        const Node layer = holder.sprite(fmt::format("mixture {}", flavour), flavourArt("cake/melting/jug_mixture", flavour))
-                               .at(PureToJugPast::kFilled - Vec2{0, kMixtureBelow})
-                               .order(kInPanOrder + 1)
-                               .masked(Masking::Inside, kJugInsideMask)
-                               .inactive();
+        const Node layer =
+            holder.sprite(fmt::format("mixture {}", flavour), flavourArt("cake/melting/jug_mixture", flavour))
+                .at(PureToJugPast::kFilled - Vec2{0, kMixtureBelow})
+                .order(kInPanOrder + 1)
+                .masked(Masking::Inside, kJugInsideMask)
+                .inactive();
         (flavour == 0 ? step.BigBowlHoldslayer : step.BigBowlHoldslayer2) = layer;
         layersOf(process, flavour).push_back(layer);
     }
@@ -86,11 +88,11 @@ void addPanOfMixture(Node work, PureToJugPast& step, CholateMeltingProcess& proc
     Clip tipping{3.8f};
     tipping.rotate({{0, 0}, {0.8f, kTipped, Ease::OutQuad}});
     for (int flavour = 0; flavour < 2; ++flavour) {
-        const Node stream = pourStream(work, kMelted[flavour], {50, kFall}).at(kLip).order(kInPanOrder + 2);
+        const Node stream = pourStream(work, kMelted[flavour], {50, kFall}).at(kLip).order(kInPanOrder);
         stream->name = fmt::format("stream {}", flavour);
         stream->setActive(false);
         layersOf(process, flavour).push_back(stream);
-        flow(tipping, stream, 1.0f, 3.6f);
+        flow(tipping, stream, 1.0f, 3.3f);
     }
     step.NewBowlAnim = tilt.animate(tipping).off<Animator>();
 }
@@ -98,7 +100,7 @@ void addPanOfMixture(Node work, PureToJugPast& step, CholateMeltingProcess& proc
 void addSplashes(Node work, PureToJugPast& step, CholateMeltingProcess& process) {
     for (int flavour = 0; flavour < 2; ++flavour) {
         const Node splash = work.particles(fmt::format("mixture splashes {}", flavour), splashes(kMelted[flavour]))
-                                .at(kLip - Vec2{0, kFall})
+                                .at(kLip - Vec2{0, kSplashFall})
                                 .order(kInPanOrder + 2)
                                 .inactive();
         (flavour == 0 ? step.NewBowlParticle : step.NewBowlParticle2) = splash;

@@ -52,9 +52,8 @@ Art panArt(std::string_view name, int pan) {
 
 void addFlames(Node stove, CholateMeltingProcess& process) {
     const Node flames = stove.sprite("flames", "cake/melting/flames").at(kBurner + Vec2{0, 30}).order(kFlameOrder);
-    flames.animate(Clip{0.6f}
-                       .stretch({{0, {1, 1}}, {0.15f, {1.04f, 1.12f}}, {0.3f, {0.98f, 0.94f}}, {0.6f, {1, 1}}})
-                       .loop());
+    flames.animate(
+        Clip{0.6f}.stretch({{0, {1, 1}}, {0.15f, {1.04f, 1.12f}}, {0.3f, {0.98f, 0.94f}}, {0.6f, {1, 1}}}).loop());
     flames->setActive(false);
     process.FireOnObjects = flames;
 }
@@ -97,9 +96,9 @@ StovePan addStoveAndPan(Node work, CholateMeltingProcess& process) {
     const Node stove = addStove(work, process);
     const Node stand = work.child("pan on the stove").at(kPanAt);
     const Node pan = stand.child("pan").at(kPanFrom - kPanAt.x, 0);
-    process.PaineToolMove = pan.animate(Clip{0.8f}.moveX({{0, kPanFrom - kPanAt.x}, {0.8f, 0, Ease::OutBack}})
-                                            .sound(0.7f, "cake/put_back"))
-                                .off<Animator>();
+    process.PaineToolMove =
+        pan.animate(Clip{0.8f}.moveX({{0, kPanFrom - kPanAt.x}, {0.8f, 0, Ease::OutBack}}).sound(0.7f, "cake/put_back"))
+            .off<Animator>();
     process.paineBackImages.push_back(pan.sprite("back", panBack(0)).order(kPanBackOrder));
     // The pieces take the contents' order when they land, behind the melt.
     const Node contents = pan.child("contents").at(kRim).order(kInPanOrder);

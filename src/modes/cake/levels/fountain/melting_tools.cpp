@@ -79,19 +79,22 @@ void addBottle(Node work, WaterDrop& step, const StovePan& pan) {
     front.onClick(step, &WaterDrop::FlourBtnClickFun);
     step.BottleBtn = front.off<Button>().get<Button>();
     step.FlourIndicator = tapHand(bottle, "cake/say_pour_the_water").at(10, -40).inactive();
-    step.WaterDropAnim = tilt.animate(Clip{4.0f}
-                                          .rotate({{0, 0}, {0.6f, kBottleTilt, Ease::OutQuad}, {3.5f, kBottleTilt},
-                                                   {4.0f, 0, Ease::InOutSine}})
-                                          .on(water)
-                                          .fill({{0.6f, 1}, {3.0f, 0.25f}}))
-                             .off<Animator>();
+    step.WaterDropAnim =
+        tilt.animate(
+                Clip{4.0f}
+                    .rotate(
+                        {{0, 0}, {0.6f, kBottleTilt, Ease::OutQuad}, {3.5f, kBottleTilt}, {4.0f, 0, Ease::InOutSine}})
+                    .on(water)
+                    .fill({{0.6f, 1}, {3.0f, 0.25f}}))
+            .off<Animator>();
 
     const Node stream = pourStream(work, kWater, {40, kWaterFall}).at(kBottleOver + kNeck).order(kInPanOrder + 3);
     Clip running{3.6f};
     flow(running, stream, 0.6f, 3.3f);
     step.Anim = stream.animate(running).off<Animator>();
-    step.waterParticle.push_back(
-        work.particles("water splashes", splashes(kWater)).at(kBottleOver + kNeck - Vec2{0, kWaterFall}).order(kToolOrder));
+    step.waterParticle.push_back(work.particles("water splashes", splashes(kWater))
+                                     .at(kBottleOver + kNeck - Vec2{0, kWaterFall})
+                                     .order(kToolOrder));
     step.BowlWaterPart = pan.water;
     step.WaterDropclip = bottle.loopingSound("cake/water_pouring");
     step.ToolFinash = bottle.sound("common/success");
