@@ -18,9 +18,12 @@ namespace {
 constexpr Vec2 kStoveAway{-1400, -560}, kPanAway{-1400, -330};
 /// The jug comes in from the right, stands on the worktop left of the middle, and leaves the way it came.
 constexpr Vec2 kJugOff{1300, -430}, kJugAt{-170, -430};
-/// The mixture's holder in the jug, from which the mixture's settled place puts it in the jug's lower part; it
-/// starts a jug's height lower, where the jug's inside hides it.
-constexpr Vec2 kMixtureHolder{22, 82};
+/// The jug's pictures stand this much larger than drawn, as they do by the fountain.
+constexpr float kJugScale = 1.25f;
+/// The mixture's holder in the jug, from which the mixture's settled place puts its surface a little above the
+/// jug's middle, as full as the jug comes to the fountain; it starts a jug's height lower, where the jug's inside
+/// hides it.
+constexpr Vec2 kMixtureHolder{22, 34};
 constexpr float kMixtureBelow = 380;
 constexpr int kJugInsideMask = 5;
 /// The pan of mixture comes down from the top right and stops over the jug, handle to the right, to tip its lip
@@ -41,11 +44,11 @@ Refs<Object>& layersOf(CholateMeltingProcess& process, int flavour) {
 }
 
 void addJugBody(Node work, PureToJugPast& step, CholateMeltingProcess& process) {
-    const Node jug = work.child("jug").at(kJugOff).inactive();
+    const Node jug = work.child("jug").at(kJugOff).scale(kJugScale).inactive();
     step.BigBowl = jug;
     step.BigContaierTargetPos = kJugAt;
     step.BigContaierTargetPosEnd = kJugOff;
-    groundShadow(jug, 380).at(0, -262);
+    groundShadow(jug, 300).at(0, -205);
     jug.sprite("back", "cake/fountain/jug_back").order(kPanBackOrder);
     jug.spriteMask("inside", "cake/melting/jug_inside", kJugInsideMask);
     const Node holder = jug.child("mixture").at(kMixtureHolder);
