@@ -28,6 +28,7 @@ constexpr Vec2 kStoveAt{0, -560}, kPanAt{-40, -330};
 constexpr float kPanFrom = -1300;
 /// The burner, and the knob on the stove's front, in the stove's pixels.
 constexpr Vec2 kBurner{0, 90}, kKnob{240, -50};
+constexpr float kKnobScale = 1.15f, kKnobTurned = -80;
 /// The pan's rim, in its pixels: what falls in lands there, and the water rises there.
 constexpr Vec2 kRim{40, 40};
 
@@ -50,20 +51,26 @@ Art panArt(std::string_view name, int pan) {
     return pan == 1 ? Art(name, swapsOf(kRed, kBlue)) : Art(name);
 }
 
-void addFlames(Node stove, CholateMeltingProcess& process) {
-    const Node flames = stove.sprite("flames", "cake/melting/flames").at(kBurner + Vec2{0, 30}).order(kFlameOrder);
+/// What the knob turns on: the flames, and the knob itself turned over to show it is on.
+void addFireOn(Node stove, CholateMeltingProcess& process) {
+    const Node fireOn = stove.child("fire on").inactive();
+    process.FireOnObjects = fireOn;
+    const Node flames = fireOn.sprite("flames", "cake/melting/flames").at(kBurner + Vec2{0, 30}).order(kFlameOrder);
     flames.animate(
         Clip{0.6f}.stretch({{0, {1, 1}}, {0.15f, {1.04f, 1.12f}}, {0.3f, {0.98f, 0.94f}}, {0.6f, {1, 1}}}).loop());
-    flames->setActive(false);
-    process.FireOnObjects = flames;
+    fireOn.sprite("knob turned", "cake/oven/knob")
+        .at(kKnob)
+        .scale(kKnobScale)
+        .angle(kKnobTurned)
+        .order(kStoveOrder + 2);
 }
 
 Node addStove(Node work, CholateMeltingProcess& process) {
     const Node stove = work.child("stove").at(kStoveAt);
     groundShadow(stove, 760).at(0, -190);
     stove.sprite("body", "cake/melting/stove").order(kStoveOrder);
-    addFlames(stove, process);
-    const Node knob = stove.image("knob", "cake/oven/knob").at(kKnob).scale(1.15f).order(kStoveOrder + 1);
+    addFireOn(stove, process);
+    const Node knob = stove.image("knob", "cake/oven/knob").at(kKnob).scale(kKnobScale).order(kStoveOrder + 1);
     knob.with<Button>().onClick(process, &CholateMeltingProcess::FireOnFun);
     process.FireBtnOn = knob.off<Button>().get<Button>();
     process.IndiOfFire = tapHand(stove, "cake/say_turn_the_knob").at(kKnob + Vec2{5, -5}).inactive();
