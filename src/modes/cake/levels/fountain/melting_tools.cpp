@@ -24,6 +24,21 @@ constexpr float kBottleTilt = -115;
 constexpr Vec2 kNeck{181, -85};
 constexpr float kWaterFall = 240;
 
+/// Wisps that rise from the pan once the pieces have melted.
+ParticleStyle steam() {
+    return {.art = {"cake/melting/steam"},
+            .rate = 2.5f,
+            .loop = true,
+            .area = {300, 20},
+            .life = {1.2f, 1.6f},
+            .speed = {70, 110},
+            .direction = {86, 94},
+            .scale = {0.6f, 0.9f},
+            .endScale = 1.2f,
+            .fadeOut = 0.7f,
+            .autoPlay = true};
+}
+
 void addPlateTilt(Node tilt, cakePiceDrop& step, CholateMeltingProcess& process) {
     const Node plate = tilt.image("plate", "cake/melting/plate").with<Button>();
     plate.onClick(step, &cakePiceDrop::FlourBtnClickFun);
@@ -89,8 +104,11 @@ void addBottle(Node work, WaterDrop& step, const StovePan& pan) {
             .off<Animator>();
 
     const Node stream = pourStream(work, kWater, {40, kWaterFall}).at(kBottleOver + kNeck).order(kInPanOrder + 3);
+    // The pan steams from when the water has melted the pieces.
+    const Node steaming = pan.contents.particles("steam", steam()).at(0, 60).order(kPanFrontOrder + 1).inactive();
     Clip running{3.6f};
     flow(running, stream, 0.6f, 3.3f);
+    running.on(steaming).active({{0, false}, {2.6f, true}});
     step.Anim = stream.animate(running).off<Animator>();
     step.waterParticle.push_back(work.particles("water splashes", splashes(kWater))
                                      .at(kBottleOver + kNeck - Vec2{0, kWaterFall})
