@@ -14,6 +14,7 @@
 #include "modes/cake/levels/fondant/fondant_scenes.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
 #include "modes/cake/levels/fountain/fountain_scene.h"
+#include "modes/cake/levels/fountain/melting_scene.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
@@ -90,6 +91,8 @@ std::vector<SceneInfo> cakeScenes() {
         {47, "CakeCuttingLvl4", buildCakeCuttingLvl4, Orientation::Portrait},
         {48, "DecoreLvl4", buildDecoreLvl4, Orientation::Portrait},
         // The fountain cake.
+        // The fountain cake.
+        {49, "CholateMelting", buildCholateMelting, Orientation::Portrait},
         {50, "CholateToFontain", buildCholateToFontain, Orientation::Portrait},
     };
 }
