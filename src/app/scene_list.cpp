@@ -91,7 +91,6 @@ std::vector<SceneInfo> cakeScenes() {
         {47, "CakeCuttingLvl4", buildCakeCuttingLvl4, Orientation::Portrait},
         {48, "DecoreLvl4", buildDecoreLvl4, Orientation::Portrait},
         // The fountain cake.
-        // The fountain cake.
         {49, "CholateMelting", buildCholateMelting, Orientation::Portrait},
         {50, "CholateToFontain", buildCholateToFontain, Orientation::Portrait},
     };
