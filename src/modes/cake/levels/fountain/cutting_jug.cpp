@@ -121,7 +121,8 @@ void addFillingJug(Node work, Node cake, CholateDropOnCake& step) {
     front->order = kJugOrder + 3;
     front.onClick(step, &CholateDropOnCake::FlourBtnClickFun);
     step.JugBtn = front.get<Button>();
-    step.Dragobejct = tilt.sprite("ready", "common/touch_ring").scale(2.4f).order(kJugOrder + 4).inactive();
+    // The ring glows behind the jug, so that it never covers the handle that the hand points at.
+    step.Dragobejct = tilt.sprite("ready", "common/touch_ring").scale(2.6f).order(kJugOrder - 3).inactive();
     // The jug is glass: the hand points at its handle, which is solid.
     step.FlourIndicator = tapHand(jug, "cake/say_tap_jug_filling").at(kHandle).inactive();
 
