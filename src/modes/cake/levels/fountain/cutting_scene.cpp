@@ -9,6 +9,7 @@
 #include "core/props/choice_grid.h"
 #include "core/props/hands.h"
 #include "core/props/scene_frame.h"
+#include "modes/cake/effects/crumbs.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/batter/design_order_card.h"
@@ -50,20 +51,6 @@ Art knifeArt(int i) {
     return fmt::format("cake/layer/knife_{}", i);
 }
 
-ParticleStyle crumbs() {
-    return {.art = {"cake/layer/crumb"},
-            .rate = 16,
-            .loop = true,
-            .area = {24, 16},
-            .life = {0.5f, 0.8f},
-            .speed = {120, 260},
-            .direction = {60, 120},
-            .gravity = 1400,
-            .scale = {0.6f, 1.1f},
-            .spin = {-200, 200},
-            .fadeOut = 0.2f};
-}
-
 struct Cake {
     Node root, whole, cutLine, layers;
 };
@@ -79,10 +66,11 @@ Cake addCake(Node stand, CakeCuttings& cut) {
     cut.ToppartBeforeCutting = layers.sprite("top layer", "cake/layer/cake_top").order(kTopOrder);
     cut.tarPositonPostion = kTopAside;
     for (const float side : {-1.0f, 1.0f}) {
-        const Node falling = cake.particles(side < 0 ? "crumbs left" : "crumbs right", crumbs())
-                                 .at(kCutFace + Vec2{side * kCutEnd, 0})
-                                 .order(kKnifeOrder - 1)
-                                 .inactive();
+        const Node falling =
+            cake.particles(side < 0 ? "crumbs left" : "crumbs right", sawnCrumbs("cake/layer/crumb", {24, 16}))
+                .at(kCutFace + Vec2{side * kCutEnd, 0})
+                .order(kKnifeOrder - 1)
+                .inactive();
         cut.KnifeCuttingAnim.push_back(falling);
     }
     return {cake, whole, line, layers};
