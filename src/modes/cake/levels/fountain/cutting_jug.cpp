@@ -19,6 +19,9 @@ constexpr float kJugScale = 0.8f;
 /// The jug tips this far, and its spout then lies here, in the jug's pixels; the stream falls from there to the cake.
 constexpr float kTipAngle = 65;
 constexpr Vec2 kHandle{168, 10};
+/// The middle of the jug's floor in its drawings, which are this tall; and how much is left in it after the pour.
+constexpr Vec2 kJugFloor{180, 390};
+constexpr float kJugHeight = 420, kLeftInJug = 0.45f;
 constexpr Vec2 kSpoutTipped{-209, -57};
 constexpr float kStreamLength = 322;
 /// When the stream runs, in the pour's own time: it starts as the filling is tipped out and stops before the pour
@@ -60,10 +63,14 @@ struct Flavoured {
     Ref<Object> upright, tipped;
 };
 
-Flavoured addContents(Node tilt, bool isVanilla) {
+/// What is in the jug, which is lower once it has poured: it sinks while the jug is tipped, out of sight.
+Flavoured addContents(Node tilt, Clip& pour, bool isVanilla) {
     const std::string_view suffix = isVanilla ? " vanilla" : "";
     const Node upright =
-        tilt.sprite(fmt::format("contents{}", suffix), flavoured("cake/fountain/jug_content", isVanilla));
+        tilt.sprite(fmt::format("contents{}", suffix), flavoured("cake/fountain/jug_content", isVanilla))
+            .pivotAt(kJugFloor.x, kJugFloor.y)
+            .at(0, kJugHeight / 2 - kJugFloor.y);
+    pour.on(upright).stretch({{kFlowFrom + 0.2f, {1, 1}}, {kFlowFrom + 0.3f, {1, kLeftInJug}}});
     const Node tipped =
         tilt.sprite(fmt::format("tipped contents{}", suffix), flavoured("cake/fountain/jug_content_tilted", isVanilla))
             .inactive();
@@ -112,7 +119,9 @@ void addFillingJug(Node work, Node cake, CholateDropOnCake& step) {
     const Node tilt = jug.child("tilt");
     step.JugChildRotate = tilt;
     tilt.sprite("back", "cake/fountain/jug_back").order(kJugOrder);
-    const Flavoured chocolate = addContents(tilt, false), vanillaContents = addContents(tilt, true);
+    Clip pour{3.2f};
+    pour.on(tilt).rotate({{0, 0}, {0.9f, kTipAngle, Ease::InOutSine}});
+    const Flavoured chocolate = addContents(tilt, pour, false), vanillaContents = addContents(tilt, pour, true);
     step.Juglayer = chocolate.upright;
     step.JugTigeltLayer = chocolate.tipped;
     step.JuglayerV = vanillaContents.upright;
@@ -126,8 +135,6 @@ void addFillingJug(Node work, Node cake, CholateDropOnCake& step) {
     // The jug is glass: the hand points at its handle, which is solid.
     step.FlourIndicator = tapHand(jug, "cake/say_tap_jug_filling").at(kHandle).inactive();
 
-    Clip pour{3.2f};
-    pour.on(tilt).rotate({{0, 0}, {0.9f, kTipAngle, Ease::InOutSine}});
     step.CholateParticle = addStream(jug, pour, false);
     step.CholateParticleV = addStream(jug, pour, true);
     step.JugAnim = jug.animate(pour).off<Animator>();

@@ -15,8 +15,8 @@ inline constexpr Vec2 kCakeOnPlate{0, 180};
 /// The middle of the lower layer's cut face, in the cake's pixels; the layers part there.
 inline constexpr Vec2 kCutFace{0, -10};
 
-inline constexpr int kPlateOrder = 10, kCakeOrder = 12, kFillingOrder = 13, kTopOrder = 14, kCutLineOrder = 15,
-                     kKnifeOrder = 30, kJugOrder = 40, kBarOrder = 34;
+inline constexpr int kPlateOrder = 10, kCakeOrder = 12, kFillingOrder = 13, kTopOrder = 14, kKnifeOrder = 30,
+                     kJugOrder = 40, kBarOrder = 34;
 
 /// The jug of the filling, from the right, with its streams and the filling it pours on `cake`.
 void addFillingJug(Node work, Node cake, CholateDropOnCake& step);

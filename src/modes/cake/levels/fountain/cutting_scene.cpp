@@ -52,15 +52,13 @@ Art knifeArt(int i) {
 }
 
 struct Cake {
-    Node root, whole, cutLine, layers;
+    Node root, whole, layers;
 };
 
 /// The cake whole until the knife is through; then its two layers, the top one set aside by the step.
 Cake addCake(Node stand, CakeCuttings& cut) {
     const Node cake = stand.child("cake").at(kCakeOnPlate);
     const Node whole = cake.sprite("whole cake", "cake/layer/cake_whole").order(kCakeOrder);
-    const Node line = cake.sprite("cut line", "cake/layer/cake_cut_line").order(kCutLineOrder);
-    line.filled(Fill::FromRight, 0);
     const Node layers = cake.child("layers").inactive();
     layers.sprite("bottom layer", "cake/layer/cake_bottom").order(kCakeOrder);
     cut.ToppartBeforeCutting = layers.sprite("top layer", "cake/layer/cake_top").order(kTopOrder);
@@ -73,7 +71,7 @@ Cake addCake(Node stand, CakeCuttings& cut) {
                 .inactive();
         cut.KnifeCuttingAnim.push_back(falling);
     }
-    return {cake, whole, line, layers};
+    return {cake, whole, layers};
 }
 
 /// The cake plate, and a second plate for the top layer.
@@ -92,8 +90,8 @@ void dismiss(const Ref<Object>& bar) {
     tween(*bar).scale(0, 0.25f).ease(Ease::InBack).then(call(*bar, &Object::setActive, false));
 }
 
-/// The saw: to the cut, eight strokes across the cake while the cut line grows behind the blade, the layers part,
-/// and the knife goes, and the knife bar with it.
+/// The saw: to the cut and eight strokes across the cake; then the layers part, and the knife goes, and the knife
+/// bar with it.
 Clip sawing(CakeCuttings& cut, const Cake& cake, Node bar) {
     std::vector<Key<Vec2>> saw{{0, kKnifeRest}, {0.4f, {kSawFrom, kSawY}, Ease::InOutSine}};
     constexpr int kStrokes = 8;
@@ -112,9 +110,6 @@ Clip sawing(CakeCuttings& cut, const Cake& cake, Node bar) {
         .event(2.4f, cut, &CakeCuttings::StopCakeCuttingSoundStop)
         .event(2.8f, cut, &CakeCuttings::StopCakeCuttingSound)
         .event(2.8f, [bar = Ref<Object>(bar)] { dismiss(bar); })
-        .on(cake.cutLine)
-        .fill({{0.4f, 0}, {2.4f, 1}})
-        .active({{0, true}, {2.4f, false}})
         .on(cake.whole)
         .active({{0, true}, {2.4f, false}})
         .on(cake.layers)
