@@ -52,7 +52,7 @@ Art knifeArt(int i) {
 }
 
 struct Cake {
-    Node root, whole, layers;
+    Node whole, layers, spilt;
 };
 
 /// The cake whole until the knife is through; then its two layers, the top one set aside by the step.
@@ -71,7 +71,11 @@ Cake addCake(Node stand, CakeCuttings& cut) {
                 .inactive();
         cut.KnifeCuttingAnim.push_back(falling);
     }
-    return {cake, whole, layers};
+    // What the knife spills, on the worktop either side of the plate's foot.
+    const Node spilt = stand.child("spilt crumbs").inactive();
+    spilt.sprite("crumbs", "cake/layer/crumbs").at(-240, -112).scale(0.85f).order(kPlateOrder + 1);
+    spilt.sprite("crumbs", "cake/layer/crumbs").at(250, -118).scale(0.75f).flipX().order(kPlateOrder + 1);
+    return {whole, layers, spilt};
 }
 
 /// The cake plate, and a second plate for the top layer.
@@ -113,6 +117,8 @@ Clip sawing(CakeCuttings& cut, const Cake& cake, Node bar) {
         .on(cake.whole)
         .active({{0, true}, {2.4f, false}})
         .on(cake.layers)
+        .active({{0, false}, {2.4f, true}})
+        .on(cake.spilt)
         .active({{0, false}, {2.4f, true}})
         .on(*cut.KnifeImage)
         .active({{0, true}, {2.8f, false}});
