@@ -6,7 +6,7 @@ namespace pipkin {
 
 /// Crumbs of sponge that spill out either way where a knife saws through a cake, and drop, until stopped.
 inline ParticleStyle sawnCrumbs(Art crumb, Vec2 area) {
-    return {.art = {std::move(crumb)},
+    return {.art = {crumb},
             .rate = 16,
             .loop = true,
             .area = area,
