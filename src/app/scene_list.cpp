@@ -15,6 +15,7 @@
 #include "modes/cake/levels/fondant/mixing_scenes.h"
 #include "modes/cake/levels/fountain/fountain_scene.h"
 #include "modes/cake/levels/fountain/melting_scene.h"
+#include "modes/cake/levels/fountain/cutting_scene.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
@@ -93,6 +94,7 @@ std::vector<SceneInfo> cakeScenes() {
         // The fountain cake.
         {49, "CholateMelting", buildCholateMelting, Orientation::Portrait},
         {50, "CholateToFontain", buildCholateToFontain, Orientation::Portrait},
+        {52, "CakeCutting2", buildCakeCutting2, Orientation::Portrait},
     };
 }
 
