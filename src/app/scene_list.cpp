@@ -10,6 +10,7 @@
 #include "modes/cake/levels/batter/oven_scenes.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/fondant/decoration/decoration_scene.h"
+#include "modes/cake/levels/layer/coating_scene.h"
 #include "modes/cake/levels/fondant/dough_scenes.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
@@ -88,6 +89,7 @@ std::vector<SceneInfo> cakeScenes() {
         {46, "Oven4", buildOven4, Orientation::Portrait},
         {47, "CakeCuttingLvl4", buildCakeCuttingLvl4, Orientation::Portrait},
         {48, "DecoreLvl4", buildDecoreLvl4, Orientation::Portrait},
+        {53, "Coating", buildCoating, Orientation::Portrait},
     };
 }
 
