@@ -42,16 +42,18 @@ constexpr float kCakeFrom = 1500;
 /// The bowl stands up and to the right of the cake, clear of the order card and the banner.
 constexpr Vec2 kBowlAt{220, 330};
 constexpr float kBowlScale = 1.2f;
-/// The spatula lies in the bowl, its blade in the coating and its handle over the rim.
-constexpr Vec2 kSpatulaRest{-10, 70};
-constexpr float kSpatulaAngle = 28;
-/// Its touch area covers the blade and the start of the handle, in the spatula's pixels.
-constexpr Vec2 kSpatulaGrip{300, 130}, kSpatulaGripAt{-70, 0};
+/// The spatula stands in the bowl, its blade down in the coating and its handle up over the rim.
+constexpr Vec2 kSpatulaRest{20, 90};
+constexpr float kSpatulaAngle = 55;
+/// Its touch area covers the handle and the top of the blade, which show over the rim, in the spatula's pixels.
+constexpr Vec2 kSpatulaGrip{300, 130}, kSpatulaGripAt{90, 0};
 /// The colour bar pops up on the bottom edge and goes down off it.
 constexpr float kBarUp = 170, kBarDown = -260;
 constexpr float kTile = 200;
 
-constexpr int kPlateOrder = 10, kCakeOrder = 12, kCoatOrder = 16, kBowlOrder = 20, kSpatulaOrder = 30, kBarOrder = 40;
+/// The spatula stands between the bowl's back and front while it rests there, and over everything once taken up.
+constexpr int kPlateOrder = 10, kCakeOrder = 12, kCoatOrder = 16, kBowlOrder = 20, kSpatulaInBowl = kBowlOrder + 1,
+              kSpatulaOrder = 30, kBarOrder = 40;
 
 Art layerArt(std::string_view name, int flavour = 1) {
     const std::string path = fmt::format("cake/layer/{}", name);
@@ -162,10 +164,9 @@ Node addSpatula(Node bowl, CoatingOnCake& step, MixLvl1Controller& controller) {
     const Node spatula = bowl.sprite("spatula", "cake/coating/spatula")
                              .at(kSpatulaRest)
                              .angle(kSpatulaAngle)
-                             .order(kSpatulaOrder)
+                             .order(kSpatulaInBowl)
                              .box2D(kSpatulaGrip, kSpatulaGripAt);
     const Node coat = spatula.sprite("coat", coatingArt("spatula_coat", 0)).tag(HintLoop::kLoadTag);
-    coat->order = kSpatulaOrder + 1;
     step.ChamachImage = coat;
     step.ChamachSp = coatings("spatula_coat");
     controller.ChamachDragable = spatula;
@@ -177,10 +178,8 @@ Node addSpatula(Node bowl, CoatingOnCake& step, MixLvl1Controller& controller) {
     clamp.RectPos = spatula;
     clamp.InitialPoition = kSpatulaRest;
     for (int colour = 0; colour < kCoatingColours; ++colour) {
-        const Node drips = spatula.particles(fmt::format("drips_{}", colour), coatingDrops(colour))
-                               .at(-130, -20)
-                               .order(kSpatulaOrder - 1)
-                               .inactive();
+        const Node drips =
+            spatula.particles(fmt::format("drips_{}", colour), coatingDrops(colour)).at(-130, -20).inactive();
         clamp.DownParticle.push_back(drips);
     }
     step.chamachRubbingClip = "cake/coating_spreading";
@@ -196,21 +195,24 @@ void addBowl(Node ui, CoatingOnCake& step, MixLvl1Controller& controller, Node m
     step.CoatingBowl = bowl;
     groundShadow(bowl, 380).at(0, -130).order(kBowlOrder - 1);
     bowl.sprite("back", "cake/coating/bowl_back").order(kBowlOrder);
-    const Node inBowl = bowl.sprite("coating", coatingArt("bowl_coating", 0)).order(kBowlOrder + 1);
+    const Node inBowl = bowl.sprite("coating", coatingArt("bowl_coating", 0)).order(kBowlOrder);
     step.bowlImage = inBowl;
     step.bowlsprite = coatings("bowl_coating");
-    bowl.sprite("front", "cake/coating/bowl_front").order(kBowlOrder + 2);
+    bowl.sprite("front", "cake/coating/bowl_front").order(kSpatulaInBowl + 1);
     bowl.animate(
         Clip{0.4f}.scale({{0, 0.2f}, {0.4f, kBowlScale, Ease::OutBack}}).event(0, step, &CoatingOnCake::playMoveObect));
 
     const Node spatula = addSpatula(bowl, step, controller);
     auto& clamp = spatula.get<DragClamp>();
     clamp.Indicator = dragHand(bowl, spatula, mask, "cake/say_spread_coating");
-    // Let go short of the cake, the spatula goes back to the bowl, and the hand shows again once it is there.
+    clamp.pressed.connect([spatula = Ref<Object>(spatula)] { spatula->order = kSpatulaOrder; });
+    // Let go short of the cake, the spatula goes back into the bowl, and the hand shows again once it is there.
     clamp.released.connect([clamp = Ref<DragClamp>(clamp), step = Ref(step)] {
         if (!clamp->Collider2d->enabled()) return;
         step->after(SpringBackDrag::kSpringBack + 0.05f, [clamp] {
-            if (clamp->Collider2d->enabled() && !clamp->held()) clamp->Indicator->setActive(true);
+            if (!clamp->Collider2d->enabled() || clamp->held()) return;
+            clamp->RectPos->order = kSpatulaInBowl;
+            clamp->Indicator->setActive(true);
         });
     });
 }
