@@ -4,7 +4,6 @@
 #include "modes/cake/events/step_report.h"
 #include "modes/cake/sound/sound_manager.h"
 #include "platform/animator.h"
-#include "platform/tween.h"
 
 namespace pipkin {
 
@@ -35,30 +34,10 @@ void MixLvl1Controller::SelectToolsFun(int index) {
 void MixLvl1Controller::CheckIfEyesMaskComplete() {
     if (coated_) return;
     coated_ = true;
-    if (DragCollider) DragCollider->setEnabled(false);
-    if (ChamachDragable) {
-        tween(*ChamachDragable).anchorMove(kSpatulaAway, 0.7f).ease(Ease::Linear).then([this] {
-            ChamachDragable->setActive(false);
-            celebrateTheCoat();
-        });
-    }
+    endCoat(*this, "Decorating");
     if (GameController::Instance) GameController::Instance->StopHeptic();
     if (SoundManager::Instance) SoundManager::Instance->StopSoundWithClipAndLoop();
     reportCakePhase(cakeSteps::kCoating.action, "Complete", {});
-}
-
-void MixLvl1Controller::celebrateTheCoat() {
-    if (FinishParticle) FinishParticle->play();
-    if (SoundManager::Instance) SoundManager::Instance->PlaySoundWithClip3(SoundManager::Instance->ToolFinash, 0.2f);
-    invoke(&MixLvl1Controller::NextStep, 1.2f);
-}
-
-void MixLvl1Controller::NextStep() {
-    if (SoundManager::Instance) SoundManager::Instance->PlaypopupClose();
-    if (!BottomPlate) return;
-    tween(*BottomPlate).anchorMove(kPlateAway, 0.5f).ease(Ease::InBack).then([] {
-        CakeStep::leaveThrough(3, "Decorating");
-    });
 }
 
 }  // namespace pipkin

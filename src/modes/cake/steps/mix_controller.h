@@ -1,15 +1,14 @@
 #pragma once
 
+#include "modes/cake/steps/coat_finish.h"
 #include "modes/cake/steps/step_kit.h"
-#include "platform/collider.h"
-#include "platform/particles.h"
 #include "platform/ui.h"
 
 namespace pipkin {
 
 /// The scene controller of the shared scenes of the layer cakes: it offers the mixing tools, and ends the coating
 /// when the spatula first touches the cake. A second controller made while one lives removes its own object.
-class MixLvl1Controller : public Behaviour {
+class MixLvl1Controller : public Behaviour, public CoatFinish {
 public:
     static inline Ref<MixLvl1Controller> Instance;
 
@@ -20,16 +19,6 @@ public:
     /// The choice panel; its trigger "out" sends it away.
     Ref<Animator> Anim;
 
-    /// The coating spatula's touch area, switched off when the coating is done, and the spatula.
-    Ref<BoxCollider2D> DragCollider;
-    Ref<Object> ChamachDragable;
-    Ref<ParticleSystem> FinishParticle;
-    /// The plate with the cake, sent off before the decorating.
-    Ref<Object> BottomPlate;
-
-    /// Where the spatula and the plate leave to.
-    static constexpr Vec2 kSpatulaAway{1717, 550}, kPlateAway{1717, -331};
-
     void SelectToolsFun(int index);
     /// The cake is coated: the spatula goes, a celebration, and the plate leaves for the decorating. It runs once,
     /// however often it is called.
@@ -37,8 +26,6 @@ public:
 
 private:
     void onCreated() override;
-    void celebrateTheCoat();
-    void NextStep();
 
     bool coated_ = false;
 };

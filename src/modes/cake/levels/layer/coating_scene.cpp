@@ -72,20 +72,6 @@ std::vector<Art> coatings(std::string_view drawing) {
     return arts;
 }
 
-ParticleStyle coatingDrops(int colour) {
-    return {.art = {"common/particles/dot"},
-            .colors = {rgb(coatingFill(colour)), rgb(0xFFFFFF)},
-            .rate = 16,
-            .loop = true,
-            .area = {120, 30},
-            .life = {0.3f, 0.5f},
-            .speed = {40, 120},
-            .direction = {200, 340},
-            .gravity = 500,
-            .scale = {0.3f, 0.5f},
-            .autoPlay = true};
-}
-
 /// The sponge in the design's look: one whole cake, or the fountain's two sponges with their filling.
 void addSponge(Node cake, CoatingOnCake& step, int design) {
     if (design != kFilledDesign) {
@@ -178,8 +164,11 @@ Node addSpatula(Node bowl, CoatingOnCake& step, MixLvl1Controller& controller) {
     clamp.RectPos = spatula;
     clamp.InitialPoition = kSpatulaRest;
     for (int colour = 0; colour < kCoatingColours; ++colour) {
-        const Node drips =
-            spatula.particles(fmt::format("drips_{}", colour), coatingDrops(colour)).at(-130, -20).inactive();
+        const Node drips = spatula
+                               .particles(fmt::format("drips_{}", colour),
+                                          coatingDrips({rgb(coatingFill(colour)), rgb(0xFFFFFF)}, {120, 30}))
+                               .at(-130, -20)
+                               .inactive();
         clamp.DownParticle.push_back(drips);
     }
     step.chamachRubbingClip = "cake/coating_spreading";
