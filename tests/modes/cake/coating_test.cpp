@@ -86,6 +86,21 @@ TEST_F(Coating, EachColourDressesTheBowlTheCakeAndTheSpatulaAndOnlyTheFirstChoic
     EXPECT_EQ(coatingArt("cake_coated", kCoatingColours), coatingArt("cake_coated", 0));
 }
 
+TEST_F(Coating, TheLockedColoursWaitForAVideoAndAreChosenWhenItIsEarned) {
+    options.adFacade = true;
+    openOnLevelTwo();
+    toTheColours();
+    waitForVideo();
+    tap(object("coating_2"));
+    EXPECT_FALSE(step().CoatingBowl->isActive()) << "a locked colour takes no tap";
+    tap(object("coating_2_coating"));
+    earnVideo();
+    run(0.6f);
+    EXPECT_TRUE(step().CoatingBowl->isActive());
+    EXPECT_EQ(controller().CoatingLayarParticle, 2);
+    EXPECT_FALSE(step().CoatingSelection->isActive()) << "the bar goes down as for a free colour";
+}
+
 TEST_F(Coating, TheCakeHasOneMaskAndItsFirstTouchSpreadsTheCoatOnceHoweverManyTouchesFollow) {
     openOnLevelTwo();
     toTheSpatula();

@@ -80,6 +80,7 @@ void TriggerMaskCount::onContact(Collider& other) {
     mask.local.scale = {0, 0, locacalScaleStore.z};
     tween(mask).scale(Vec2(locacalScaleStore), kSpread).ease(Ease::OutQuad);
     if (const Ref<SpriteMask> shape = mask.get<SpriteMask>()) shape->setEnabled(true);
+    if (const Ref<AudioSource> splat = mask.get<AudioSource>()) splat->play();
     other.setEnabled(false);
     if (MixLvl1Controller::Instance) MixLvl1Controller::Instance->CheckIfEyesMaskComplete();
 }

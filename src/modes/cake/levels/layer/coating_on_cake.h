@@ -54,7 +54,8 @@ private:
 };
 
 /// On the spatula: its first touch of the cake's mask, the collider tagged "Eyemask", lets the whole coating show
-/// and ends the coating. The mask's collider goes off with it, so later touches find nothing.
+/// and ends the coating, with the mask's own sound when it has one. The mask's collider goes off with it, so later
+/// touches find nothing.
 class TriggerMaskCount : public Behaviour {
 public:
     static constexpr std::string_view kMaskTag = "Eyemask";

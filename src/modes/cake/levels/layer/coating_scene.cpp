@@ -11,6 +11,7 @@
 #include "core/props/pop_in.h"
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
+#include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/batter/design_order_card.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
@@ -99,6 +100,7 @@ Node addCake(Node drop, CoatingOnCake& step, int design) {
                           .box2D({380, 300}, {0, 10})
                           .off<SpriteMask>();
     mask.get<BoxCollider2D>().takesPress = false;
+    mask.audio("cake/coating_splat");
     return mask;
 }
 
@@ -122,25 +124,28 @@ Node addPlate(Node ui, CoatingOnCake& step, MixLvl1Controller& controller, int d
     return mask;
 }
 
-/// The bar of coatings, two of them free, which rises from the bottom edge once the cake has landed.
+/// The bar of coatings, which pops up on the bottom edge once the cake has landed. The first two are free; the others
+/// wait behind a video, and once it is earned their tap runs as a free one's.
 void addColourBar(Node ui, CoatingOnCake& step) {
     std::vector<Choice> choices;
     for (int colour = 0; colour < kCoatingColours; ++colour) {
-        choices.push_back(
-            {fmt::format("coating_{}", colour), coatingArt("swatch", colour), colour >= kFreeCoatingColours});
+        choices.push_back({fmt::format("coating_{}", colour), coatingArt("swatch", colour)});
     }
     const ChoiceGrid bar =
-        choiceGrid(ui, "coating colours", choices,
-                   {.gameName = std::string(kGameName), .prompt = "cake/say_pick_coating", .tile = kTile});
+        choiceGrid(ui, "coating colours", choices, {.prompt = "cake/say_pick_coating", .tile = kTile});
     bar.panel.anchor(Anchor::Bottom).at(0, kBarUp).order(kBarOrder).inactive();
     bar.panel.animate(Clip{0.4f}.scale({{0, 0.2f}, {0.4f, 1, Ease::OutBack}}).sound(0, "common/pop"));
     bar.hand->setActive(true);
     step.CoatingSelection = bar.panel;
-    for (int colour = 0; const Node& button : bar.buttons) {
-        button.onClick(step, &CoatingOnCake::SelectCoatingLayer, colour++);
+    for (int colour = 0; colour < kCoatingColours; ++colour) {
+        const Node button = bar.buttons[std::size_t(colour)];
+        button.onClick(step, &CoatingOnCake::SelectCoatingLayer, colour);
         button.onClick([panel = Ref<Object>(bar.panel), hand = Ref<Object>(bar.hand)] {
             slideGridOut(*panel, *hand, kBarDown, 0.3f);
         });
+        if (colour >= kFreeCoatingColours) {
+            lockWithVideo(button, choices[std::size_t(colour)].name + std::string(kGameName), Vec2(kTile / 2 - 30));
+        }
     }
 }
 
