@@ -50,10 +50,11 @@ protected:
 };
 
 TEST_F(Coating, OnLevelTwoTheFilledCakeIsCoatedByFollowingTheHandsAndTheDecoratingFollows) {
-    openOnLevelTwo(0);
+    openOnLevelTwo(1);
     EXPECT_FALSE(step().CoatingSelection->isActive()) << "the colours wait for the cake to land";
     EXPECT_TRUE(object("filling").isActive());
-    EXPECT_EQ(object("top sponge").get<SpriteRenderer>()->sprite, step().CholateOrVanellaSp[1][0]) << "chocolate";
+    EXPECT_EQ(object("filling").get<SpriteRenderer>()->sprite, step().CholateOrVanellaSp[1]) << "in vanilla";
+    EXPECT_NE(step().CholateOrVanellaSp[1], step().CholateOrVanellaSp[0]);
     EXPECT_TRUE(findObject("orderCard")) << "the fountain's order stays in sight";
     EXPECT_FALSE(mask().get<SpriteMask>()->enabled());
 

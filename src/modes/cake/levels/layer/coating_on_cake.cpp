@@ -27,10 +27,7 @@ void withSounds(const std::function<void(SoundManager&)>& play) {
 void CoatingOnCake::onStarted() {
     show(TopBtns);
     show(Board);
-    const int flavour = fountainFlavour();
-    for (std::size_t i = 0; i < cholateOrVanellaImage.size() && i < CholateOrVanellaSp.size(); ++i) {
-        dressWith(cholateOrVanellaImage[i], CholateOrVanellaSp[i], flavour);
-    }
+    dressWith(cholateOrVanellaImage, CholateOrVanellaSp, fountainFlavour());
 }
 
 void CoatingOnCake::playCakeDropSound() {

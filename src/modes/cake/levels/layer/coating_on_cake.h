@@ -17,10 +17,10 @@ class CoatingOnCake : public CakeStep {
 public:
     /// The scene's top buttons and the order board, when there are any.
     Ref<Object> TopBtns, Board;
-    /// The cake's sponges, shown in the level's flavour; each has its sprites by flavour, 0 chocolate and 1
-    /// vanilla. Left empty where the level has no flavour.
-    Refs<SpriteRenderer> cholateOrVanellaImage;
-    std::vector<std::vector<Art>> CholateOrVanellaSp;
+    /// What of the cake shows the level's flavour, with its sprites by flavour, 0 chocolate and 1 vanilla. Left
+    /// empty where the level has no flavour.
+    Ref<SpriteRenderer> cholateOrVanellaImage;
+    std::vector<Art> CholateOrVanellaSp;
     /// As the cake lands on the plate.
     Sound cakeDropToPlate;
     /// The colour buttons.

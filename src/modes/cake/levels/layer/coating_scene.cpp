@@ -8,6 +8,7 @@
 
 #include "core/props/choice_grid.h"
 #include "core/props/hands.h"
+#include "core/props/paint.h"
 #include "core/props/pop_in.h"
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
@@ -35,11 +36,13 @@ constexpr int kCoatMask = 5;
 
 // In the work's pixels, from the middle of the frame.
 constexpr Vec2 kPlateAt{0, -440};
-/// The cake's drawings stand this far above the plate's middle, so that the cake's foot sits on it; it falls in
-/// from above the screen.
-constexpr Vec2 kCakeOnPlate{0, 170};
-constexpr float kCakeScale = 1.5f, kPlateScale = 1.15f;
-constexpr float kCakeFrom = 1500;
+/// In the plate's pixels, the cake's drawings stand this far above its middle, so that the cake's foot sits on it;
+/// it falls in from above the screen.
+constexpr Vec2 kCakeOnPlate{0, 180};
+constexpr float kCakeFrom = 1600;
+/// The fountain cake's layers, in the cake's pixels: the filling spreads from its middle over the lower layer's
+/// top, and the top layer sits a little higher on it.
+constexpr Vec2 kFillingMiddle{300, 76}, kFillingAt{0, -10}, kTopLayerAt{0, 8};
 /// The bowl stands up and to the right of the cake, clear of the order card and the banner.
 constexpr Vec2 kBowlAt{220, 330};
 constexpr float kBowlScale = 1.2f;
@@ -56,15 +59,16 @@ constexpr float kTile = 200;
 constexpr int kPlateOrder = 10, kCakeOrder = 12, kCoatOrder = 16, kBowlOrder = 20, kSpatulaInBowl = kBowlOrder + 1,
               kSpatulaOrder = 30, kBarOrder = 40;
 
-Art layerArt(std::string_view name, int flavour = 1) {
-    const std::string path = fmt::format("cake/layer/{}", name);
-    if (flavour != 0) return Art(path);
-    // Chocolate sponge: the baked tones turned to cocoa.
-    return Art(path, {{0xF5B45A, 0x8A4B2A}, {0xE69F42, 0x74391D}, {0xA9702F, 0x582C14}, {0xF8C067, 0x9A5A36}});
+Art layerArt(std::string_view name) {
+    return fmt::format("cake/layer/{}", name);
 }
 
-std::vector<Art> flavours(std::string_view name) {
-    return {layerArt(name, 0), layerArt(name, 1)};
+/// The filling is drawn in chocolate; vanilla is the same drawing in cream. By flavour, chocolate first.
+std::vector<Art> fillings() {
+    constexpr Paint kChocolate{0x8A4B2A, 0x6E3A1E, 0x582C14}, kVanilla{0xFFEDBD, 0xF5D98F, 0xC99A4E};
+    std::vector<ColorSwap> vanilla = repaint(kChocolate, kVanilla);
+    vanilla.push_back({0xA9653C, 0xFFF7DC});
+    return {layerArt("filling"), Art("cake/layer/filling", vanilla)};
 }
 
 std::vector<Art> coatings(std::string_view drawing) {
@@ -73,23 +77,27 @@ std::vector<Art> coatings(std::string_view drawing) {
     return arts;
 }
 
-/// The sponge in the design's look: one whole cake, or the fountain's two sponges with their filling.
+/// The cake in the design's look: one whole sponge, or the fountain's two layers with the filling in the level's
+/// flavour between them.
 void addSponge(Node cake, CoatingOnCake& step, int design) {
     if (design != kFilledDesign) {
         cake.sprite("sponge", layerArt("cake_whole")).order(kCakeOrder);
         return;
     }
-    const Node bottom = cake.sprite("bottom sponge", layerArt("cake_bottom")).order(kCakeOrder);
-    cake.sprite("filling", layerArt("filling")).order(kCakeOrder + 1);
-    const Node top = cake.sprite("top sponge", layerArt("cake_top")).order(kCakeOrder + 2);
-    step.cholateOrVanellaImage = {bottom.get<SpriteRenderer>(), top.get<SpriteRenderer>()};
-    step.CholateOrVanellaSp = {flavours("cake_bottom"), flavours("cake_top")};
+    cake.sprite("bottom layer", layerArt("cake_bottom")).order(kCakeOrder);
+    const Node filling = cake.sprite("filling", layerArt("filling"))
+                             .pivotAt(kFillingMiddle.x, kFillingMiddle.y)
+                             .at(kFillingAt)
+                             .order(kCakeOrder + 1);
+    step.cholateOrVanellaImage = filling;
+    step.CholateOrVanellaSp = fillings();
+    cake.sprite("top layer", layerArt("cake_top")).at(kTopLayerAt).order(kCakeOrder + 2);
 }
 
 /// The cake, its coat, which shows only through its mask, and the mask, which the spatula's first touch switches
 /// on. Returns the mask.
 Node addCake(Node drop, CoatingOnCake& step, int design) {
-    const Node cake = drop.child("cake").scale(kCakeScale);
+    const Node cake = drop.child("cake");
     addSponge(cake, step, design);
     const Node coat =
         cake.sprite("coat", coatingArt("cake_coated", 0)).order(kCoatOrder).masked(Masking::Inside, kCoatMask);
@@ -97,7 +105,7 @@ Node addCake(Node drop, CoatingOnCake& step, int design) {
     step.bottomPlateCoatingSp = coatings("cake_coated");
     const Node mask = cake.spriteMask("Eyemask", "cake/coating/mask", kCoatMask)
                           .tag(TriggerMaskCount::kMaskTag)
-                          .box2D({380, 300}, {0, 10})
+                          .box2D({560, 360}, {0, 10})
                           .off<SpriteMask>();
     mask.get<BoxCollider2D>().takesPress = false;
     mask.audio("cake/coating_splat");
@@ -109,8 +117,8 @@ Node addCake(Node drop, CoatingOnCake& step, int design) {
 Node addPlate(Node ui, CoatingOnCake& step, MixLvl1Controller& controller, int design) {
     const Node plate = ui.child("plate").at(kPlateAt);
     controller.BottomPlate = plate;
-    groundShadow(plate, 800).at(0, -40);
-    plate.sprite("plate", layerArt("plate")).scale(kPlateScale).order(kPlateOrder);
+    groundShadow(plate, 640).at(0, -100);
+    plate.sprite("plate", layerArt("plate")).order(kPlateOrder);
     const Node drop = plate.child("cake drop").at(kCakeOnPlate);
     const Node mask = addCake(drop, step, design);
     Clip falling{1.0f};
