@@ -10,6 +10,7 @@
 #include "modes/cake/levels/batter/oven_scenes.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/fondant/decoration/decoration_scene.h"
+#include "modes/cake/levels/layer/coating_scene.h"
 #include "modes/cake/levels/fondant/dough_scenes.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
@@ -95,6 +96,7 @@ std::vector<SceneInfo> cakeScenes() {
         {49, "CholateMelting", buildCholateMelting, Orientation::Portrait},
         {50, "CholateToFontain", buildCholateToFontain, Orientation::Portrait},
         {52, "CakeCutting2", buildCakeCutting2, Orientation::Portrait},
+        {53, "Coating", buildCoating, Orientation::Portrait},
     };
 }
 

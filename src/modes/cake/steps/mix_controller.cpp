@@ -1,5 +1,8 @@
 #include "modes/cake/steps/mix_controller.h"
 
+#include "modes/cake/controller/game_controller.h"
+#include "modes/cake/events/step_report.h"
+#include "modes/cake/sound/sound_manager.h"
 #include "platform/animator.h"
 
 namespace pipkin {
@@ -26,6 +29,15 @@ void MixLvl1Controller::SelectToolsFun(int index) {
     }
     each::of(MixToolBtn, [](Button& button) { button.setEnabled(false); });
     if (Anim) Anim->setTrigger("out");
+}
+
+void MixLvl1Controller::CheckIfEyesMaskComplete() {
+    if (coated_) return;
+    coated_ = true;
+    endCoat(*this, "Decorating");
+    if (GameController::Instance) GameController::Instance->StopHeptic();
+    if (SoundManager::Instance) SoundManager::Instance->StopSoundWithClipAndLoop();
+    reportCakePhase(cakeSteps::kCoating.action, "Complete", {});
 }
 
 }  // namespace pipkin

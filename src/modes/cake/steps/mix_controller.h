@@ -1,13 +1,14 @@
 #pragma once
 
+#include "modes/cake/steps/coat_finish.h"
 #include "modes/cake/steps/step_kit.h"
 #include "platform/ui.h"
 
 namespace pipkin {
 
-/// The scene controller of the shared batter scenes; here it offers the mixing tools. A second controller made while
-/// one lives removes its own object.
-class MixLvl1Controller : public Behaviour {
+/// The scene controller of the shared scenes of the layer cakes: it offers the mixing tools, and ends the coating
+/// when the spatula first touches the cake. A second controller made while one lives removes its own object.
+class MixLvl1Controller : public Behaviour, public CoatFinish {
 public:
     static inline Ref<MixLvl1Controller> Instance;
 
@@ -19,9 +20,14 @@ public:
     Ref<Animator> Anim;
 
     void SelectToolsFun(int index);
+    /// The cake is coated: the spatula goes, a celebration, and the plate leaves for the decorating. It runs once,
+    /// however often it is called.
+    void CheckIfEyesMaskComplete();
 
 private:
     void onCreated() override;
+
+    bool coated_ = false;
 };
 
 }  // namespace pipkin

@@ -65,20 +65,6 @@ constexpr bool kKnifeLocked[kKnives] = {false, true};
 constexpr Vec2 kPatches[] = {{-190, -60}, {-65, -60}, {65, -60},    {190, -60},  {-150, 40}, {-50, 40},
                              {50, 40},    {150, 40},  {-210, -160}, {-70, -160}, {70, -160}, {210, -160}};
 
-ParticleStyle creamDrops() {
-    return {.art = {"common/particles/dot"},
-            .colors = {rgb(0xFF8FB5), rgb(0xFFC9DB)},
-            .rate = 18,
-            .loop = true,
-            .area = {90, 40},
-            .life = {0.3f, 0.5f},
-            .speed = {40, 120},
-            .direction = {200, 340},
-            .gravity = 500,
-            .scale = {0.3f, 0.5f},
-            .autoPlay = true};
-}
-
 /// The cake on the plate, its top on it, and its coat, which shows only where its masks let it.
 Node addCake(Node plate, CakeCuttingslvl4& step, CoatingMask& coat) {
     const Node cake = plate.child("cake on the plate").at(kCakeOnPlate).inactive();
@@ -236,7 +222,7 @@ void addSpoon(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
     clamp.InitialPoition = firstRest;
     const Node cream = spoon.child("cream").box2D({150, 120}).inactive();
     cream.get<BoxCollider2D>().takesPress = false;
-    cream.particles("drops", creamDrops()).order(kSpoonOrder - 1);
+    cream.particles("drops", coatingDrips({rgb(0xFF8FB5), rgb(0xFFC9DB)}, {90, 40})).order(kSpoonOrder - 1);
     clamp.DownParticle = {cream};
     coat.spreader = cream.get<BoxCollider2D>();
     clamp.Indicator = rubHand(spoon, "cake/say_rub_cream");
