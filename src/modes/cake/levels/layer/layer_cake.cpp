@@ -33,8 +33,8 @@ Art coatedCake(const CoatingTones& tones) {
 /// The bare round cake is drawn larger than the coated one, which it fits at this scale.
 constexpr float kBareCakeScale = 0.71f;
 /// The plate's top carries the cake's foot.
-constexpr float kPlateScale = 0.85f;
-constexpr Vec2 kPlateAt{0, -138};
+constexpr float kPlateScale = 0.8f;
+constexpr Vec2 kPlateAt{0, -136};
 
 constexpr std::string_view kLayerDrawings[] = {"top_rim", "drips", "middle_line", "foot_border"};
 // Each layer lies over the one below it, and the rim over the sprinkles on top.
@@ -42,8 +42,8 @@ constexpr int kLayerAbove[] = {7, 5, 4, 3};
 constexpr int kSprinklesAbove = 6, kFruitAbove = 8;
 
 /// Where the fruits sit on the top, back ones first, in the cake's pixels.
-constexpr Vec2 kFruitSpots[] = {{-70, 112}, {70, 112}, {0, 120}, {-120, 84}, {120, 84}, {0, 66}};
-constexpr float kFruitScale = 0.55f;
+constexpr Vec2 kFruitSpots[] = {{-62, 118}, {62, 118}, {-112, 96}, {112, 96}, {0, 84}};
+constexpr float kFruitScale = 0.45f;
 
 std::vector<Node> fruitsOn(Node holder, int order) {
     std::vector<Node> fruits;
