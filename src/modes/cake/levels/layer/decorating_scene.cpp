@@ -274,6 +274,8 @@ void addController(Stage& stage) {
 
 void buildDecorating(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kBackdrop, kLayerDesign);
+    // The layer cake's finish reports the level's completion itself, and only once the cake is done.
+    frame.events->isProgressionComplete = frame.design != kLayerDesign;
     addController(stage);
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& parts = frame.ui.add<DecorationParts>();

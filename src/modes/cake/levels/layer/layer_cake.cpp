@@ -165,7 +165,7 @@ void addMadeLayerCake() {
         auto& parts = pixels.add<DecorationParts>();
         parts.setEnabled(false);
         const LayerCake cake = layerCake(pixels, parts, parent->sortingOrder());
-        cake.root.at(0, -110).scale(0.5f);
+        cake.root.at(0, -40).scale(0.55f);
         listParts(cake, parts, cake.root.add<SavedDataApliedOnCake>());
         return pixels;
     });
