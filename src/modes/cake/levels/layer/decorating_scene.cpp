@@ -175,7 +175,7 @@ Node addCone(DecorationParts& parts, const LayerCake& cake) {
 Node addFillerButton(DecorationParts& parts, Node ui) {
     const Node button =
         ui.button("ConeFillerBtns", "cake/decoration/fill_button").anchor(Anchor::BottomRight).at(-180, 320);
-    const Node icon = button.sprite("swirl", toppingArt("swirl", 0)).scale(0.75f).at(0, 8);
+    const Node icon = button.sprite("swirl", toppingArt("swirl", 0)).scale(0.7f).at(0, 2);
     button.onPress(parts, &DecorationParts::OnFillerDown).onRelease(parts, &DecorationParts::OnFillerUp).inactive();
     parts.ConeFillerBtns = button;
     parts.IndicatorConeOfFillerIndicator = holdHand(button, "cake/say_hold_the_cone").at(30, -20).angle(20).inactive();
