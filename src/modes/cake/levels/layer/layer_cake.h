@@ -13,8 +13,8 @@ namespace pipkin {
 // The layer cake as it is decorated, shared by the scenes that show it and by the home screen. Its parts are laid
 // out in the cake's own pixels, with y up and the origin at the middle of the round cake's drawing:
 //
-//     LayerCake cake = layerCake(frame.ui, parts);   // fills the cake's fields of `parts`
-//     cake.root.at(0, -80).scale(1.6f);              // the caller places and sizes it
+//     LayerCake cake = layerCake(frame.ui, parts, kUiOrder);   // fills the cake's fields of `parts`
+//     cake.root.at(0, -100).scale(1.2f);                       // the caller places and sizes it
 //
 // `layerCake` builds the plate, the bare round cake, its coating, the four topping layers (drawn in the first
 // flavour, wholly piped), the sprinkles that stay (by kind and topping flavour) and the fruits, all of them hidden
