@@ -35,14 +35,9 @@ constexpr float kTile = 200;
 // Draw orders over the cake's, which lie just above the canvas's own.
 constexpr int kCake = kUiOrder, kRain = kUiOrder + 10, kCone = kUiOrder + 12, kBursts = kUiOrder + 13;
 
-/// The sprinkles fall from a bowl tipped over the cake's top, in the cake's pixels.
+/// The sprinkles fall from a bowl tipped over the cake's top, in the cake's pixels: their button's picture, larger.
 constexpr Vec2 kSprinklesFrom{0, 420};
-
 constexpr float kBowlScale = 1.45f;
-
-Art sprinklesIcon(std::string_view kind) {
-    return fmt::format("cake/topping/sprinkles_icon_{}", kind);
-}
 
 /// The cone waits off to the right of the widest screen, in the cake's pixels.
 constexpr Vec2 kConeWaits{1310, 470};
@@ -65,6 +60,10 @@ std::array<Piping, 4> pipings() {
              {kLayerCakeTop, kLayerCakeTopRadii + Vec2{3, 2}, 6, Fill::FromRight},
              {kLayerCakeMiddle, kLayerCakeMiddleRadii, 8, Fill::FromLeft},
              {kLayerCakeFoot, kLayerCakeFootRadii, 14, Fill::FromRight}}};
+}
+
+Art sprinklesIcon(std::string_view kind) {
+    return fmt::format("cake/topping/sprinkles_icon_{}", kind);
 }
 
 /// The nozzle's way along all four layers, the cream filling each in as it passes.
