@@ -17,6 +17,7 @@
 #include "modes/cake/levels/fountain/fountain_scene.h"
 #include "modes/cake/levels/fountain/melting_scene.h"
 #include "modes/cake/levels/fountain/cutting_scene.h"
+#include "modes/cake/levels/layer/decorating_scene.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
@@ -97,6 +98,7 @@ std::vector<SceneInfo> cakeScenes() {
         {50, "CholateToFontain", buildCholateToFontain, Orientation::Portrait},
         {52, "CakeCutting2", buildCakeCutting2, Orientation::Portrait},
         {53, "Coating", buildCoating, Orientation::Portrait},
+        {54, "Decorating", buildDecorating, Orientation::Portrait},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "modes/cake/events/step_report.h"
 #include "modes/cake/sound/sound_manager.h"
 #include "platform/animator.h"
+#include "platform/scene.h"
 
 namespace pipkin {
 
@@ -13,6 +14,18 @@ void MixLvl1Controller::onCreated() {
         return;
     }
     Instance = Ref<MixLvl1Controller>(this);
+}
+
+void MixLvl1Controller::LoadNextSceneFromCommenLvl() {
+    constexpr int kLoadScene = 2;
+    if (!GameController::Instance) {
+        loadScene(ScaneName);
+        return;
+    }
+    GameController& run = *GameController::Instance;
+    const bool goesOn = run.CurrentLvlNo == 2 || IsTestForPreviuseScene;
+    if (!goesOn) run.SetPrefes();
+    run.ShowInterStatialAds(true, kLoadScene, true, goesOn ? ScaneName2 : ScaneName);
 }
 
 void MixLvl1Controller::SelectToolsFun(int index) {
