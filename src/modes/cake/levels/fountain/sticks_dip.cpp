@@ -45,6 +45,7 @@ void StickDipOnFountain::SelectFlowers(int index) {
     playClick();
     const std::vector<Art>& heads = flavourIndex() == 1 ? vanellaSp : CholateSp;
     for (const Ref<SpriteRenderer>& coat : StickRose) byIndex::showSprite(heads, index, coat);
+    for (const Ref<SpriteRenderer>& head : StickBare) byIndex::showSprite(BareSp, index, head);
     if (GameController::Instance) GameController::Instance->DipStickShape = index;
     tween(*TopBtns).scale(0, 0.25f).ease(Ease::InBack).then([bar = TopBtns] {
         if (bar) bar->setActive(false);

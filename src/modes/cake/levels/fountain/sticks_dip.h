@@ -27,6 +27,9 @@ public:
     /// The sticks' coats, and their drawings per shape in chocolate and in vanilla.
     Refs<SpriteRenderer> StickRose;
     std::vector<Art> CholateSp, vanellaSp;
+    /// The bare heads under the coats, and their drawings per shape.
+    Refs<SpriteRenderer> StickBare;
+    std::vector<Art> BareSp;
     /// The pictures on the shape buttons, per button in chocolate and in vanilla.
     Refs<SpriteRenderer> UiIMages;
     std::vector<Art> UiCholateSp, UIvanellaSp;

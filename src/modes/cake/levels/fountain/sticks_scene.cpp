@@ -29,18 +29,20 @@ constexpr std::string_view kGameName = "_fountain_cake";
 // In the work's pixels, from the middle of the frame.
 /// The fountain stands on the worktop; its drawing is 640 x 820.
 constexpr Vec2 kFountainAt{0, -300};
-constexpr float kFountainScale = 1.25f;
+constexpr float kFountainScale = 1.35f;
 /// The bunch's places, by its middle head: off to the right, where each approach starts, and over the fountain
 /// with the heads just above the lowest pool.
-constexpr Vec2 kSticksAway{1050, -250}, kSticksFrom{1050, 350}, kSticksOver{0, -250};
-constexpr float kSticksScale = 0.8f;
+constexpr Vec2 kSticksAway{1100, -210}, kSticksFrom{1100, 400}, kSticksOver{0, -210};
+constexpr float kSticksScale = 1;
+/// Where the sticks meet, in the bunch's pixels from the middle head.
+constexpr Vec2 kBowAt{0, 330};
 /// How far the heads go down into the falling chocolate, in the bunch's pixels.
 constexpr float kDipDepth = 250;
 /// How much of a head is coated after each dip.
 constexpr std::array kCoatAfterDip{0.55f, 1.0f};
 /// The shape bar, right of the order card and under the banner.
-constexpr Vec2 kRowAt{150, 660};
-constexpr float kTile = 240, kChoicePitch = 265;
+constexpr Vec2 kRowAt{165, 660};
+constexpr float kTile = 210, kChoicePitch = 225;
 
 /// The fountain and its lower flows lie behind the sticks; the lowest curtain falls in front of them, so that the
 /// heads go into it.
@@ -54,8 +56,8 @@ constexpr std::array kShapes{Shape{"heart", false}, Shape{"star", false}, Shape{
 
 /// Vanilla for the drawings in chocolate: the sticks' coats and the fountain's flow.
 const std::vector<ColorSwap>& vanilla() {
-    static const std::vector<ColorSwap> swaps{{0x8A4B2A, 0xFFF3DA}, {0x6E3A1F, 0xEED7A8}, {0x6E3A1E, 0xEED7A8},
-                                              {0x582C14, 0xC99A66}, {0xA9603A, 0xFFE08A}, {0xA9653C, 0xFFFDF6}};
+    static const std::vector<ColorSwap> swaps{{0x8A4B2A, 0xFFE7A8}, {0x6E3A1F, 0xF4CF7A}, {0x6E3A1E, 0xF4CF7A},
+                                              {0x582C14, 0xC9963F}, {0xA9603A, 0xFFC94D}, {0xA9653C, 0xFFF6D8}};
     return swaps;
 }
 
@@ -74,7 +76,7 @@ Node addFlow(Node fountain, int flavour) {
         curtain.animate(Clip{1.2f}.stretch({{0, {1, 1}}, {0.3f + phase, {1.006f, 1.012f}}, {1.2f, {1, 1}}}).loop());
     }
     ParticleStyle drops{.art = {"common/particles/dot"},
-                        .colors = {flavour == 0 ? rgb(0x8A4B2A) : rgb(0xFFF3DA)},
+                        .colors = {flavour == 0 ? rgb(0x8A4B2A) : rgb(0xFFE7A8)},
                         .rate = 10,
                         .loop = true,
                         .area = {440, 10},
@@ -102,14 +104,14 @@ void addFountain(Node work, StickDipOnFountain& step) {
 
 /// One stick of the bunch, head down: the bare head, and the coat over it that each dip shows more of from the
 /// tip.
-Node addStick(Node dip, StickDipOnFountain& step, std::string_view name, Vec2 head, float lean) {
+void addStick(Node dip, StickDipOnFountain& step, std::string_view name, Vec2 head, float lean) {
     const Node stick = dip.child(name).at(head).angle(180 + lean);
     stick.sprite("stick", "cake/sticks/stick").at(0, -220).order(kStickOrder);
-    const Node bare = stick.image("head", "cake/sticks/head_heart").order(kStickOrder + 1);
+    const Node bare = stick.sprite("head", "cake/sticks/head_heart").order(kStickOrder + 1);
     const Node coat =
         stick.sprite("coat", "cake/sticks/coat_heart").at(0, -5).order(kStickOrder + 2).filled(Fill::FromTop, 0);
     step.StickRose.push_back(coat.get<SpriteRenderer>());
-    return bare;
+    step.StickBare.push_back(bare.get<SpriteRenderer>());
 }
 
 /// The heads go down into the curtain, sway in it while the coat creeps up them, and come up dripping.
@@ -132,7 +134,7 @@ void addDip(Node dip, StickDipOnFountain& step) {
     step.DipAnim = dip.animate(clip).off<Animator>().get<Animator>();
 
     ParticleStyle drips{.art = {"common/particles/dot"},
-                        .colors = {fountainFlavour() == 0 ? rgb(0x8A4B2A) : rgb(0xFFF3DA)},
+                        .colors = {fountainFlavour() == 0 ? rgb(0x8A4B2A) : rgb(0xFFE7A8)},
                         .rate = 14,
                         .duration = 1.2f,
                         .area = {320, 20},
@@ -144,7 +146,7 @@ void addDip(Node dip, StickDipOnFountain& step) {
     step.DipParticle = dip.particles("drips", drips).at(0, -110).order(kStickOrder + 3);
 }
 
-/// The bunch of three sticks, tied with a bow where they meet; the middle head takes the tap.
+/// The bunch of three sticks, tied with a bow where they meet.
 void addSticks(Node work, StickDipOnFountain& step) {
     const Node bunch = work.child("sticks").at(kSticksAway).scale(kSticksScale);
     step.FlourMoveTransform = bunch;
@@ -154,12 +156,13 @@ void addSticks(Node work, StickDipOnFountain& step) {
     const Node dip = bunch.child("dip");
     addStick(dip, step, "left stick", {-125, 20}, -21);
     addStick(dip, step, "right stick", {125, 20}, 21);
-    const Node middle = addStick(dip, step, "middle stick", {0, 0}, 0);
-    middle.with<Button>().onClick(step, &StickDipOnFountain::FlourBtnClickFun).off<Button>();
-    step.StickBtn = middle.get<Button>();
-    step.Dragobejct = dip.sprite("ready", "common/touch_ring").scale(1.5f).order(kStickOrder + 4).inactive();
-    dip.sprite("bow", "cake/sticks/bow").at(0, 330).order(kStickOrder + 3);
-    step.FlourIndicator = tapHand(dip, "cake/say_dip_sticks").at(20, -20).inactive();
+    addStick(dip, step, "middle stick", {0, 0}, 0);
+    // The bow, where the bunch is held, takes the tap.
+    const Node bow = dip.image("bow", "cake/sticks/bow").at(kBowAt).order(kStickOrder + 3).with<Button>();
+    bow.onClick(step, &StickDipOnFountain::FlourBtnClickFun).off<Button>();
+    step.StickBtn = bow.get<Button>();
+    step.Dragobejct = bow.sprite("ready", "common/touch_ring").scale(1.6f).order(kStickOrder + 4).inactive();
+    step.FlourIndicator = tapHand(bow, "cake/say_dip_sticks").at(10, -10).inactive();
     addDip(dip, step);
 
     step.FountainDipClip = "cake/stick_dip";
@@ -187,6 +190,7 @@ void addShapeBar(Node ui, StickDipOnFountain& step) {
         const std::string coat = fmt::format("cake/sticks/coat_{}", shape.name);
         step.CholateSp.emplace_back(coat);
         step.vanellaSp.push_back(Art(coat, vanilla()));
+        step.BareSp.emplace_back(fmt::format("cake/sticks/head_{}", shape.name));
         ++i;
     }
     row.animate(Clip{0.4f}.scale({{0, 0.2f}, {0.4f, 1, Ease::OutBack}}).sound(0, "common/pop"));
