@@ -31,13 +31,15 @@ constexpr std::string_view kGameName = "_fountain_cake";
 constexpr Vec2 kFountainAt{0, -300};
 constexpr float kFountainScale = 1.35f;
 /// The bunch's places, by its middle head: off to the right, where each approach starts, and over the fountain
-/// with the heads just above the lowest pool.
-constexpr Vec2 kSticksAway{1100, -210}, kSticksFrom{1100, 400}, kSticksOver{0, -210};
+/// with the heads just above its top, where they stand out against the wall.
+constexpr Vec2 kSticksAway{1100, 250}, kSticksFrom{1100, 700}, kSticksOver{0, 250};
 constexpr float kSticksScale = 1;
 /// Where the sticks meet, in the bunch's pixels from the middle head.
 constexpr Vec2 kBowAt{0, 330};
 /// How far the heads go down into the falling chocolate, in the bunch's pixels.
-constexpr float kDipDepth = 250;
+constexpr float kDipDepth = 710;
+/// The lowest pool's surface, where the heads go in.
+constexpr Vec2 kPoolTop{0, -345};
 /// How much of a head is coated after each dip.
 constexpr std::array kCoatAfterDip{0.55f, 1.0f};
 /// The shape bar, right of the order card and under the banner.
@@ -114,8 +116,23 @@ void addStick(Node dip, StickDipOnFountain& step, std::string_view name, Vec2 he
     step.StickBare.push_back(bare.get<SpriteRenderer>());
 }
 
+/// Chocolate thrown up where the heads go in.
+Node addSplash(Node work) {
+    ParticleStyle splash{.art = {"common/particles/dot"},
+                         .colors = {fountainFlavour() == 0 ? rgb(0x8A4B2A) : rgb(0xFFE7A8)},
+                         .burst = 16,
+                         .duration = 0.1f,
+                         .area = {360, 10},
+                         .life = {0.35f, 0.6f},
+                         .speed = {180, 360},
+                         .direction = {60, 120},
+                         .gravity = 1500,
+                         .scale = {0.3f, 0.6f}};
+    return work.particles("splash", splash).at(kPoolTop).order(kCurtainOrder + 1);
+}
+
 /// The heads go down into the curtain, sway in it while the coat creeps up them, and come up dripping.
-void addDip(Node dip, StickDipOnFountain& step) {
+void addDip(Node work, Node dip, StickDipOnFountain& step) {
     const auto coatMore = [&step] {
         const float level = kCoatAfterDip[std::size_t(std::min(step.DipCount, 1))];
         for (const Ref<SpriteRenderer>& coat : step.StickRose) tween(*coat).fill(level, 1.3f).ease(Ease::InOutSine);
@@ -130,6 +147,7 @@ void addDip(Node dip, StickDipOnFountain& step) {
                {3.1f, {0, 0}, Ease::OutBack}})
         .sound(0.65f, "cake/stick_plunge", 0.8f)
         .event(0.7f, step, &StickDipOnFountain::PlayDipSound)
+        .event(0.7f, [splash = Ref<ParticleSystem>(addSplash(work))] { splash->play(); })
         .event(0.9f, coatMore);
     step.DipAnim = dip.animate(clip).off<Animator>().get<Animator>();
 
@@ -163,7 +181,7 @@ void addSticks(Node work, StickDipOnFountain& step) {
     step.StickBtn = bow.get<Button>();
     step.Dragobejct = bow.sprite("ready", "common/touch_ring").scale(1.6f).order(kStickOrder + 4).inactive();
     step.FlourIndicator = tapHand(bow, "cake/say_dip_sticks").at(10, -10).inactive();
-    addDip(dip, step);
+    addDip(work, dip, step);
 
     step.FountainDipClip = "cake/stick_dip";
     step.AferDipClip = "cake/stick_drips";
