@@ -77,6 +77,20 @@ TEST_F(StickDip, TheShapeBarGoesWithThePickSoTheSticksComeOnlyOnce) {
     EXPECT_EQ(controller().DipStickShape, 0);
 }
 
+TEST_F(StickDip, TheLockedShapeIsPickedOnceItsVideoIsWatched) {
+    options.adFacade = true;
+    openIn(0);
+    waitForVideo();
+    tap(object("stick_2_fountain_cake"));
+    run(0.5f);
+    EXPECT_EQ(step().FlourMoveTransform->anchoredPosition(), step().FlourInitialPos) << "no sticks before the video";
+    earnVideo();
+    EXPECT_EQ(controller().DipStickShape, 2);
+    ASSERT_TRUE(runUntil([&] { return step().StickBtn->enabled(); }, 2));
+    EXPECT_EQ(step().StickRose[0]->sprite, step().CholateSp[2]);
+    EXPECT_FALSE(step().TopBtns->isActive());
+}
+
 TEST_F(StickDip, TwoDipsCoatTheSticksAndTheNextSceneFollowsOnce) {
     for (const int adValue : {0, 1}) {
         SCOPED_TRACE(fmt::format("ad value {}", adValue));
