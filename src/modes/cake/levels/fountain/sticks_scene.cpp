@@ -18,6 +18,7 @@
 #include "modes/cake/levels/fountain/fountain_flavour.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 #include "modes/cake/levels/fountain/lvl2_controller.h"
+#include "modes/cake/levels/fountain/sticks_art.h"
 #include "modes/cake/levels/fountain/sticks_dip.h"
 
 namespace pipkin {
@@ -56,15 +57,13 @@ struct Shape {
 };
 constexpr std::array kShapes{Shape{"heart", false}, Shape{"star", false}, Shape{"flower", true}};
 
-/// Vanilla for the drawings in chocolate: the sticks' coats and the fountain's flow.
-const std::vector<ColorSwap>& vanilla() {
-    static const std::vector<ColorSwap> swaps{{0x8A4B2A, 0xFFE7A8}, {0x6E3A1F, 0xF4CF7A}, {0x6E3A1E, 0xF4CF7A},
-                                              {0x582C14, 0xC9963F}, {0xA9603A, 0xFFC94D}, {0xA9653C, 0xFFF6D8}};
-    return swaps;
+Art inFlavour(std::string_view name, int flavour) {
+    return {name, stickFlavourSwaps(flavour)};
 }
 
-Art inFlavour(std::string_view name, int flavour) {
-    return flavour == 0 ? Art(name) : Art(name, vanilla());
+/// The colour of the drops that fly and drip.
+Color dropColour(int flavour) {
+    return flavour == 0 ? rgb(0x8A4B2A) : rgb(0xFFE8A8);
 }
 
 /// The running flow of one flavour: the three curtains ripple, and drops splash in the pool below.
@@ -78,7 +77,7 @@ Node addFlow(Node fountain, int flavour) {
         curtain.animate(Clip{1.2f}.stretch({{0, {1, 1}}, {0.3f + phase, {1.006f, 1.012f}}, {1.2f, {1, 1}}}).loop());
     }
     ParticleStyle drops{.art = {"common/particles/dot"},
-                        .colors = {flavour == 0 ? rgb(0x8A4B2A) : rgb(0xFFE7A8)},
+                        .colors = {dropColour(flavour)},
                         .rate = 10,
                         .loop = true,
                         .area = {440, 10},
@@ -119,7 +118,7 @@ void addStick(Node dip, StickDipOnFountain& step, std::string_view name, Vec2 he
 /// Chocolate thrown up where the heads go in.
 Node addSplash(Node work) {
     ParticleStyle splash{.art = {"common/particles/dot"},
-                         .colors = {fountainFlavour() == 0 ? rgb(0x8A4B2A) : rgb(0xFFE7A8)},
+                         .colors = {dropColour(fountainFlavour())},
                          .burst = 16,
                          .duration = 0.1f,
                          .area = {360, 10},
@@ -152,7 +151,7 @@ void addDip(Node work, Node dip, StickDipOnFountain& step) {
     step.DipAnim = dip.animate(clip).off<Animator>().get<Animator>();
 
     ParticleStyle drips{.art = {"common/particles/dot"},
-                        .colors = {fountainFlavour() == 0 ? rgb(0x8A4B2A) : rgb(0xFFE7A8)},
+                        .colors = {dropColour(fountainFlavour())},
                         .rate = 14,
                         .duration = 1.2f,
                         .area = {320, 20},
@@ -204,10 +203,10 @@ void addShapeBar(Node ui, StickDipOnFountain& step) {
         if (shape.locked) lockWithVideo(button, name + std::string(kGameName), Vec2(kTile / 2 - 30));
         step.UiIMages.push_back(button.get<SpriteRenderer>());
         step.UiCholateSp.push_back(picture);
-        step.UIvanellaSp.push_back(Art(picture.name(), vanilla()));
+        step.UIvanellaSp.push_back(inFlavour(picture.name(), 1));
         const std::string coat = fmt::format("cake/sticks/coat_{}", shape.name);
         step.CholateSp.emplace_back(coat);
-        step.vanellaSp.push_back(Art(coat, vanilla()));
+        step.vanellaSp.push_back(inFlavour(coat, 1));
         step.BareSp.emplace_back(fmt::format("cake/sticks/head_{}", shape.name));
         ++i;
     }
