@@ -46,6 +46,7 @@ constexpr std::array kCoatAfterDip{0.55f, 1.0f};
 /// The shape bar, right of the order card and under the banner.
 constexpr Vec2 kRowAt{165, 660};
 constexpr float kTile = 210, kChoicePitch = 225;
+constexpr Color kTileTint = rgb(0xFFD3E1);
 
 /// The fountain and its lower flows lie behind the sticks; the lowest curtain falls in front of them, so that the
 /// heads go into it.
@@ -198,6 +199,8 @@ void addShapeBar(Node ui, StickDipOnFountain& step) {
         const Art picture = fmt::format("cake/sticks/pop_{}", shape.name);
         const Node button = choiceButton(row, {name, picture}, kTile).fit({kTile * 0.5f, kTile * 0.92f});
         button.at(float(i - 1) * kChoicePitch, 0);
+        // A pink tile, against which vanilla shows as well as chocolate.
+        Node(button->child(0)).tint(kTileTint);
         button.onClick(step, &StickDipOnFountain::SelectFlowers, i);
         button.onClick([hand = Ref<Object>(hand)] { hand->setActive(false); });
         if (shape.locked) lockWithVideo(button, name + std::string(kGameName), Vec2(kTile / 2 - 30));
