@@ -107,7 +107,8 @@ void addFountain(Node work, StickDipOnFountain& step) {
 /// One stick of the bunch, head down: the bare head, and the coat over it that each dip shows more of from the
 /// tip.
 void addStick(Node dip, StickDipOnFountain& step, std::string_view name, Vec2 head, float lean) {
-    const Node stick = dip.child(name).at(head).angle(180 + lean);
+    // Turned upside down by a flip rather than a half turn, so that its shade stays on the right.
+    const Node stick = dip.child(name).at(head).angle(lean).scale(1, -1);
     stick.sprite("stick", "cake/sticks/stick").at(0, -220).order(kStickOrder);
     const Node bare = stick.sprite("head", "cake/sticks/head_heart").order(kStickOrder + 1);
     const Node coat =
