@@ -32,6 +32,8 @@ protected:
         tap(object("bow"));
         run(3.8f);
     }
+    /// Where the edge of a stick's coat lies.
+    float coatLine(std::size_t stick) { return step().CoatLines[stick]->localPosition().y; }
     bool sticksOverTheFountain() {
         return distance(step().FlourMoveTransform->anchoredPosition(), step().FlourTargetPos) < 1;
     }
@@ -100,7 +102,7 @@ TEST_F(StickDip, TwoDipsCoatTheSticksAndTheNextSceneFollowsOnce) {
         toTheSticks();
         EXPECT_TRUE(step().FlourIndicator->isActive());
         EXPECT_TRUE(step().Dragobejct->isActive());
-        EXPECT_EQ(step().StickRose[0]->fillAmount, 0) << "the sticks come bare";
+        EXPECT_EQ(coatLine(0), step().CoatLineAt[0]) << "the sticks come bare";
 
         tap(object("bow"));
         tap(object("bow"));
@@ -108,14 +110,14 @@ TEST_F(StickDip, TwoDipsCoatTheSticksAndTheNextSceneFollowsOnce) {
         EXPECT_FALSE(step().Dragobejct->isActive());
         run(3.8f);
         EXPECT_EQ(step().DipCount, 1) << "one approach takes one tap";
-        EXPECT_NEAR(step().StickRose[0]->fillAmount, 0.55f, 0.01f) << "half coated";
+        EXPECT_EQ(coatLine(0), step().CoatLineAt[1]) << "half coated";
         EXPECT_FALSE(step().StickBtn->enabled());
 
         // They go back, come again, and the second dip coats them whole.
         ASSERT_TRUE(runUntil([&] { return step().StickBtn->enabled(); }, 2));
         dip();
         EXPECT_EQ(step().DipCount, 2);
-        EXPECT_EQ(step().StickRose[2]->fillAmount, 1);
+        EXPECT_EQ(coatLine(2), step().CoatLineAt[2]) << "coated whole";
         ASSERT_TRUE(runUntil([&] { return nextScenes > 0; }, 4));
         run(2);
         EXPECT_EQ(nextScenes, 1);

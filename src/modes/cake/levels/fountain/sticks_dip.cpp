@@ -82,6 +82,12 @@ void StickDipOnFountain::FlourBtnClickFun() {
 void StickDipOnFountain::PlayDipSound() {
     withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClipAndLoop(FountainDipClip, false, 1); });
     vibrate(true);
+    // The coat creeps up the heads while they sway in the chocolate.
+    const float* line = byIndex::at(CoatLineAt, DipCount + 1);
+    if (!line) return;
+    after(0.2f, [this, to = *line] {
+        each::of(CoatLines, [to](Object& edge) { tween(edge).localMoveY(to, 1.3f).ease(Ease::InOutSine); });
+    });
 }
 
 void StickDipOnFountain::NaxtWorking() {

@@ -27,6 +27,10 @@ public:
     /// The sticks' coats, and their drawings per shape in chocolate and in vanilla.
     Refs<SpriteRenderer> StickRose;
     std::vector<Art> CholateSp, vanellaSp;
+    /// The edge of each coat, which each dip moves further up its head, and where it lies along the stick: on the
+    /// bare head, then after each dip.
+    Refs<Object> CoatLines;
+    std::vector<float> CoatLineAt;
     /// The bare heads under the coats, and their drawings per shape.
     Refs<SpriteRenderer> StickBare;
     std::vector<Art> BareSp;

@@ -41,8 +41,11 @@ constexpr Vec2 kBowAt{0, 330};
 constexpr float kDipDepth = 710;
 /// The lowest pool's surface, where the heads go in.
 constexpr Vec2 kPoolTop{0, -345};
-/// How much of a head is coated after each dip.
-constexpr std::array kCoatAfterDip{0.55f, 1.0f};
+/// Where the edge of a coat lies along its stick, from the middle of the head towards the stick: below the tip on
+/// a bare head, halfway up after the first dip, past the head's foot after the second.
+constexpr std::array kCoatLine{260.0f, 90.0f, -15.0f};
+/// Each stick's coat is cut by a mask of its own.
+constexpr int kFirstCoatMask = 5;
 /// The shape bar, right of the order card and under the banner.
 constexpr Vec2 kRowAt{165, 660};
 constexpr float kTile = 210, kChoicePitch = 225;
@@ -115,13 +118,15 @@ void addFountain(Node work, StickDipOnFountain& step) {
 /// One stick of the bunch, head down: the bare head, and the coat over it that each dip shows more of from the
 /// tip.
 void addStick(Node dip, StickDipOnFountain& step, std::string_view name, Vec2 head, float lean) {
+    const int mask = kFirstCoatMask + int(step.StickRose.size());
     // Turned upside down by a flip rather than a half turn, so that its shade stays on the right.
     const Node stick = dip.child(name).at(head).angle(lean).scale(1, -1);
     stick.sprite("stick", "cake/sticks/stick").at(0, -220).order(kStickOrder);
     const Node bare = stick.sprite("head", "cake/sticks/head_heart").order(kStickOrder + 1);
     const Node coat =
-        stick.sprite("coat", "cake/sticks/coat_heart").at(0, -5).order(kStickOrder + 2).filled(Fill::FromTop, 0);
+        stick.sprite("coat", "cake/sticks/coat_heart").at(0, -5).order(kStickOrder + 2).masked(Masking::Inside, mask);
     step.StickRose.push_back(coat.get<SpriteRenderer>());
+    step.CoatLines.push_back(stick.spriteMask("coat line", "cake/sticks/dip_mask", mask).at(0, kCoatLine[0]));
     step.StickBare.push_back(bare.get<SpriteRenderer>());
 }
 
@@ -136,10 +141,6 @@ Node addSplash(Node work) {
 
 /// The heads go down into the curtain, sway in it while the coat creeps up them, and come up dripping.
 void addDip(Node work, Node dip, StickDipOnFountain& step) {
-    const auto coatMore = [&step] {
-        const float level = kCoatAfterDip[std::size_t(std::min(step.DipCount, 1))];
-        for (const Ref<SpriteRenderer>& coat : step.StickRose) tween(*coat).fill(level, 1.3f).ease(Ease::InOutSine);
-    };
     const float down = -kDipDepth;
     Clip clip{3.1f};
     clip.move({{0, {0, 0}},
@@ -150,8 +151,7 @@ void addDip(Node work, Node dip, StickDipOnFountain& step) {
                {3.1f, {0, 0}, Ease::OutBack}})
         .sound(0.65f, "cake/stick_plunge", 0.8f)
         .event(0.7f, step, &StickDipOnFountain::PlayDipSound)
-        .event(0.7f, [splash = Ref<ParticleSystem>(addSplash(work))] { splash->play(); })
-        .event(0.9f, coatMore);
+        .event(0.7f, [splash = Ref<ParticleSystem>(addSplash(work))] { splash->play(); });
     step.DipAnim = dip.animate(clip).off<Animator>().get<Animator>();
 
     // Drips off the heads as they come out.
@@ -169,6 +169,7 @@ void addSticks(Node work, StickDipOnFountain& step) {
     step.FlourInitialPos = kSticksAway;
     step.FlourInitialPos_1 = kSticksFrom;
     step.FlourTargetPos = kSticksOver;
+    step.CoatLineAt.assign(kCoatLine.begin(), kCoatLine.end());
     const Node dip = bunch.child("dip");
     addStick(dip, step, "left stick", {-125, 20}, -21);
     addStick(dip, step, "right stick", {125, 20}, 21);
