@@ -18,6 +18,7 @@
 #include "modes/cake/levels/fountain/melting_scene.h"
 #include "modes/cake/levels/fountain/cutting_scene.h"
 #include "modes/cake/levels/layer/decorating_scene.h"
+#include "modes/cake/levels/fountain/sticks_scene.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
@@ -99,6 +100,7 @@ std::vector<SceneInfo> cakeScenes() {
         {52, "CakeCutting2", buildCakeCutting2, Orientation::Portrait},
         {53, "Coating", buildCoating, Orientation::Portrait},
         {54, "Decorating", buildDecorating, Orientation::Portrait},
+        {55, "StickDip", buildStickDip, Orientation::Portrait},
     };
 }
 
