@@ -4,6 +4,7 @@
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/levels/doll/made_doll_cake.h"
 #include "modes/cake/levels/fondant/decoration/decorated_cake.h"
+#include "modes/cake/levels/fountain/made_fountain_cake.h"
 
 namespace pipkin {
 namespace {
@@ -43,6 +44,7 @@ void registerCakeMode() {
     addSceneOrder({"cake", kFondantOrder, kCakeHoldingScene, kOtherDesigns});
     addMadeFondantCake();
     addMadeDollCake();
+    addMadeFountainCake();
 }
 
 }  // namespace pipkin
