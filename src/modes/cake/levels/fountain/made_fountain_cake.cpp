@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/props/scene_frame.h"
 #include "platform/templates.h"
 
@@ -22,7 +24,7 @@ constexpr Place kPlaces[kStickGroups][3] = {
     {{{-30, 30}, 3}, {{30, 30}, -3}, {{0, -25}, 0}},
 };
 /// The sticks' drawings are this much smaller than the cake's.
-constexpr float kStickScale = 0.8f;
+constexpr float kStickScale = 0.7f;
 
 /// The cake on its stand, as decorated. The stand's foot is at the origin.
 Node decoratedLayerCake(Node parent, int order) {
@@ -34,13 +36,16 @@ Node decoratedLayerCake(Node parent, int order) {
 }  // namespace
 
 Art dippedStickArt(int shape, int flavour) {
+    static constexpr std::string_view kShapes[] = {"heart", "star", "flower"};
     // The drawings are dipped in chocolate.
-    const std::vector<ColorSwap> vanilla{{0x8A4B2A, 0xFFF1B8}, {0x74391C, 0xF8DF8E}, {0x582C14, 0xC9A24E}};
-    return {fmt::format("cake/sticks/stick_{}", shape), flavour != 0 ? vanilla : std::vector<ColorSwap>{}};
+    static const std::vector<ColorSwap> kVanilla{{0x8A4B2A, 0xFFF3DA}, {0x6E3A1F, 0xEED7A8}, {0x6E3A1E, 0xEED7A8},
+                                                 {0x582C14, 0xC99A66}, {0xA9603A, 0xFFE08A}, {0xA9653C, 0xFFFDF6}};
+    const std::string_view name = kShapes[std::clamp(shape, 0, int(std::size(kShapes)) - 1)];
+    return {fmt::format("cake/sticks/pop_{}", name), flavour != 0 ? kVanilla : std::vector<ColorSwap>{}};
 }
 
 Node dippedStick(Node parent, std::string_view name, int order) {
-    return parent.sprite(name, "cake/sticks/stick_0").pivotAt(60, 380).scale(kStickScale).order(order);
+    return parent.sprite(name, dippedStickArt(0, 0)).pivotAt(100, 462).scale(kStickScale).order(order);
 }
 
 FountainCake fountainCake(Node parent, Vec2 at, float scale, int order) {
@@ -55,6 +60,8 @@ FountainCake fountainCake(Node parent, Vec2 at, float scale, int order) {
             // The places further back stand behind those in front.
             const int depth = order + 10 - int(place.at.y / 10);
             const Node stick = dippedStick(spot, "dipped", depth);
+            // The sponge pressed in round its foot, which hides the stick's end.
+            spot.sprite("hole", "cake/stickon/hole").angle(-place.angle).order(depth);
             cake.heads.push_back(Ref<SpriteRenderer>(stick.get<SpriteRenderer>()));
             cake.stickPlaces[group].push_back(spot.inactive());
         }

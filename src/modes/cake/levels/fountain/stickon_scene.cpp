@@ -28,7 +28,7 @@ constexpr float kCakeScale = 1.35f;
 /// up to the right.
 constexpr Vec2 kHandFrom{700, 300}, kHandOver{130, 280}, kHandGone{700, 520};
 /// Where the hand's fist grips the stick, above the stick's foot.
-constexpr Vec2 kFist{0, 105};
+constexpr Vec2 kFist{0, 95};
 constexpr int kCake = kUiOrder, kHand = kUiOrder + 40, kBursts = kUiOrder + 45;
 constexpr int kShapes = 3;
 
@@ -41,13 +41,13 @@ std::vector<Art> headsIn(int flavour) {
 ParticleStyle sparks() {
     return {.art = {"cake/stickon/spark"},
             .colors = {rgb(0xFFD24A), rgb(0xFFFFFF), rgb(0xFF8FB5)},
-            .burst = 14,
+            .burst = 18,
             .area = {30, 10},
             .life = {0.4f, 0.7f},
             .speed = {160, 320},
             .direction = {20, 160},
             .gravity = 300,
-            .scale = {0.4f, 0.8f},
+            .scale = {0.6f, 1.2f},
             .spin = {-180, 180},
             .fadeOut = 0.25f};
 }
