@@ -58,7 +58,7 @@ void addHand(StickOnCake& step, const FountainCake& cake) {
     const Node stick = dippedStick(hand, "stick in hand", kHand);
     step.StickOnHands.push_back(stick);
     step.StickRose.push_back(Ref<SpriteRenderer>(stick.get<SpriteRenderer>()));
-    const Node fist = hand.image("hand", "cake/stickon/hand").pivotAt(70, 120).at(kFist).order(kHand + 1);
+    const Node fist = hand.image("hand", "cake/stickon/hand").pivotAt(70, 320).at(kFist).order(kHand + 1);
     fist.with<Button>().off<Button>().onClick(step, &StickOnCake::FlourBtnClickFun);
     step.Dragobejct = fist.get<Button>();
     step.FlourIndicator = tapHand(fist, "cake/say_stick_on").at(60, 30).angle(-20).inactive();
