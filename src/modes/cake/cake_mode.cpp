@@ -5,6 +5,7 @@
 #include "modes/cake/levels/doll/made_doll_cake.h"
 #include "modes/cake/levels/fondant/decoration/decorated_cake.h"
 #include "modes/cake/levels/fountain/made_fountain_cake.h"
+#include "modes/cake/levels/layer/layer_cake.h"
 
 namespace pipkin {
 namespace {
@@ -44,6 +45,7 @@ void registerCakeMode() {
     addSceneOrder({"cake", kFondantOrder, kCakeHoldingScene, kOtherDesigns});
     addMadeFondantCake();
     addMadeDollCake();
+    addMadeLayerCake();
     addMadeFountainCake();
 }
 

@@ -1,6 +1,8 @@
 #include "modes/cake/steps/mix_controller.h"
 
+#include "modes/cake/controller/game_controller.h"
 #include "platform/animator.h"
+#include "platform/scene.h"
 
 namespace pipkin {
 
@@ -10,6 +12,18 @@ void MixLvl1Controller::onCreated() {
         return;
     }
     Instance = Ref<MixLvl1Controller>(this);
+}
+
+void MixLvl1Controller::LoadNextSceneFromCommenLvl() {
+    constexpr int kLoadScene = 2;
+    if (!GameController::Instance) {
+        loadScene(ScaneName);
+        return;
+    }
+    GameController& run = *GameController::Instance;
+    const bool goesOn = run.CurrentLvlNo == 2 || IsTestForPreviuseScene;
+    if (!goesOn) run.SetPrefes();
+    run.ShowInterStatialAds(true, kLoadScene, true, goesOn ? ScaneName2 : ScaneName);
 }
 
 void MixLvl1Controller::SelectToolsFun(int index) {

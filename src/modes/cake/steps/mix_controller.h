@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "modes/cake/steps/step_kit.h"
 #include "platform/ui.h"
 
@@ -10,6 +12,12 @@ namespace pipkin {
 class MixLvl1Controller : public Behaviour {
 public:
     static inline Ref<MixLvl1Controller> Instance;
+
+    /// After the decoration: `ScaneName2` for the fountain design, or for a scene marked `IsTestForPreviuseScene`,
+    /// which go on without serving the order; `ScaneName` for the others, once the order is served.
+    std::string ScaneName, ScaneName2;
+    bool IsTestForPreviuseScene = false;
+    void LoadNextSceneFromCommenLvl();
 
     /// The tools, each with its mixing step: 1 is the hand whisk, 2 the machine, 3 the machine in its second look.
     Ref<Object> HandMixTool, MachineMixToo, MachineMixToo2;
