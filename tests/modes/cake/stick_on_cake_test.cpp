@@ -21,6 +21,10 @@ protected:
         configure = [=](GameController& game) {
             game.CholateOrVanellaIndux = flavour;
             game.DipStickShape = shape;
+            // Decorated earlier in the order: chocolate topping, dots, a cherry.
+            game.tapinglayerIndux = 1;
+            game.DecoParticleLayercurrent = 2;
+            game.FruitDecolayerCurrent = 1;
         };
         enterMode();
         controller().CurrentLvlNo = 2;
@@ -65,7 +69,11 @@ TEST_F(StickOnCakeScene, TwoTapsSetTwoSticksAtTheFirstTwoDrawnPlacesThenTheOrder
     // Served the moment the second stick is in: the next order is stored, and the cake kept.
     EXPECT_EQ(controller().LvlEncounterd, order + 1);
     EXPECT_EQ(prefs().getInt(cakeKeys::kOrder), order + 1);
-    EXPECT_EQ(std::ranges::count(controller().IsObjectActive, true), 2);
+    // The sticks' places come last in the snapshot, after the decoration's parts.
+    const std::vector<bool>& kept = controller().IsObjectActive;
+    constexpr long kPlaces = 9;
+    ASSERT_GE(std::ssize(kept), kPlaces);
+    EXPECT_EQ(std::count(kept.end() - kPlaces, kept.end(), true), 2);
     EXPECT_EQ(activeScene().name, kScene);
     EXPECT_EQ(reports("DipStickOnCake", "Start"), 2);
     EXPECT_EQ(reports("DipStickOnCake", "Complete"), 0);
@@ -120,7 +128,16 @@ INSTANTIATE_TEST_SUITE_P(Cake, StickHeads,
                                          Heads{"AnyOtherFlavourIsVanilla", 2, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StickOnCakeScene, HomeServesTheCakeWithTheSticksWhereTheyWentIn) {
+TEST_F(StickOnCakeScene, ShowsTheCakeAsItWasDecoratedWithNothingToChoose) {
+    open();
+    EXPECT_TRUE(object("fruit_cherry").isActive());
+    EXPECT_FALSE(findObject("fruit_strawberry"));
+    EXPECT_TRUE(object("sprinkles_dots_1").isActive());
+    EXPECT_EQ(object("top_rim").get<SpriteRenderer>()->sprite, toppingArt("top_rim", 1));
+    EXPECT_EQ(controller().FruitDecolayerCurrent, 1);
+}
+
+TEST_F(StickOnCakeScene, HomeServesTheCakeAsDecoratedWithTheSticksWhereTheyWentIn) {
     home = buildCakeHomeScene;
     open();
     // The order was started from Home, so Home greets its customer coming back.
@@ -143,6 +160,10 @@ TEST_F(StickOnCakeScene, HomeServesTheCakeWithTheSticksWhereTheyWentIn) {
         EXPECT_EQ(place->findChild("dipped")->get<SpriteRenderer>()->sprite, dippedStickArt(1, 0));
     }
     EXPECT_EQ(onTheServedCake, set);
+    EXPECT_TRUE(made->findChild("fruit_cherry")->isActive());
+    EXPECT_FALSE(made->findChild("fruit_kiwi")->isActive());
+    EXPECT_TRUE(made->findChild("sprinkles_dots_1")->isActive());
+    EXPECT_EQ(made->findChild("top_rim")->get<SpriteRenderer>()->sprite, toppingArt("top_rim", 1));
 }
 
 }  // namespace

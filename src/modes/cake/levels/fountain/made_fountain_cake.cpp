@@ -4,34 +4,26 @@
 
 #include <algorithm>
 
-#include "core/props/scene_frame.h"
 #include "platform/templates.h"
 
 namespace pipkin {
 namespace {
 
-/// The cake's top, where the sticks go in: an ellipse about this middle, in the cake's pixels.
-constexpr Vec2 kTopMiddle{0, 120};
-
 struct Place {
     Vec2 at;
     float angle;
 };
-/// Left of the top, right of it, and about its middle. The sticks lean a little away from the middle.
+/// About the middle of the top: by its left edge, by its right edge, and behind the middle, clear of the fruit.
+/// The sticks lean a little away from the middle.
 constexpr Place kPlaces[kStickGroups][3] = {
-    {{{-150, 0}, 8}, {{-185, 22}, 10}, {{-120, -22}, 6}},
-    {{{150, 0}, -8}, {{185, 22}, -10}, {{120, -22}, -6}},
-    {{{-30, 30}, 3}, {{30, 30}, -3}, {{0, -25}, 0}},
+    {{{-160, 2}, 8}, {{-146, 20}, 6}, {{-172, -12}, 10}},
+    {{{160, 2}, -8}, {{146, 20}, -6}, {{172, -12}, -10}},
+    {{{-36, 42}, 3}, {{36, 42}, -3}, {{0, 48}, 0}},
 };
 /// The sticks' drawings are this much smaller than the cake's.
-constexpr float kStickScale = 0.7f;
-
-/// The cake on its stand, as decorated. The stand's foot is at the origin.
-Node decoratedLayerCake(Node parent, int order) {
-    parent.sprite("plate", "cake/layer/plate").at(0, 0).order(order);
-    parent.sprite("cake", "cake/layer/cake_whole").at(0, 230).order(order + 1);
-    return parent;
-}
+constexpr float kStickScale = 0.5f;
+/// Over the cake's own drawings, the fruit among them.
+constexpr int kSticksAbove = 12;
 
 }  // namespace
 
@@ -48,20 +40,18 @@ Node dippedStick(Node parent, std::string_view name, int order) {
     return parent.sprite(name, dippedStickArt(0, 0)).pivotAt(100, 462).scale(kStickScale).order(order);
 }
 
-FountainCake fountainCake(Node parent, Vec2 at, float scale, int order) {
-    const Node root = parent.child("fountain cake").at(at).scale(scale);
-    groundShadow(root, 720).at(0, -90);
-    decoratedLayerCake(root, order);
-    const Node top = root.child("stick places").at(Vec2{0, 230} + kTopMiddle);
-    FountainCake cake{root, top, {}, {}};
+FountainCake fountainCake(Node parent, DecorationParts& parts, int order) {
+    const LayerCake layers = layerCake(parent, parts, order);
+    const Node top = layers.cake.child("stick places").at(kLayerCakeTop);
+    FountainCake cake{layers, top, {}, {}};
     for (int group = 0; group < kStickGroups; ++group) {
         for (int i = 0; const Place place : kPlaces[group]) {
             const Node spot = top.child(fmt::format("stick_{}_{}", group, i++)).at(place.at).angle(place.angle);
             // The places further back stand behind those in front.
-            const int depth = order + 10 - int(place.at.y / 10);
+            const int depth = order + kSticksAbove + 10 - int(place.at.y / 10);
             const Node stick = dippedStick(spot, "dipped", depth);
             // The sponge pressed in round its foot, which hides the stick's end.
-            spot.sprite("hole", "cake/stickon/hole").angle(-place.angle).order(depth);
+            spot.sprite("hole", "cake/stickon/hole").angle(-place.angle).scale(0.7f).order(depth);
             cake.heads.push_back(Ref<SpriteRenderer>(stick.get<SpriteRenderer>()));
             cake.stickPlaces[group].push_back(spot.inactive());
         }
@@ -72,31 +62,34 @@ FountainCake fountainCake(Node parent, Vec2 at, float scale, int order) {
 namespace {
 
 template <class Parts>
-void list(const FountainCake& cake, Parts& parts) {
-    parts.IsActiveObject.clear();
-    parts.IsSelectdSprite.clear();
+void list(const FountainCake& cake, const DecorationParts& parts, Parts& into) {
+    listParts(cake.layers, parts, into);
     for (const Refs<Object>& group : cake.stickPlaces) {
-        for (const Ref<Object>& place : group) parts.IsActiveObject.push_back(place);
+        for (const Ref<Object>& place : group) into.IsActiveObject.push_back(place);
     }
-    for (const Ref<SpriteRenderer>& head : cake.heads) parts.IsSelectdSprite.push_back(head);
+    into.IsSelectdSprite.assign(cake.heads.begin(), cake.heads.end());
 }
 
 }  // namespace
 
-void listParts(const FountainCake& cake, DataSaveLvl1And2& save) {
-    list(cake, save);
+void listParts(const FountainCake& cake, const DecorationParts& parts, DataSaveLvl1And2& save) {
+    list(cake, parts, save);
 }
 
-void listParts(const FountainCake& cake, SavedDataApliedOnCake& apply) {
-    list(cake, apply);
+void listParts(const FountainCake& cake, const DecorationParts& parts, SavedDataApliedOnCake& apply) {
+    list(cake, parts, apply);
 }
 
 void addMadeFountainCake() {
     addTemplate("MadeCake/2", [](Node parent) {
-        // About as large as the home screen's pictures of the ordered cakes.
+        // As large as the layer cake that Home serves, with room above for the sticks.
         const Node pixels = parent.pixelSpace("made fountain cake");
-        const FountainCake cake = fountainCake(pixels, {0, -150}, 0.5f, parent->sortingOrder());
-        listParts(cake, cake.root.add<SavedDataApliedOnCake>());
+        // The parts only carry the cake's pictures here; the snapshot dresses it.
+        auto& parts = pixels.add<DecorationParts>();
+        parts.setEnabled(false);
+        const FountainCake cake = fountainCake(pixels, parts, parent->sortingOrder());
+        cake.layers.root.at(0, -150).scale(0.45f);
+        listParts(cake, parts, cake.layers.root.add<SavedDataApliedOnCake>());
         return pixels;
     });
 }

@@ -21,14 +21,15 @@ namespace {
 constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr int kFountainDesign = 2;
 
-/// The stand's foot, and the cake's size, in the canvas's pixels.
-constexpr Vec2 kCakeAt{0, -480};
-constexpr float kCakeScale = 1.35f;
-/// The hand's places, in the cake's pixels: it comes in from the right, waits over the cake's top, and goes back
-/// up to the right.
-constexpr Vec2 kHandFrom{700, 300}, kHandOver{130, 280}, kHandGone{700, 520};
-/// Where the hand's fist grips the stick, above the stick's foot.
-constexpr Vec2 kFist{0, 95};
+/// The middle of the cake, and its size, in the canvas's pixels.
+constexpr Vec2 kCakeAt{0, -330};
+constexpr float kCakeScale = 1.6f;
+/// The hand's places, about the middle of the cake's top and in the cake's pixels: it comes in from the right,
+/// waits over the cake's top, and goes back up to the right.
+constexpr Vec2 kHandFrom{600, 150}, kHandOver{90, 190}, kHandGone{600, 330};
+/// Where the hand's fist grips the stick, above the stick's foot, and the fist's size beside the cake's.
+constexpr Vec2 kFist{0, 68};
+constexpr float kFistScale = 0.6f;
 constexpr int kCake = kUiOrder, kHand = kUiOrder + 40, kBursts = kUiOrder + 45;
 constexpr int kShapes = 3;
 
@@ -58,7 +59,8 @@ void addHand(StickOnCake& step, const FountainCake& cake) {
     const Node stick = dippedStick(hand, "stick in hand", kHand);
     step.StickOnHands.push_back(stick);
     step.StickRose.push_back(Ref<SpriteRenderer>(stick.get<SpriteRenderer>()));
-    const Node fist = hand.image("hand", "cake/stickon/hand").pivotAt(70, 320).at(kFist).order(kHand + 1);
+    const Node fist =
+        hand.image("hand", "cake/stickon/hand").pivotAt(70, 440).at(kFist).scale(kFistScale).order(kHand + 1);
     fist.with<Button>().off<Button>().onClick(step, &StickOnCake::FlourBtnClickFun);
     step.Dragobejct = fist.get<Button>();
     step.FlourIndicator = tapHand(fist, "cake/say_stick_on").at(60, 30).angle(-20).inactive();
@@ -81,13 +83,13 @@ void addSticks(StickOnCake& step, const FountainCake& cake) {
     step.StickInClip = burst.sound("cake/stick_in");
 }
 
-void addFinish(StickOnCake& step, Node ui, const FountainCake& cake) {
+void addFinish(StickOnCake& step, Node ui, const FountainCake& cake, const DecorationParts& parts) {
     step.ToolFinash = ui.sound("cake/stick_cake_done");
     step.CholateParticle =
         ui.particles("CholateParticle", confettiRain()).anchor(Anchor::Top).at(0, 40).layer(Layer::Layer3);
     // What Home serves: the cake as decorated, and the sticks where they went in.
-    auto& save = cake.root.add<DataSaveLvl1And2>();
-    listParts(cake, save);
+    auto& save = cake.layers.root.add<DataSaveLvl1And2>();
+    listParts(cake, parts, save);
     step.dataSaveLvl = save;
 }
 
@@ -97,10 +99,14 @@ void buildDecoratingStickon(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kBackdrop, kFountainDesign);
     stage.root("level").add<Lvl2Controller>().ScaneName = std::string(kCakeHomeScene);
     auto& step = frame.ui.child("stick step").add<StickOnCake>();
-    const FountainCake cake = fountainCake(frame.ui, kCakeAt, kCakeScale, kCake);
+    // The cake as it was decorated, with no topping to choose.
+    auto& parts = frame.ui.child("decoration").add<DecorationParts>();
+    parts.IsStickDipOnCake = true;
+    const FountainCake cake = fountainCake(frame.ui, parts, kCake);
+    cake.layers.root.at(kCakeAt).scale(kCakeScale);
     addHand(step, cake);
     addSticks(step, cake);
-    addFinish(step, frame.ui, cake);
+    addFinish(step, frame.ui, cake, parts);
     fountainOrderCard(frame.ui);
 }
 
