@@ -82,13 +82,13 @@ void listParts(const FountainCake& cake, const DecorationParts& parts, SavedData
 
 void addMadeFountainCake() {
     addTemplate("MadeCake/2", [](Node parent) {
-        // As large as the layer cake that Home serves, with room above for the sticks.
+        // As large as the layer cake that Home serves, standing where it stands.
         const Node pixels = parent.pixelSpace("made fountain cake");
         // The parts only carry the cake's pictures here; the snapshot dresses it.
         auto& parts = pixels.add<DecorationParts>();
         parts.setEnabled(false);
         const FountainCake cake = fountainCake(pixels, parts, parent->sortingOrder());
-        cake.layers.root.at(0, -150).scale(0.45f);
+        cake.layers.root.at(0, -110).scale(0.5f);
         listParts(cake, parts, cake.layers.root.add<SavedDataApliedOnCake>());
         return pixels;
     });
