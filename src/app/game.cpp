@@ -11,6 +11,9 @@
 namespace pipkin {
 namespace {
 
+/// Enough for the events that scenes send off the main thread.
+constexpr int kTaskWorkers = 2;
+
 std::unique_ptr<StandIns> makeStandIns(const GameOptions& options) {
     const Delivery delivery = options.threadedServices ? Delivery::OwnThread : Delivery::SameThread;
     auto standIns = std::make_unique<StandIns>(options.dataDir, delivery);
@@ -33,7 +36,8 @@ Game::Game(GameOptions options)
                .prefs = options.prefs,
                .services = &standIns_->services,
                .seed = options.seed,
-               .buttonSound = "common/tap"}) {
+               .buttonSound = "common/tap",
+               .taskWorkers = options.threadedServices ? kTaskWorkers : 0}) {
     engine_.setScreen(options.screen, true);
     registerIceCreamAndDonutModes();
     registerBurgerMode();

@@ -15,7 +15,7 @@ struct GameOptions {
     /// Opened in place of the splash, with the services already running.
     std::string firstScene;
     std::uint64_t seed = 1;
-    /// Service callbacks arrive from another thread, not at fixed ticks.
+    /// Service callbacks arrive from another thread, not at fixed ticks, and tasks run on worker threads.
     bool threadedServices = false;
     /// Without the facade no ad is ever asked for, and scenes switch directly.
     bool adFacade = true;

@@ -25,6 +25,8 @@ struct EngineSetup {
     std::uint64_t seed = 1;
     /// What every button answers a press with.
     Sound buttonSound;
+    /// The threads that run `runTask`'s tasks. With none, a task runs at once where it is started.
+    int taskWorkers = 0;
 };
 
 /// One run of the app, as a deterministic simulation: input events in, a draw list and sound commands out.

@@ -124,6 +124,70 @@ void SpriteRenderer::listArt(std::vector<ArtUse>& uses, float zoom) const {
     uses.push_back({sprite, zoom * (border > 0 ? artScale : std::min(stretch.x, stretch.y))});
 }
 
+namespace {
+
+Vec2 unit(Vec2 v) {
+    const float length = std::hypot(v.x, v.y);
+    return length > 0 ? v / length : Vec2{0};
+}
+
+Vec2 leftOf(Vec2 direction) {
+    return unit({-direction.y, direction.x});
+}
+
+/// Half the stroke's width across point `i`, mitred between the segments on either side of it. The corner of a
+/// sharp turn is cut at three half widths, and a stroke that turns right back keeps its width.
+Vec2 sideAt(const std::vector<Vec2>& points, std::size_t i, float half) {
+    const Vec2 before = i > 0 ? leftOf(points[i] - points[i - 1]) : Vec2{0};
+    const Vec2 after = i + 1 < points.size() ? leftOf(points[i + 1] - points[i]) : Vec2{0};
+    const Vec2 side = after == Vec2{0} ? before : after;
+    const Vec2 miter = unit(before + after);
+    if (miter == Vec2{0}) return side * half;
+    constexpr float kLongestMiter = 3;
+    return miter * (half / std::max(miter.x * side.x + miter.y * side.y, 1 / kLongestMiter));
+}
+
+}  // namespace
+
+Rect LineRenderer::bounds() const {
+    if (points.empty()) return {};
+    const float pixel = object().pixel;
+    Rect box{points.front() * pixel, points.front() * pixel};
+    for (const Vec2 point : points) box = box.including({point * pixel, point * pixel});
+    const float half = width * pixel / 2;
+    return {box.min - Vec2{half}, box.max + Vec2{half}};
+}
+
+void LineRenderer::draw(const Brush& brush) const {
+    if (points.size() < 2 || width <= 0) return;
+    const float pixel = object().pixel;
+    const auto lengthOf = [this](std::size_t i) {
+        return std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    };
+    float total = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) total += lengthOf(i);
+    if (total <= 0) return;
+    float along = 0;
+    Vec2 side = sideAt(points, 0, width / 2);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vec2 from = points[i - 1], to = points[i];
+        const float length = lengthOf(i);
+        const Vec2 next = sideAt(points, i, width / 2);
+        const float u0 = along / total, u1 = (along + length) / total;
+        brush.add({art,
+                   {brush.toView * ((from + side) * pixel), brush.toView * ((to + next) * pixel),
+                    brush.toView * ((to - next) * pixel), brush.toView * ((from - side) * pixel)},
+                   {{{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}}}},
+                  color);
+        along += length;
+        side = next;
+    }
+}
+
+void LineRenderer::listArt(std::vector<ArtUse>& uses, float zoom) const {
+    if (art.size().y > 0) uses.push_back({art, zoom * width / art.size().y});
+}
+
 void Text::draw(const Brush& brush) const {
     const Color shown = brush.tinted(color);
     if (text.empty() || shown.a <= 0 || !brush.toView.invertible()) return;

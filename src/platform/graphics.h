@@ -85,6 +85,20 @@ protected:
     void paint(const Brush& brush) const;
 };
 
+/// A stroke through points of its object's space, in art pixels, such as a stream of icing: a plain colour, or a
+/// drawing stretched along the whole stroke, its top edge on the stroke's left. Corners are mitred.
+class LineRenderer : public Graphic {
+public:
+    std::vector<Vec2> points;
+    /// In art pixels.
+    float width = 20;
+    Art art;
+
+    Rect bounds() const override;
+    void draw(const Brush& brush) const override;
+    void listArt(std::vector<ArtUse>& uses, float zoom) const override;
+};
+
 /// A sprite of the UI. It catches touches, and with no drawing it is a plain colour.
 class Image : public SpriteRenderer {
 public:

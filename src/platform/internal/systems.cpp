@@ -19,6 +19,10 @@ Systems& systems() {
     return *running;
 }
 
+Systems* runningSystems() {
+    return running;
+}
+
 Systems::Systems(EngineSetup launch) : setup(std::move(launch)), random(setup.seed), effectsRandom(~setup.seed) {
     if (running) throw std::logic_error("only one engine can run at a time");
     running = this;
@@ -29,6 +33,7 @@ Systems::Systems(EngineSetup launch) : setup(std::move(launch)), random(setup.se
 }
 
 Systems::~Systems() {
+    tasks.finish();
     unloadScene(true);
     running = nullptr;
 }
@@ -101,6 +106,7 @@ void Systems::stepPhysics() {
     while (physicsSeconds_ + kTimeTolerance >= kPhysicsStepSeconds) {
         physicsSeconds_ -= kPhysicsStepSeconds;
         forEachStarted([](Behaviour& behaviour) { behaviour.onPhysicsStep(); });
+        bodies.step(kPhysicsStepSeconds);
     }
     clock.delta = frameDelta;
 }

@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/internal/bodies.h"
 #include "platform/internal/contacts.h"
 #include "platform/internal/frame.h"
 #include "platform/internal/pointers.h"
@@ -15,6 +16,7 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/stage.h"
+#include "platform/tasks.h"
 
 namespace pipkin::detail {
 
@@ -51,6 +53,7 @@ struct Systems {
     Scheduler scheduler;
     Tweens tweens;
     Contacts contacts;
+    Bodies bodies;
     Pointers pointers;
     Voices voices;
     FrameBuilder frameBuilder;
@@ -93,9 +96,15 @@ private:
     /// What stays ready in every scene.
     Manifest lasting_;
     float physicsSeconds_ = 0;
+
+public:
+    /// Last, so that it is stopped first, while everything that a task may call still stands.
+    TaskPool tasks{setup.taskWorkers};
 };
 
 /// Throws when no engine is running.
 Systems& systems();
+/// Null when no engine is running.
+Systems* runningSystems();
 
 }  // namespace pipkin::detail
