@@ -14,6 +14,7 @@
 #include "modes/cake/levels/fondant/fondant_scenes.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
 #include "modes/cake/levels/fountain/stickon_scene.h"
+#include "modes/cake/levels/fountain/sticks_scene.h"
 #include "modes/cake/levels/layer/decorating_scene.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
@@ -91,6 +92,7 @@ std::vector<SceneInfo> cakeScenes() {
         {47, "CakeCuttingLvl4", buildCakeCuttingLvl4, Orientation::Portrait},
         {48, "DecoreLvl4", buildDecoreLvl4, Orientation::Portrait},
         {54, "Decorating", buildDecorating, Orientation::Portrait},
+        {55, "StickDip", buildStickDip, Orientation::Portrait},
         {56, "DecoratingStickon", buildDecoratingStickon, Orientation::Portrait},
     };
 }
