@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "modes/cake/levels/fountain/sticks_art.h"
 #include "platform/templates.h"
 
 namespace pipkin {
@@ -29,11 +30,8 @@ constexpr int kSticksAbove = 12;
 
 Art dippedStickArt(int shape, int flavour) {
     static constexpr std::string_view kShapes[] = {"heart", "star", "flower"};
-    // The drawings are dipped in chocolate.
-    static const std::vector<ColorSwap> kVanilla{{0x8A4B2A, 0xFFF3DA}, {0x6E3A1F, 0xEED7A8}, {0x6E3A1E, 0xEED7A8},
-                                                 {0x582C14, 0xC99A66}, {0xA9603A, 0xFFE08A}, {0xA9653C, 0xFFFDF6}};
     const std::string_view name = kShapes[std::clamp(shape, 0, int(std::size(kShapes)) - 1)];
-    return {fmt::format("cake/sticks/pop_{}", name), flavour != 0 ? kVanilla : std::vector<ColorSwap>{}};
+    return {fmt::format("cake/sticks/pop_{}", name), stickFlavourSwaps(flavour)};
 }
 
 Node dippedStick(Node parent, std::string_view name, int order) {
