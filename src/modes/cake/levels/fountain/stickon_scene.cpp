@@ -41,14 +41,14 @@ std::vector<Art> headsIn(int flavour) {
 
 ParticleStyle sparks() {
     return {.art = {"cake/stickon/spark"},
-            .colors = {rgb(0xFFD24A), rgb(0xFFFFFF), rgb(0xFF8FB5)},
-            .burst = 18,
+            .colors = {rgb(0xFFD24A), rgb(0xFF8FB5), rgb(0x5BB8FF), rgb(0xB79BFF)},
+            .burst = 24,
             .area = {30, 10},
             .life = {0.4f, 0.7f},
             .speed = {160, 320},
             .direction = {20, 160},
             .gravity = 300,
-            .scale = {0.6f, 1.2f},
+            .scale = {0.9f, 1.6f},
             .spin = {-180, 180},
             .fadeOut = 0.25f};
 }
