@@ -10,6 +10,9 @@
 namespace pipkin {
 namespace {
 
+/// The shapes of the sticks' heads, in the order of the fountain's shape buttons.
+constexpr std::string_view kShapes[] = {"heart", "star", "flower"};
+
 struct Place {
     Vec2 at;
     float angle;
@@ -29,9 +32,14 @@ constexpr int kSticksAbove = 12;
 }  // namespace
 
 Art dippedStickArt(int shape, int flavour) {
-    static constexpr std::string_view kShapes[] = {"heart", "star", "flower"};
     const std::string_view name = kShapes[std::clamp(shape, 0, int(std::size(kShapes)) - 1)];
     return {fmt::format("cake/sticks/pop_{}", name), stickFlavourSwaps(flavour)};
+}
+
+std::vector<Art> dippedStickArts(int flavour) {
+    std::vector<Art> sticks;
+    for (int shape = 0; shape < int(std::size(kShapes)); ++shape) sticks.push_back(dippedStickArt(shape, flavour));
+    return sticks;
 }
 
 Node dippedStick(Node parent, std::string_view name, int order) {

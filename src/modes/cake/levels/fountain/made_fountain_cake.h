@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/kit/lists.h"
 #include "modes/cake/levels/layer/layer_cake.h"
@@ -30,6 +31,8 @@ FountainCake fountainCake(Node parent, DecorationParts& parts, int order);
 
 /// A stick of that shape whose head is dipped in the flavour: 0 chocolate, any other vanilla.
 Art dippedStickArt(int shape, int flavour);
+/// The sticks of every shape, by shape, dipped in the flavour.
+std::vector<Art> dippedStickArts(int flavour);
 /// The dipped stick that stands at a place, or sits in the hand: its foot is at its origin.
 Node dippedStick(Node parent, std::string_view name, int order);
 

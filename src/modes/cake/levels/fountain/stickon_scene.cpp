@@ -31,13 +31,6 @@ constexpr Vec2 kHandFrom{600, 150}, kHandOver{90, 190}, kHandGone{600, 330};
 constexpr Vec2 kFist{0, 68};
 constexpr float kFistScale = 0.6f;
 constexpr int kCake = kUiOrder, kHand = kUiOrder + 40, kBursts = kUiOrder + 45;
-constexpr int kShapes = 3;
-
-std::vector<Art> headsIn(int flavour) {
-    std::vector<Art> heads;
-    for (int shape = 0; shape < kShapes; ++shape) heads.push_back(dippedStickArt(shape, flavour));
-    return heads;
-}
 
 ParticleStyle sparks() {
     return {.art = {"cake/stickon/spark"},
@@ -76,8 +69,8 @@ void addSticks(StickOnCake& step, const FountainCake& cake) {
     step.Sticktwo = cake.stickPlaces[1];
     step.Sticktree = cake.stickPlaces[2];
     for (const Ref<SpriteRenderer>& head : cake.heads) step.StickRose.push_back(head);
-    step.CholateSp = headsIn(0);
-    step.vanellaSp = headsIn(1);
+    step.CholateSp = dippedStickArts(0);
+    step.vanellaSp = dippedStickArts(1);
     const Node burst = cake.top.particles("Stickparticle", sparks()).order(kBursts);
     step.Stickparticle = burst;
     step.StickInClip = burst.sound("cake/stick_in");
