@@ -77,6 +77,8 @@ void StickOnCake::landed(Ref<Object> place) {
     }
     play(StickInClip);
     place->setActive(true);
+    // It gives a little as it is pushed into the sponge.
+    tween(*place).punchScale({0.06f, -0.08f}, 0.4f, 4, 0.5f);
     byIndex::setAllActive(StickOnHands, false);
     invoke(&StickOnCake::NaxtWorking, 0.1f);
 }
