@@ -156,10 +156,12 @@ TEST_P(DecoratingEnding, ServesTheOrderOnceAndHomeGetsTheCakeAsItWas) {
     }
     run(1.5f);
     ASSERT_TRUE(parts().finished());
-    EXPECT_EQ(reported(fmt::format("{}/Complete", *GameController::LevelName)), 1);
+    const std::string levelComplete = fmt::format("{}/Complete", *GameController::LevelName);
     EXPECT_EQ(activeScene().name, kScene);
     ASSERT_TRUE(runUntilScene(kCakeHomeScene, 4));
     run(6);
+
+    EXPECT_EQ(reported(levelComplete), 1);
 
     EXPECT_EQ(controller().LvlEncounterd, order + 1);
     EXPECT_EQ(prefs().getInt(cakeKeys::kOrder), order + 1);

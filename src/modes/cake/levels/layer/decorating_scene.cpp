@@ -29,15 +29,24 @@ constexpr std::string_view kGameName = "_layer_cake";
 constexpr std::string_view kFountainSticks = "StickDip";
 
 /// The cake stands in the middle of the frame, large, between the order card and the bars.
-constexpr Vec2 kCakeAt{0, -40};
-constexpr float kCakeScale = 1.6f;
+constexpr Vec2 kCakeAt{0, -100};
+constexpr float kCakeScale = 1.2f;
 constexpr float kTile = 200;
 // Draw orders over the cake's, which lie just above the canvas's own.
 constexpr int kCake = kUiOrder, kRain = kUiOrder + 10, kCone = kUiOrder + 12, kBursts = kUiOrder + 13;
 
+/// The sprinkles fall from a bowl tipped over the cake's top, in the cake's pixels.
+constexpr Vec2 kSprinklesFrom{0, 420};
+
+constexpr float kBowlScale = 1.45f;
+
+Art sprinklesIcon(std::string_view kind) {
+    return fmt::format("cake/topping/sprinkles_icon_{}", kind);
+}
+
 /// The cone waits off to the right of the widest screen, in the cake's pixels.
-constexpr Vec2 kConeWaits{900, 320};
-constexpr float kConeScale = 0.8f;
+constexpr Vec2 kConeWaits{1310, 470};
+constexpr float kConeScale = 1.15f;
 /// The bag's nozzle lies this far below its middle, in the bag's pixels.
 constexpr float kNozzle = 158;
 
@@ -52,10 +61,10 @@ constexpr float kLayerSeconds = 1.5f, kBetweenLayers = 0.3f;
 constexpr float kPipingSeconds = 4 * kLayerSeconds + 3 * kBetweenLayers;
 
 std::array<Piping, 4> pipings() {
-    return {{{kLayerCakeTop, kLayerCakeTopRadii - Vec2{12, 6}, 26, Fill::FromLeft},
-             {kLayerCakeTop, kLayerCakeTopRadii, 4, Fill::FromRight},
-             {kLayerCakeMiddle, kLayerCakeMiddleRadii, 6, Fill::FromLeft},
-             {kLayerCakeFoot, kLayerCakeFootRadii + Vec2{4, 0}, 10, Fill::FromRight}}};
+    return {{{kLayerCakeTop, kLayerCakeTopRadii - Vec2{20, 10}, 36, Fill::FromLeft},
+             {kLayerCakeTop, kLayerCakeTopRadii + Vec2{3, 2}, 6, Fill::FromRight},
+             {kLayerCakeMiddle, kLayerCakeMiddleRadii, 8, Fill::FromLeft},
+             {kLayerCakeFoot, kLayerCakeFootRadii, 14, Fill::FromRight}}};
 }
 
 /// The nozzle's way along all four layers, the cream filling each in as it passes.
@@ -149,7 +158,8 @@ Node addCone(DecorationParts& parts, const LayerCake& cake) {
     for (int i = 0; i < kToppingFlavours; ++i) parts.ConeSpriteC.push_back(toppingArt("cone", i));
     squeeze.animate(Clip{0.5f}.stretch({{0, {1, 1}}, {0.25f, {1.05f, 0.95f}}, {0.5f, {1, 1}}}).loop()).off<Animator>();
     parts.FillerpartAnim = squeeze.get<Animator>();
-    const Node stream = nozzle.sprite("coinBottompart", toppingArt("stream", 0)).at(0, -14).order(kCone).inactive();
+    const Node stream =
+        nozzle.sprite("coinBottompart", toppingArt("stream", 0)).at(0, -20).scale(1.4f).order(kCone).inactive();
     parts.coinBottompart = stream;
 
     for (std::size_t i = 0; i < cake.layers.size(); ++i) cake.layers[i].filled(pipings()[i].from, 0);
@@ -175,30 +185,53 @@ Node addFillerButton(DecorationParts& parts, Node ui) {
 ParticleStyle sprinkleRain(std::string_view kind) {
     return {.art = {fmt::format("cake/topping/sprinkle_{}", kind)},
             .colors = {rgb(0xFF5468), rgb(0xFFD24A), rgb(0x5BB8FF), rgb(0x7ED957), rgb(0xB79BFF), rgb(0xFFFFFF)},
-            .burst = 30,
-            .rate = 70,
-            .duration = 0.8f,
-            .area = {2 * kLayerCakeTopRadii.x - 60, 20},
-            .life = {0.85f, 0.95f},
-            .speed = {100, 160},
-            .direction = {265, 275},
-            .gravity = 900,
-            .scale = {0.8f, 1.1f},
+            .burst = 20,
+            .rate = 90,
+            .duration = 1.2f,
+            .area = {160, 10},
+            .life = {0.6f, 0.7f},
+            .speed = {160, 320},
+            .direction = {220, 320},
+            .gravity = 1200,
+            .scale = {1, 1.3f},
             .spin = {-180, 180},
             .fadeOut = 0.1f};
+}
+
+/// The bowl of the sprinkles chosen tips over the cake and shakes them out.
+Node addSprinkleBowl(Node cake) {
+    const Node holder = cake.child("sprinkle bowl").at(kSprinklesFrom + Vec2{0, 85}).order(kRain);
+    holder.sprite("bowl", "cake/topping/sprinkles_icon_strands")
+        .scale(0)
+        .order(kRain)
+        .animate(Clip{2.2f}
+                     .scale({{0, 0}, {0.25f, kBowlScale, Ease::OutBack}, {1.9f, kBowlScale}, {2.2f, 0, Ease::InBack}})
+                     .rotate({{0.1f, 0}, {0.4f, 150, Ease::OutBack}, {1.6f, 150}, {1.9f, 0}})
+                     .moveX({{0.4f, 0}, {0.6f, -30}, {0.8f, 30}, {1, -30}, {1.2f, 30}, {1.4f, 0}}))
+        .off<Animator>();
+    return *holder->findChild("bowl");
 }
 
 void addSprinkles(DecorationParts& parts, Node ui, const LayerCake& cake) {
     std::vector<Choice> choices;
     for (int i = 0; const std::string_view kind : kSprinkleKinds) {
-        choices.push_back(
-            {fmt::format("sprinkles_{}", i), fmt::format("cake/topping/sprinkles_icon_{}", kind), i >= kFreeSprinkles});
+        choices.push_back({fmt::format("sprinkles_{}", i), sprinklesIcon(kind), i >= kFreeSprinkles});
         parts.particles.push_back(
-            cake.cake.particles(fmt::format("rain_{}", kind), sprinkleRain(kind)).at(0, 620).order(kRain));
+            cake.cake.particles(fmt::format("rain_{}", kind), sprinkleRain(kind)).at(kSprinklesFrom).order(kRain));
         ++i;
     }
     const ChoiceGrid bar = choiceBar(ui, "ToBtns3", choices, "cake/say_pick_sprinkles");
-    for (int i = 0; const Node button : bar.buttons) button.onClick(parts, &DecorationParts::ParticleDrop, i++);
+    const Node bowl = addSprinkleBowl(cake.cake);
+    for (int i = 0; const Node button : bar.buttons) {
+        button.onClick([self = Ref<DecorationParts>(parts), bowl = Ref<Object>(bowl), i] {
+            if (self->sprinkled()) return;
+            self->ParticleDrop(i);
+            if (!self->sprinkled()) return;
+            bowl->get<SpriteRenderer>()->sprite = sprinklesIcon(kSprinkleKinds[std::size_t(i)]);
+            bowl->get<Animator>()->restart();
+        });
+        ++i;
+    }
     parts.ToBtns3 = bar.panel;
     parts.TopBtnsAnim3 = bar.panel.get<Animator>();
     parts.ParticelDropClip = ui.sound("cake/decorating_sprinkles");
@@ -216,10 +249,10 @@ void addFruit(DecorationParts& parts, Node ui, Node corners, const LayerCake& ca
     parts.TopBtnsAnim2 = bar.panel.get<Animator>();
     parts.nextBtns = nextButton(corners).onClick(parts, &DecorationParts::NextBtnFun).inactive();
     // The fruit falls from above the screen onto the top.
-    cake.fruitHolder.animate(Clip{0.7f}.moveY({{0, 900}, {0.7f, 0, Ease::OutBounce}})).off<Animator>();
+    cake.fruitHolder.animate(Clip{0.7f}.moveY({{0, 1300}, {0.7f, 0, Ease::OutBounce}})).off<Animator>();
     parts.FruitDropAnim = cake.fruitHolder.get<Animator>();
     parts.coneFinishparticel2 =
-        cake.cake.particles("fruitDone", heartPuff()).at(kLayerCakeTop + Vec2{0, 60}).order(kBursts);
+        cake.cake.particles("fruitDone", heartPuff()).at(kLayerCakeTop + Vec2{0, 90}).order(kBursts);
 }
 
 void addFinish(DecorationParts& parts, Node ui, const LayerCake& cake) {
@@ -244,6 +277,8 @@ void addController(Stage& stage) {
 
 void buildDecorating(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kBackdrop, kLayerDesign);
+    // The layer cake's finish reports the level's completion itself, and only once the cake is done.
+    frame.events->isProgressionComplete = frame.design != kLayerDesign;
     addController(stage);
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& parts = frame.ui.add<DecorationParts>();

@@ -87,6 +87,8 @@ public:
     /// The pop of something setting off, for animation events.
     void playMoveObect();
 
+    /// Whether the sprinkles have been chosen.
+    bool sprinkled() const { return sprinkled_; }
     /// Whether the finish has run.
     bool finished() const { return finished_; }
 

@@ -30,11 +30,8 @@ Art coatedCake(const CoatingTones& tones) {
     return {"cake/coating/cake_coated", swaps};
 }
 
-/// The bare round cake is drawn larger than the coated one, which it fits at this scale.
-constexpr float kBareCakeScale = 0.71f;
 /// The plate's top carries the cake's foot.
-constexpr float kPlateScale = 0.85f;
-constexpr Vec2 kPlateAt{0, -138};
+constexpr Vec2 kPlateAt{0, -180};
 
 constexpr std::string_view kLayerDrawings[] = {"top_rim", "drips", "middle_line", "foot_border"};
 // Each layer lies over the one below it, and the rim over the sprinkles on top.
@@ -42,8 +39,8 @@ constexpr int kLayerAbove[] = {7, 5, 4, 3};
 constexpr int kSprinklesAbove = 6, kFruitAbove = 8;
 
 /// Where the fruits sit on the top, back ones first, in the cake's pixels.
-constexpr Vec2 kFruitSpots[] = {{-70, 112}, {70, 112}, {0, 120}, {-120, 84}, {120, 84}, {0, 66}};
-constexpr float kFruitScale = 0.55f;
+constexpr Vec2 kFruitSpots[] = {{-90, 167}, {90, 167}, {-163, 141}, {163, 141}, {0, 126}};
+constexpr float kFruitScale = 0.65f;
 
 std::vector<Node> fruitsOn(Node holder, int order) {
     std::vector<Node> fruits;
@@ -52,7 +49,7 @@ std::vector<Node> fruitsOn(Node holder, int order) {
         for (int i = 0; const Vec2 spot : kFruitSpots) {
             group.sprite(fmt::format("{}_{}", fruit, i++), fmt::format("cake/topping/fruit_{}", fruit))
                 .pivot(Anchor::Bottom)
-                .at(spot - Vec2{0, 16})
+                .at(spot - Vec2{0, 22})
                 .scale(kFruitScale)
                 .order(order);
         }
@@ -113,11 +110,11 @@ Color toppingColour(int flavour) {
 LayerCake layerCake(Node parent, DecorationParts& parts, int order) {
     const Node root = parent.child("layer cake");
     const Node holder = root.child("BowlPosition");
-    const Node plate = holder.child("plate").at(kPlateAt).scale(kPlateScale);
-    groundShadow(plate, 760).at(0, -70);
+    const Node plate = holder.child("plate").at(kPlateAt);
+    groundShadow(plate, 760).at(0, -95);
     plate.sprite("plate", "cake/layer/plate").order(order);
     const Node cake = holder.child("cake");
-    cake.sprite("sponge", "cake/layer/cake_whole").scale(kBareCakeScale).order(order + 1);
+    cake.sprite("sponge", "cake/layer/cake_whole").order(order + 1);
     cake.sprite("coating", coatedCake(kCoatings[0])).order(order + 2);
     const auto layer = [&](std::size_t i) {
         return cake.sprite(kLayerDrawings[i], toppingArt(kLayerDrawings[i], 0)).order(order + kLayerAbove[i]);
@@ -165,7 +162,7 @@ void addMadeLayerCake() {
         auto& parts = pixels.add<DecorationParts>();
         parts.setEnabled(false);
         const LayerCake cake = layerCake(pixels, parts, parent->sortingOrder());
-        cake.root.at(0, -110).scale(0.5f);
+        cake.root.at(0, -40).scale(0.55f);
         listParts(cake, parts, cake.root.add<SavedDataApliedOnCake>());
         return pixels;
     });

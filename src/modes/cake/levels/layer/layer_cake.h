@@ -11,7 +11,7 @@
 namespace pipkin {
 
 // The layer cake as it is decorated, shared by the scenes that show it and by the home screen. Its parts are laid
-// out in the cake's own pixels, with y up and the origin at the middle of the coated cake's drawing:
+// out in the cake's own pixels, with y up and the origin at the middle of the round cake's drawing:
 //
 //     LayerCake cake = layerCake(frame.ui, parts);   // fills the cake's fields of `parts`
 //     cake.root.at(0, -80).scale(1.6f);              // the caller places and sizes it
@@ -23,11 +23,11 @@ namespace pipkin {
 // starts, shows the coating chosen and, with `IsStickDipOnCake`, the whole decoration chosen earlier.
 
 /// The top of the coated cake: an ellipse about this middle with these half-width and half-height.
-inline constexpr Vec2 kLayerCakeTop{0, 84}, kLayerCakeTopRadii{196, 54};
-/// The front of the cake's foot follows an ellipse about this middle, of the top's width.
-inline constexpr Vec2 kLayerCakeFoot{0, -99}, kLayerCakeFootRadii{196, 45};
+inline constexpr Vec2 kLayerCakeTop{0, 126}, kLayerCakeTopRadii{286, 66};
+/// The front of the cake's foot follows an ellipse about this middle.
+inline constexpr Vec2 kLayerCakeFoot{0, -140}, kLayerCakeFootRadii{284, 62};
 /// The line round the middle of the side.
-inline constexpr Vec2 kLayerCakeMiddle{0, -8}, kLayerCakeMiddleRadii{198, 52};
+inline constexpr Vec2 kLayerCakeMiddle{0, -7}, kLayerCakeMiddleRadii{290, 64};
 
 /// The toppings, by `GameController::tapinglayerIndux`: vanilla, chocolate, strawberry and blueberry; the first two
 /// are free.
