@@ -62,9 +62,25 @@ Art inFlavour(std::string_view name, int flavour) {
     return {name, stickFlavourSwaps(flavour)};
 }
 
-/// The colour of the drops that fly and drip.
-Color dropColour(int flavour) {
-    return flavour == 0 ? rgb(0x8A4B2A) : rgb(0xFFE8A8);
+/// How drops fly: where they are thrown from, for how long they live, how fast and which way they go, how hard
+/// they fall back, and their scale.
+struct Drops {
+    Vec2 area;
+    Range life, speed, direction;
+    float gravity;
+    Range size;
+};
+
+/// Drops of a flavour.
+ParticleStyle drops(int flavour, const Drops& how) {
+    return {.art = {"common/particles/dot"},
+            .colors = {flavour == 0 ? rgb(0x8A4B2A) : rgb(0xFFE8A8)},
+            .area = how.area,
+            .life = how.life,
+            .speed = how.speed,
+            .direction = how.direction,
+            .gravity = how.gravity,
+            .scale = how.size};
 }
 
 /// The running flow of one flavour: the three curtains ripple, and drops splash in the pool below.
@@ -77,18 +93,10 @@ Node addFlow(Node fountain, int flavour) {
         const float phase = 0.25f * float(tier);
         curtain.animate(Clip{1.2f}.stretch({{0, {1, 1}}, {0.3f + phase, {1.006f, 1.012f}}, {1.2f, {1, 1}}}).loop());
     }
-    ParticleStyle drops{.art = {"common/particles/dot"},
-                        .colors = {dropColour(flavour)},
-                        .rate = 10,
-                        .loop = true,
-                        .area = {440, 10},
-                        .life = {0.3f, 0.5f},
-                        .speed = {60, 140},
-                        .direction = {60, 120},
-                        .gravity = 600,
-                        .scale = {0.25f, 0.45f},
-                        .autoPlay = true};
-    flow.particles("splashes", drops).at(0, -215).order(kCurtainOrder + 1);
+    ParticleStyle splashes = drops(flavour, {{440, 10}, {0.3f, 0.5f}, {60, 140}, {60, 120}, 600, {0.25f, 0.45f}});
+    splashes.rate = 10;
+    splashes.loop = splashes.autoPlay = true;
+    flow.particles("splashes", splashes).at(0, -215).order(kCurtainOrder + 1);
     return flow;
 }
 
@@ -107,7 +115,8 @@ void addFountain(Node work, StickDipOnFountain& step) {
 /// One stick of the bunch, head down: the bare head, and the coat over it that each dip shows more of from the
 /// tip.
 void addStick(Node dip, StickDipOnFountain& step, std::string_view name, Vec2 head, float lean) {
-    const Node stick = dip.child(name).at(head).angle(180 + lean);
+    // Turned upside down by a flip rather than a half turn, so that its shade stays on the right.
+    const Node stick = dip.child(name).at(head).angle(lean).scale(1, -1);
     stick.sprite("stick", "cake/sticks/stick").at(0, -220).order(kStickOrder);
     const Node bare = stick.sprite("head", "cake/sticks/head_heart").order(kStickOrder + 1);
     const Node coat =
@@ -118,16 +127,10 @@ void addStick(Node dip, StickDipOnFountain& step, std::string_view name, Vec2 he
 
 /// Chocolate thrown up where the heads go in.
 Node addSplash(Node work) {
-    ParticleStyle splash{.art = {"common/particles/dot"},
-                         .colors = {dropColour(fountainFlavour())},
-                         .burst = 16,
-                         .duration = 0.1f,
-                         .area = {360, 10},
-                         .life = {0.35f, 0.6f},
-                         .speed = {180, 360},
-                         .direction = {60, 120},
-                         .gravity = 1500,
-                         .scale = {0.3f, 0.6f}};
+    ParticleStyle splash =
+        drops(fountainFlavour(), {{360, 10}, {0.35f, 0.6f}, {180, 360}, {60, 120}, 1500, {0.3f, 0.6f}});
+    splash.burst = 16;
+    splash.duration = 0.1f;
     return work.particles("splash", splash).at(kPoolTop).order(kCurtainOrder + 1);
 }
 
@@ -151,16 +154,11 @@ void addDip(Node work, Node dip, StickDipOnFountain& step) {
         .event(0.9f, coatMore);
     step.DipAnim = dip.animate(clip).off<Animator>().get<Animator>();
 
-    ParticleStyle drips{.art = {"common/particles/dot"},
-                        .colors = {dropColour(fountainFlavour())},
-                        .rate = 14,
-                        .duration = 1.2f,
-                        .area = {320, 20},
-                        .life = {0.5f, 0.8f},
-                        .speed = {20, 60},
-                        .direction = {260, 280},
-                        .gravity = 900,
-                        .scale = {0.35f, 0.55f}};
+    // Drips off the heads as they come out.
+    ParticleStyle drips =
+        drops(fountainFlavour(), {{320, 20}, {0.5f, 0.8f}, {20, 60}, {260, 280}, 900, {0.35f, 0.55f}});
+    drips.rate = 14;
+    drips.duration = 1.2f;
     step.DipParticle = dip.particles("drips", drips).at(0, -110).order(kStickOrder + 3);
 }
 
