@@ -20,12 +20,12 @@ struct Place {
 /// About the middle of the top: by its left edge, by its right edge, and behind the middle, clear of the fruit.
 /// The sticks lean a little away from the middle.
 constexpr Place kPlaces[kStickGroups][3] = {
-    {{{-160, 2}, 8}, {{-146, 20}, 6}, {{-172, -12}, 10}},
-    {{{160, 2}, -8}, {{146, 20}, -6}, {{172, -12}, -10}},
-    {{{-36, 42}, 3}, {{36, 42}, -3}, {{0, 48}, 0}},
+    {{{-232, 4}, 8}, {{-214, 24}, 6}, {{-248, -14}, 10}},
+    {{{232, 4}, -8}, {{214, 24}, -6}, {{248, -14}, -10}},
+    {{{-45, 52}, 3}, {{45, 52}, -3}, {{0, 58}, 0}},
 };
 /// The sticks' drawings are this much smaller than the cake's.
-constexpr float kStickScale = 0.5f;
+constexpr float kStickScale = 0.7f;
 /// Over the cake's own drawings, the fruit among them.
 constexpr int kSticksAbove = 12;
 
@@ -54,10 +54,10 @@ FountainCake fountainCake(Node parent, DecorationParts& parts, int order) {
         for (int i = 0; const Place place : kPlaces[group]) {
             const Node spot = top.child(fmt::format("stick_{}_{}", group, i++)).at(place.at).angle(place.angle);
             // The places further back stand behind those in front.
-            const int depth = order + kSticksAbove + 10 - int(place.at.y / 10);
+            const int depth = order + kSticksAbove + 10 - int(place.at.y / 15);
             const Node stick = dippedStick(spot, "dipped", depth);
             // The sponge pressed in round its foot, which hides the stick's end.
-            spot.sprite("hole", "cake/stickon/hole").angle(-place.angle).scale(0.7f).order(depth);
+            spot.sprite("hole", "cake/stickon/hole").angle(-place.angle).order(depth);
             cake.heads.push_back(Ref<SpriteRenderer>(stick.get<SpriteRenderer>()));
             cake.stickPlaces[group].push_back(spot.inactive());
         }
@@ -94,7 +94,7 @@ void addMadeFountainCake() {
         auto& parts = pixels.add<DecorationParts>();
         parts.setEnabled(false);
         const FountainCake cake = fountainCake(pixels, parts, parent->sortingOrder());
-        cake.layers.root.at(0, -110).scale(0.5f);
+        cake.layers.root.at(0, -55).scale(0.5f);
         listParts(cake, parts, cake.layers.root.add<SavedDataApliedOnCake>());
         return pixels;
     });

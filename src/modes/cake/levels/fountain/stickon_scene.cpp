@@ -22,14 +22,14 @@ constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr int kFountainDesign = 2;
 
 /// The middle of the cake, and its size, in the canvas's pixels.
-constexpr Vec2 kCakeAt{0, -330};
-constexpr float kCakeScale = 1.6f;
+constexpr Vec2 kCakeAt{0, -360};
+constexpr float kCakeScale = 1.2f;
 /// The hand's places, about the middle of the cake's top and in the cake's pixels: it comes in from the right,
 /// waits over the cake's top, and goes back up to the right.
-constexpr Vec2 kHandFrom{600, 150}, kHandOver{90, 190}, kHandGone{600, 330};
+constexpr Vec2 kHandFrom{870, 220}, kHandOver{130, 280}, kHandGone{870, 480};
 /// Where the hand's fist grips the stick, above the stick's foot, and the fist's size beside the cake's.
-constexpr Vec2 kFist{0, 68};
-constexpr float kFistScale = 0.6f;
+constexpr Vec2 kFist{0, 95};
+constexpr float kFistScale = 0.85f;
 constexpr int kCake = kUiOrder, kHand = kUiOrder + 40, kBursts = kUiOrder + 45;
 
 ParticleStyle sparks() {
