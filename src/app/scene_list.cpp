@@ -19,6 +19,7 @@
 #include "modes/cake/levels/fountain/cutting_scene.h"
 #include "modes/cake/levels/layer/decorating_scene.h"
 #include "modes/cake/levels/fountain/sticks_scene.h"
+#include "modes/cake/levels/fountain/stickon_scene.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
@@ -101,6 +102,7 @@ std::vector<SceneInfo> cakeScenes() {
         {53, "Coating", buildCoating, Orientation::Portrait},
         {54, "Decorating", buildDecorating, Orientation::Portrait},
         {55, "StickDip", buildStickDip, Orientation::Portrait},
+        {56, "DecoratingStickon", buildDecoratingStickon, Orientation::Portrait},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/levels/doll/made_doll_cake.h"
 #include "modes/cake/levels/fondant/decoration/decorated_cake.h"
+#include "modes/cake/levels/fountain/made_fountain_cake.h"
 #include "modes/cake/levels/layer/layer_cake.h"
 
 namespace pipkin {
@@ -45,6 +46,7 @@ void registerCakeMode() {
     addMadeFondantCake();
     addMadeDollCake();
     addMadeLayerCake();
+    addMadeFountainCake();
 }
 
 }  // namespace pipkin
