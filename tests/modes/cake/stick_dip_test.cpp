@@ -43,7 +43,7 @@ protected:
 
 TEST_F(StickDip, EachFlavourDressesTheButtonsTheSticksAndTheFlow) {
     // Any flavour but chocolate counts as vanilla.
-    for (const auto [flavour, vanilla] : {std::pair{0, false}, {1, true}, {2, true}}) {
+    for (const auto& [flavour, vanilla] : {std::pair{0, false}, {1, true}, {2, true}}) {
         SCOPED_TRACE(fmt::format("flavour {}", flavour));
         openIn(flavour);
         StickDipOnFountain& dipping = step();
