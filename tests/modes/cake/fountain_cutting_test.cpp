@@ -37,29 +37,32 @@ protected:
     int coatings = 0;
 };
 
-TEST_F(FountainCutting, TheKnifeBarStaysLiveAndEveryPickChangesTheKnifeAndIsReported) {
-    options.adFacade = true;
+TEST_F(FountainCutting, TheKnifeBarGoesWithTheFirstPickAndALaterPressChangesNothing) {
     toTheKnives();
     EXPECT_FALSE(cut().knife->isActive());
-    tap(object("knife_0"));
+    tap(object("knife_1"));
     EXPECT_TRUE(cut().knife->isActive());
     EXPECT_TRUE(cut().Indicator->isActive()) << "the hand moves to the knife";
-    EXPECT_EQ(cut().KnifeImage->sprite, Art("cake/layer/knife_0"));
-
-    tap(object("knife_1"));
-    EXPECT_TRUE(object("knife choices").isActive()) << "a pick leaves the bar for another";
     EXPECT_EQ(cut().KnifeImage->sprite, Art("cake/layer/knife_1"));
-    // The third is behind a video; once earned it is chosen as if tapped.
+    // A press while the bar leaves neither changes the knife nor reports again.
+    cut().SelectKnife(0);
+    run(0.5f);
+    EXPECT_FALSE(object("knife choices").isActive());
+    EXPECT_EQ(cut().KnifeImage->sprite, Art("cake/layer/knife_1"));
+    EXPECT_EQ(events("/Sknife_1"), 1);
+    EXPECT_EQ(events("/Sknife_0"), 0);
+    EXPECT_EQ(events("/cuttingSt"), 1);
+    EXPECT_TRUE(cut().ClikKnifeBtn->enabled());
+}
+
+TEST_F(FountainCutting, TheLockedKnifeIsChosenOnceItsVideoIsEarned) {
+    options.adFacade = true;
+    toTheKnives();
     waitForVideo();
     tap(object("knife_2_fountain_cake"));
     earnVideo();
     EXPECT_EQ(cut().KnifeImage->sprite, Art("cake/layer/knife_2"));
-    run(0.4f);
-    EXPECT_EQ(events("/Sknife_0"), 1);
-    EXPECT_EQ(events("/Sknife_1"), 1);
-    EXPECT_EQ(events("/Sknife_2"), 1);
-    EXPECT_EQ(events("/cuttingSt"), 3) << "each pick reports a cut begun";
-    EXPECT_TRUE(cut().ClikKnifeBtn->enabled());
+    EXPECT_TRUE(cut().knife->isActive());
 }
 
 TEST_F(FountainCutting, OneCutSawsOnceReportsItsStartTwiceAndSetsTheTopAside) {
@@ -86,8 +89,6 @@ TEST_F(FountainCutting, OneCutSawsOnceReportsItsStartTwiceAndSetsTheTopAside) {
         return std::ranges::find_if(all.rbegin(), all.rend(), [&](const auto& e) { return e.ends_with(ending); });
     };
     EXPECT_GT(last("/cuttingSt"), last("/cuttingcomplete")) << "the second start comes right before the completion";
-    run(0.5f);
-    EXPECT_FALSE(object("knife choices").isActive()) << "with the knife gone, the bar goes";
 }
 
 TEST_F(FountainCutting, TheJugPoursTheLevelsFlavourAndTheTopJumpsBackOn) {

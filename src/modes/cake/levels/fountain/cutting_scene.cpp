@@ -89,14 +89,8 @@ Cake addStand(Node work, CakeCuttings& cut) {
     return addCake(stand, cut);
 }
 
-/// Where the knife bar goes once the knife is through: there is nothing left to choose.
-void dismiss(const Ref<Object>& bar) {
-    tween(*bar).scale(0, 0.25f).ease(Ease::InBack).then(call(*bar, &Object::setActive, false));
-}
-
-/// The saw: to the cut and eight strokes across the cake; then the layers part, and the knife goes, and the knife
-/// bar with it.
-Clip sawing(CakeCuttings& cut, const Cake& cake, Node bar) {
+/// The saw: to the cut and eight strokes across the cake; then the layers part, and the knife goes.
+Clip sawing(CakeCuttings& cut, const Cake& cake) {
     std::vector<Key<Vec2>> saw{{0, kKnifeRest}, {0.4f, {kSawFrom, kSawY}, Ease::InOutSine}};
     constexpr int kStrokes = 8;
     for (int i = 1; i <= kStrokes; ++i) {
@@ -113,7 +107,6 @@ Clip sawing(CakeCuttings& cut, const Cake& cake, Node bar) {
         .event(0.4f, cut, &CakeCuttings::PlayCuttingCakeSoundPlay)
         .event(2.4f, cut, &CakeCuttings::StopCakeCuttingSoundStop)
         .event(2.8f, cut, &CakeCuttings::StopCakeCuttingSound)
-        .event(2.8f, [bar = Ref<Object>(bar)] { dismiss(bar); })
         .on(cake.whole)
         .active({{0, true}, {2.4f, false}})
         .on(cake.layers)
@@ -126,7 +119,7 @@ Clip sawing(CakeCuttings& cut, const Cake& cake, Node bar) {
 }
 
 /// The chosen knife, resting over the cake with the hand on it until it is tapped.
-void addKnife(Node work, CakeCuttings& cut, const Cake& cake, Node bar) {
+void addKnife(Node work, CakeCuttings& cut, const Cake& cake) {
     const Node knife = work.child("knife").at(kKnifeRest).angle(kKnifeRestAngle).order(kKnifeOrder).inactive();
     cut.knife = knife;
     const Node picture = knife.image("blade", knifeArt(0)).with<Button>();
@@ -135,13 +128,13 @@ void addKnife(Node work, CakeCuttings& cut, const Cake& cake, Node bar) {
     picture.onClick(cut, &CakeCuttings::CuttingKnifeClick);
     cut.Indicator = tapHand(knife, "cake/say_tap_to_cut").at(-40, -10);
     cut.CakeCutingClip = knife.loopingSound("cake/knife_sawing");
-    cut.KnifeAnim = knife.animate(sawing(cut, cake, bar)).off<Animator>();
+    cut.KnifeAnim = knife.animate(sawing(cut, cake)).off<Animator>();
 }
 
-/// The knives, one of them behind a video, with a hand on the first. The bar stays while the child changes knives,
-/// and goes when the cut is over.
-Node addKnifeBar(Node work, CakeCuttings& cut) {
+/// The knives, one of them behind a video, with a hand on the first.
+void addKnifeBar(Node work, CakeCuttings& cut) {
     const Node bar = work.child("knife choices").at(kBarAt).order(kBarOrder);
+    cut.KnifeBtns = bar;
     const Node hand = tapHand(bar, "cake/say_pick_knife").at(-kPitch + 20, -30);
     for (int i = 0; i < kKnives; ++i) {
         const std::string name = fmt::format("knife_{}", i);
@@ -154,7 +147,6 @@ Node addKnifeBar(Node work, CakeCuttings& cut) {
         cut.KnifeSp.push_back(knifeArt(i));
     }
     bar.animate(Clip{0.4f}.scale({{0, 0.2f}, {0.4f, 1, Ease::OutBack}}).sound(0, "common/pop"));
-    return bar;
 }
 
 }  // namespace
@@ -172,7 +164,8 @@ void buildCakeCutting2(Stage& stage) {
     cut.NextObject = filling;
 
     const Cake cake = addStand(work, cut);
-    addKnife(work, cut, cake, addKnifeBar(work, cut));
+    addKnifeBar(work, cut);
+    addKnife(work, cut, cake);
     fill.Toppart = cut.ToppartBeforeCutting;
     fill.InitialPostion = kTopBackOn;
     fill.canInter = true;

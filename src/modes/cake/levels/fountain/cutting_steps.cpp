@@ -1,6 +1,7 @@
 #include "modes/cake/levels/fountain/cutting_steps.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include "modes/cake/events/step_report.h"
 #include "modes/cake/levels/fountain/fountain_flavour.h"
@@ -28,7 +29,11 @@ Tween layerJump(Object& layer, Vec2 to) {
 }  // namespace
 
 void CakeCuttings::SelectKnife(int knifeIndex) {
+    if (std::exchange(chosen_, true)) return;
     playClick();
+    if (KnifeBtns) {
+        tween(*KnifeBtns).scale(0, 0.25f).ease(Ease::InBack).then(call(*KnifeBtns, &Object::setActive, false));
+    }
     if (KnifeImage && knifeIndex >= 0 && knifeIndex < int(KnifeSp.size())) {
         KnifeImage->sprite = KnifeSp[std::size_t(knifeIndex)];
     }

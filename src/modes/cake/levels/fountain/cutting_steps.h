@@ -14,8 +14,8 @@
 
 namespace pipkin {
 
-/// The fountain cake's cut: the child picks a knife, which can be changed as often as the child likes, and taps it;
-/// it saws the round cake across, and the top layer hops aside to make room for the filling.
+/// The fountain cake's cut: the child picks a knife and taps it; it saws the round cake across, and the top layer
+/// hops aside to make room for the filling.
 class CakeCuttings : public CakeStep {
 public:
     /// The knife's picture, and the picture of each knife of the bar.
@@ -23,6 +23,8 @@ public:
     std::vector<Art> KnifeSp;
     /// Hidden until a knife is chosen.
     Ref<Object> knife;
+    /// The knife buttons, which go with the first pick.
+    Ref<Object> KnifeBtns;
     /// The saw across the cake, whose events call the four handlers below.
     Ref<Animator> KnifeAnim;
     /// The hand on the knife and the knife's own button.
@@ -37,7 +39,7 @@ public:
     /// The filling step, started once the top has landed.
     Ref<Object> NextObject;
 
-    /// A knife is chosen; choosing again changes the knife and reports again.
+    /// A knife is chosen. The first pick counts: the bar goes with it, and a press on its way out does nothing.
     void SelectKnife(int knifeIndex);
     /// The tap on the chosen knife.
     void CuttingKnifeClick();
@@ -51,6 +53,8 @@ public:
 private:
     void MoveUperPart();
     void showCrumbs(bool on);
+
+    bool chosen_ = false;
 };
 
 /// The filling: the jug of the level's flavour comes over the cut cake; on a tap it tips and pours chocolate or
