@@ -4,6 +4,7 @@
 
 #include "core/props/paint.h"
 #include "core/props/scene_frame.h"
+#include "modes/cake/levels/layer/coating_colours.h"
 #include "platform/templates.h"
 
 namespace pipkin {
@@ -13,22 +14,6 @@ namespace {
 constexpr Paint kVanilla{0xFFF8EE, 0xF1E2CC, 0xC99A66};
 constexpr Paint kToppings[kToppingFlavours] = {
     kVanilla, {0x8A4B2A, 0x73391D, 0x582C14}, {0xFF8FB5, 0xF573A1, 0xD14A7E}, {0xB79BFF, 0x9F7FF2, 0x7554CF}};
-
-/// The coatings by `GameController::CoatingLayarParticle`, in the tones of the coated cake's drawing, which is
-/// drawn pink: outline, shade, fill, top and swirl.
-using CoatingTones = std::array<std::uint32_t, 5>;
-constexpr CoatingTones kCoatings[] = {{0xD14A7E, 0xF27AA3, 0xFF8FB5, 0xFFA6C4, 0xFFC9DB},
-                                      {0x582C14, 0x74391D, 0x8A4B2A, 0x9A5A36, 0xB98160},
-                                      {0x34A37A, 0x7FD6B2, 0x9CE8C8, 0xB4EFD6, 0xD6F8EA},
-                                      {0xC98A12, 0xF2B62B, 0xFFD24A, 0xFFDD6E, 0xFFEDA8}};
-
-Art coatedCake(const CoatingTones& tones) {
-    std::vector<ColorSwap> swaps;
-    for (std::size_t i = 0; i < tones.size(); ++i) {
-        if (tones[i] != kCoatings[0][i]) swaps.push_back({kCoatings[0][i], tones[i]});
-    }
-    return {"cake/coating/cake_coated", swaps};
-}
 
 /// The plate's top carries the cake's foot.
 constexpr Vec2 kPlateAt{0, -180};
@@ -76,7 +61,9 @@ void giveParts(const LayerCake& cake, DecorationParts& parts) {
     parts.BowlPosition = cake.holder;
     parts.CoatinglayerImage = cake.cake->findChild("coating")->get<SpriteRenderer>();
     parts.CoatinglayerSp.clear();
-    for (const CoatingTones& tones : kCoatings) parts.CoatinglayerSp.push_back(coatedCake(tones));
+    for (int colour = 0; colour < kCoatingColours; ++colour) {
+        parts.CoatinglayerSp.push_back(coatingArt("cake_coated", colour));
+    }
     const std::array<Ref<SpriteRenderer>*, 4> images{&parts.TopartImage, &parts.MiddleCakePartBottomImage,
                                                      &parts.MiddleLineCakeImage, &parts.BottomBaseImage};
     const std::array<std::vector<Art>*, 4> drawings{&parts.topcakePart, &parts.Middlecakepartbottom,
@@ -115,7 +102,7 @@ LayerCake layerCake(Node parent, DecorationParts& parts, int order) {
     plate.sprite("plate", "cake/layer/plate").order(order);
     const Node cake = holder.child("cake");
     cake.sprite("sponge", "cake/layer/cake_whole").order(order + 1);
-    cake.sprite("coating", coatedCake(kCoatings[0])).order(order + 2);
+    cake.sprite("coating", coatingArt("cake_coated", 0)).order(order + 2);
     const auto layer = [&](std::size_t i) {
         return cake.sprite(kLayerDrawings[i], toppingArt(kLayerDrawings[i], 0)).order(order + kLayerAbove[i]);
     };
