@@ -263,7 +263,7 @@ void addCoatingBar(DecorationLvl5& step, Node ui) {
     for (int i = 0; const Coating& coating : kCoatings) {
         choices.push_back({fmt::format("coating_{}", i++), coated("blob", coating), coating.locked});
     }
-    const ChoiceGrid bar = choiceBar(ui, "ConsBtns", choices, "cake/say_pick_coating");
+    const ChoiceGrid bar = choiceBar(ui, "ConsBtns", choices, "cake/say_pick_icing");
     for (int i = 0; const Node button : bar.buttons) button.onClick(step, &DecorationLvl5::SelectCoatingLayer, i++);
     step.ConsBtns = bar.panel;
 }
