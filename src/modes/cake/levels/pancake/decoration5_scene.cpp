@@ -219,7 +219,9 @@ void addCone(DecorationLvl5& step, Node ui, Node board) {
     step.ConFillerFinalPosition = kCakeAt + Vec2{-kTopReach, kTopY} * kCakeScale;
     const Node cone = holder.child("cone");
     const Node bag = cone.child("bag").at(0, kNozzleAbove);
-    bag.sprite("cone", art("cone")).at(0, 150).scale(0.85f).order(kConeOrder);
+    // The icing showing at its top is the coating chosen.
+    const Node drawing = bag.sprite("cone", coated("cone", kCoatings[0])).at(0, 150).scale(0.85f).order(kConeOrder);
+    step.coatedLooks.push_back(drawing.get<SpriteRenderer>());
     bag.animate("idle", Clip{1}.stretch({{0, {1, 1}}}))
         .animate("squeeze", Clip{0.4f}.stretch({{0, {1, 1}}, {0.2f, {1.08f, 0.92f}}, {0.4f, {1, 1}}}).loop());
     Animator& squeeze = bag.get<Animator>();
