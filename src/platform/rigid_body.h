@@ -69,7 +69,7 @@ private:
     detail::BodyHandle* handle_ = nullptr;
 };
 
-/// How the running engine's bodies move and meet.
+/// How the running engine's bodies move and meet. Each scene starts with the defaults.
 class Physics2D {
 public:
     /// In world units per second squared.
@@ -82,6 +82,8 @@ public:
     std::uint16_t meets(int layer) const;
     /// Grows with every change of which layers meet.
     int changes() const { return changes_; }
+    /// Back to the defaults.
+    void reset();
 
 private:
     std::array<std::uint16_t, kBodyLayers> meets_ = everyLayer();

@@ -52,6 +52,16 @@ TEST_F(Bodies, MeetOnlyTheLayersTheirLayerMeets) {
     RigidBody2D& stopped = ball({-4, 3}, 0.5f, 3);
     run(3);
     EXPECT_NEAR(stopped.object().position().y, 0.5f, 0.05f);
+    // The next scene starts with every layer meeting every other, under the usual gravity.
+    relaunch({.scenes = {{0, "first", [](Stage&) {}}, {1, "second", [](Stage&) {}}}});
+    loadScene("first");
+    tick();
+    physics2D().setLayersMeet(2, 5, false);
+    physics2D().gravity = {0, 0};
+    loadScene("second");
+    tick();
+    EXPECT_TRUE(physics2D().layersMeet(2, 5));
+    EXPECT_EQ(physics2D().gravity, (Vec2{0, -9.81f}));
 }
 
 TEST_F(Bodies, AnImpulseChangesTheVelocityByItOverTheMass) {

@@ -196,6 +196,12 @@ void Physics2D::setLayersMeet(int a, int b, bool meet) {
     ++changes_;
 }
 
+void Physics2D::reset() {
+    gravity = Physics2D{}.gravity;
+    meets_ = everyLayer();
+    ++changes_;
+}
+
 bool Physics2D::layersMeet(int a, int b) const {
     return b >= 0 && b < kBodyLayers && (meets(a) >> unsigned(b) & 1U) != 0;
 }

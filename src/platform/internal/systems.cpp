@@ -140,6 +140,7 @@ void Systems::loadNextScene() {
     scene = &next;
     manifest = {};
     margin = kDefaultMargin;
+    bodies.settings.reset();
     fitView();
     {
         const ManifestRecorder recorder(manifest);
