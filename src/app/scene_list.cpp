@@ -9,6 +9,7 @@
 #include "modes/cake/levels/batter/batter_scenes.h"
 #include "modes/cake/levels/batter/oven_scenes.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
+#include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/levels/fondant/decoration/decoration_scene.h"
 #include "modes/cake/levels/fondant/dough_scenes.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
@@ -88,6 +89,7 @@ std::vector<SceneInfo> cakeScenes() {
         {46, "Oven4", buildOven4, Orientation::Portrait},
         {47, "CakeCuttingLvl4", buildCakeCuttingLvl4, Orientation::Portrait},
         {48, "DecoreLvl4", buildDecoreLvl4, Orientation::Portrait},
+        {57, "strawberryCutting2", buildStrawberryCutting2, Orientation::Portrait},
     };
 }
 
