@@ -26,9 +26,9 @@ constexpr int kStrawberryDesign = 1;
 constexpr std::string_view kNextScene = "StrawberryJuicer";
 
 // In the work's pixels, from the middle of the frame; the board and all on it are in the pad's.
-constexpr Vec2 kBoardAt{-90, -40};
+constexpr Vec2 kBoardAt{-50, -40};
 /// The crown end of the strawberry, and its middle line, on the board.
-constexpr float kBerryLeft = -310, kBerryY = 20, kBerryHalfHeight = 130;
+constexpr float kBerryLeft = -270, kBerryY = 20, kBerryHalfHeight = 130;
 /// Where the strawberry is cut, from its crown end, in its drawing's pixels: the tip is cut off first.
 constexpr std::array kCuts{560.0f, 448.0f, 347.0f, 246.0f, 146.0f, 0.0f};
 constexpr int kPieces = int(kCuts.size()) - 1;
@@ -40,10 +40,12 @@ constexpr std::array<float, kPieces> kLeafAngle{55, 25, 0, -25, -55};
 /// A loosened leaf stands out from the crown a little.
 constexpr float kLeafLoosens = 22;
 constexpr Vec2 kKnifeRest{330, 300};
-constexpr Vec2 kBowlAt{400, -520};
-constexpr float kBowlScale = 0.5f;
-/// The bowl's rim and its inside, from its middle, in the pad's pixels.
-constexpr float kRimY = 25, kInsideHalfWidth = 150, kBottomY = -110;
+constexpr Vec2 kBowlAt{290, -560};
+constexpr float kBowlScale = 0.6f;
+/// The bowl's rim and its inside, from its middle, in the work's pixels.
+constexpr float kRimY = 30, kInsideHalfWidth = 170, kBottomY = -20;
+/// The pieces shrink as they fly, and shrink less in the bowl, which holds them larger.
+constexpr float kInBowlScale = 1.45f;
 constexpr Vec2 kChopAt{-220, -640};
 constexpr Vec2 kKnivesAt{300, 560};
 constexpr float kKnifePitch = 230, kKnifeTile = 210;
@@ -54,7 +56,7 @@ constexpr int kBoardOrder = 4, kBowlBackOrder = 6, kPieceOrder = 10, kLeafOrder 
 /// The collision layers: the pieces meet each other and the bowl, the leaves meet nothing.
 constexpr int kPieceBodies = 9, kLeafBodies = 10;
 /// The pieces are round enough to roll into the bowl, about as wide as they are once shrunk.
-constexpr float kPieceRadius = 45;
+constexpr float kPieceRadius = 40;
 constexpr float kGravity = 9.81f;
 
 Art knifeArt(int i) {
@@ -133,8 +135,7 @@ void bowlWall(Node bowl, std::string_view name, Vec2 at, Vec2 size) {
     wall.layer = kPieceBodies;
 }
 
-/// The board with the strawberry, a sprig of leaves, and the bowl in front that catches the pieces; they leave
-/// together.
+/// The board with the strawberry and a sprig of leaves; it leaves at the end.
 void addBoard(Node work, strawberryChoppingRef& step) {
     const Node pad = work.child("cutting pad");
     step.CuttingPad = pad;
@@ -143,14 +144,18 @@ void addBoard(Node work, strawberryChoppingRef& step) {
     board.sprite("wood", "cake/strawberry/board").order(kBoardOrder);
     step.leavesObj = board.sprite("sprig", "cake/strawberry/sprig").at(310, 120).order(kBoardOrder + 1);
     addStrawberry(board, step);
+}
 
-    const Node bowl = pad.child("bowl").at(kBowlAt);
+/// The bowl in front of the board, which catches the pieces and keeps them when the board leaves.
+void addBowl(Node work, strawberryChoppingRef& step) {
+    const Node bowl = work.child("bowl").at(kBowlAt);
     groundShadow(bowl, 380).at(0, -140);
     bowl.sprite("back", "common/bowls/yellow_back").scale(kBowlScale).order(kBowlBackOrder);
     bowl.sprite("front", "common/bowls/yellow_front").scale(kBowlScale).order(kBowlFrontOrder);
     bowlWall(bowl, "bottom", {0, kBottomY}, {2 * kInsideHalfWidth, 24});
-    bowlWall(bowl, "left", {-kInsideHalfWidth - 10, -30}, {20, 170});
-    bowlWall(bowl, "right", {kInsideHalfWidth + 10, -30}, {20, 170});
+    bowlWall(bowl, "left", {-kInsideHalfWidth - 10, 40}, {20, 140});
+    bowlWall(bowl, "right", {kInsideHalfWidth + 10, 40}, {20, 140});
+    step.thrownParent = bowl.child("pieces").scale(kInBowlScale);
 }
 
 ParticleStyle juice() {
@@ -251,6 +256,7 @@ void buildStrawberryCutting2(Stage& stage) {
     step.ScaneName = kNextScene;
     step.CanIner = true;
     addBoard(work, step);
+    addBowl(work, step);
     addKnife(work, step);
     addChopButton(work, step);
     addKnifeChoice(work, step);

@@ -77,8 +77,9 @@ void StrawberryKnife::splash() const {
     cutPartice->play();
 }
 
-void StrawberryKnife::throwOff(const Ref<Object>& piece, Vec2 impulse) {
+void StrawberryKnife::throwOff(const Ref<Object>& piece, Vec2 impulse) const {
     if (!piece) return;
+    if (thrownParent) piece->setParent(thrownParent);
     const Ref<RigidBody2D> body = piece->get<RigidBody2D>();
     if (!body) return;
     body->setEnabled(true);
@@ -103,14 +104,9 @@ void StrawberryKnife::bringKnife(float seconds, Action arrived) {
     });
 }
 
-void StrawberryKnife::freezePieces() const {
-    each::part<RigidBody2D>(strawberryPieces, [](RigidBody2D& body) { body.setEnabled(false); });
-}
-
 void StrawberryKnife::sendBoard(Ease ease, bool throughAd) {
     show(leavesObj, false);
     if (knifeObj) knifeObj->object().setActive(false);
-    freezePieces();
     if (!CuttingPad) return;
     tween(*CuttingPad).anchorMove(kBoardAway, 0.7f).ease(ease).then([this, throughAd] {
         if (throughAd) {

@@ -45,6 +45,8 @@ public:
     Ref<ParticleSystem> cutPartice;
     Sound NifeChop, Strabaryswip;
     Ref<Object> CuttingPad;
+    /// What a piece flies into once cut, so that it stays behind when the board leaves.
+    Ref<Object> thrownParent;
     std::string ScaneName;
 
     /// The knife's place among the pieces in drawing order: it starts over them all and sinks one per cut.
@@ -88,15 +90,13 @@ protected:
     /// The cut's juice, where the knife comes down.
     void splash() const;
     /// Wakes the body of a piece that has been cut and throws it.
-    static void throwOff(const Ref<Object>& piece, Vec2 impulse);
+    void throwOff(const Ref<Object>& piece, Vec2 impulse) const;
     /// The knife's top position for the next cut, or for the last once all are cut.
     Vec2 knifeTop(int cut) const;
     /// Puts the knife among the pieces at `sliceIndex`.
     void orderKnife() const;
     /// The knife down over the next piece, and the chop button offered.
     void bringKnife(float seconds, Action arrived);
-    /// The cut pieces stop where they are, so that they leave with the board.
-    void freezePieces() const;
     /// Sends the board off and then goes on to the next scene.
     void sendBoard(Ease ease, bool throughAd);
 
