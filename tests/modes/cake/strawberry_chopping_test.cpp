@@ -164,7 +164,8 @@ protected:
         step.ScaneName = kJuicer;
         step.CuttingPad = ui.child("pad");
         for (int i = 0; i < 3; ++i) {
-            const Node piece = Node(step.CuttingPad).sprite(fmt::format("piece_{}", i), "common/crumb").at(i * 100.0f, 0);
+            const Node piece =
+                Node(step.CuttingPad).sprite(fmt::format("piece_{}", i), "common/crumb").at(i * 100.0f, 0);
             piece.add<RigidBody2D>().setEnabled(false);
             step.strawberryPieces.push_back(piece);
             step.knifePositions.push_back({{200 - i * 100.0f, 200}, -20});

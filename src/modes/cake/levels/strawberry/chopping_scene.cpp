@@ -47,7 +47,7 @@ constexpr float kRimY = 30, kInsideHalfWidth = 170, kBottomY = -20;
 /// The pieces shrink as they fly, and shrink less in the bowl, which holds them larger.
 constexpr float kInBowlScale = 1.45f;
 constexpr Vec2 kChopAt{-220, -640};
-constexpr Vec2 kKnivesAt{300, 560};
+constexpr Vec2 kKnivesAt{300, 760};
 constexpr float kKnifePitch = 230, kKnifeTile = 210;
 
 constexpr int kBoardOrder = 4, kBowlBackOrder = 6, kPieceOrder = 10, kLeafOrder = 16, kKnifeOrder = 20,
@@ -177,11 +177,10 @@ void addKnife(Node work, strawberryChoppingRef& step) {
     const Node holder = pad.child("knife holder").at(kBoardAt);
     step.KnifePostion = holder;
     step.KnifeInitialPositionToturial = kBoardAt;
-    step.Knifenim = holder.animate(Clip{0.9f}
-                                       .moveBy({{0, {0, 0}}, {0.3f, {0, -60}, Ease::InQuad}, {0.9f, {0, 0}}})
-                                       .loop())
-                        .off<Animator>()
-                        .get<Animator>();
+    step.Knifenim =
+        holder.animate(Clip{0.9f}.moveBy({{0, {0, 0}}, {0.3f, {0, -60}, Ease::InQuad}, {0.9f, {0, 0}}}).loop())
+            .off<Animator>()
+            .get<Animator>();
     // Its origin is the middle of its edge, which is what comes down onto the board.
     const Node knife = holder.sprite("knife", knifeArt(0)).pivotAt(85, 450).at(kKnifeRest).order(kKnifeOrder);
     step.knifeObj = knife;

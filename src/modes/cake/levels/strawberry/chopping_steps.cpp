@@ -98,10 +98,12 @@ void StrawberryKnife::orderKnife() const {
 void StrawberryKnife::bringKnife(float seconds, Action arrived) {
     playPopOpen();
     if (!knifeObj) return;
-    tween(knifeObj->object()).localMove(knifeTop(currentSliceIndex), seconds).then([this, arrived = std::move(arrived)] {
-        if (arrived) arrived();
-        show(choppingBtn, !CanknifeBackl);
-    });
+    tween(knifeObj->object())
+        .localMove(knifeTop(currentSliceIndex), seconds)
+        .then([this, arrived = std::move(arrived)] {
+            if (arrived) arrived();
+            show(choppingBtn, !CanknifeBackl);
+        });
 }
 
 void StrawberryKnife::sendBoard(Ease ease, bool throughAd) {
