@@ -71,7 +71,7 @@ void separateLayers() {
 }
 
 Vec2 pieceAt(int i) {
-    const float from = kCuts[std::size_t(i + 1)], to = kCuts[std::size_t(i)];
+    const float from = kCuts[std::size_t(i) + 1], to = kCuts[std::size_t(i)];
     return {kBerryLeft + (from + to) / 2, kBerryY};
 }
 
@@ -105,7 +105,7 @@ void addStrawberry(Node pad, strawberryChoppingRef& step) {
         body.setEnabled(false);
         step.strawberryPieces.push_back(piece);
         step.PiecessPosition.push_back({at + Vec2{kHopAside, 0}, Vec2{1}});
-        const float edge = kBerryLeft + kCuts[std::size_t(i + 1)];
+        const float edge = kBerryLeft + kCuts[std::size_t(i) + 1];
         step.knifePositions.push_back({{edge + kHopAside / 2, kBerryY + kBerryHalfHeight + 40}, kBerryY - 118});
     }
     const Vec2 crown{kBerryLeft + 14, kBerryY};

@@ -63,7 +63,25 @@ void StrawberryKnife::setReady(bool ready) const {
 
 void StrawberryKnife::choppingBtnFun_OnMouseDown() {
     if (CanknifeBackl) return;
-    chop();
+    beforeChop();
+    if (allCut()) {
+        if (knifeObj) tween(knifeObj->object()).localMove(kKnifeAside, asideSeconds());
+        return;
+    }
+    withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClip(NifeChop, 1); });
+    if (knifeObj) start(stroke());
+}
+
+void StrawberryKnife::chopAgainIfHeld() {
+    if (chopReady()) {
+        choppingBtnFun_OnMouseDown();
+    } else {
+        setReady(true);
+    }
+}
+
+void StrawberryKnife::playFlying() const {
+    withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClip2(Strabaryswip, 1); });
 }
 
 void StrawberryKnife::choppingBtnFun_OnMouseUp() {
@@ -234,18 +252,11 @@ void strawberryChoppingRef::onUpdate() {
     show(TotorialHolds2, true);
 }
 
-void strawberryChoppingRef::chop() {
+void strawberryChoppingRef::beforeChop() {
     if (IsToturial) endTutorial();
-    if (allCut()) {
-        if (knifeObj) tween(knifeObj->object()).localMove(kKnifeAside, 0.17f);
-        return;
-    }
-    start(stroke());
 }
 
 Routine strawberryChoppingRef::stroke() {
-    withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClip(NifeChop, 1); });
-    if (!knifeObj) co_return;
     Object& knife = knifeObj->object();
     const int cut = currentSliceIndex;
     co_await tween(knife).localMoveY(knife.localPosition().y + 50, 0.05f);
@@ -262,7 +273,7 @@ void strawberryChoppingRef::cutPiece() {
     const float f = forceIndex + 2;
     throwOff(piece, {f * 1.25f, f});
     forceIndex += 0.1f;
-    withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClip2(Strabaryswip, 1); });
+    playFlying();
     after(0.1f, [this] {
         const std::size_t i = std::size_t(currentSliceIndex);
         const float grown = forceIndex + 2;
@@ -280,13 +291,7 @@ void strawberryChoppingRef::knifeUp() {
             return;
         }
         pieceIntoPlace();
-        after(0.4f, [this] {
-            if (chopReady()) {
-                choppingBtnFun_OnMouseDown();
-            } else {
-                setReady(true);
-            }
-        });
+        after(0.4f, [this] { chopAgainIfHeld(); });
     });
 }
 
@@ -321,24 +326,14 @@ void strawberryChopping::begin() {
     show(TopBtns, true);
 }
 
-void strawberryChopping::chop() {
-    if (allCut()) {
-        if (knifeObj) tween(knifeObj->object()).localMove(kKnifeAside, 0.25f);
-        return;
-    }
-    start(stroke());
-}
-
 Routine strawberryChopping::stroke() {
-    withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClip(NifeChop, 1); });
-    if (!knifeObj) co_return;
     Object& knife = knifeObj->object();
     co_await tween(knife).localMoveY(knifePositions[std::size_t(currentSliceIndex)].knifeCutPoint, 0.25f);
     splash();
     const float f = forceIndex + 2;
     throwOff(strawberryPieces[std::size_t(sliceIndex - 1)], {f, f});
     forceIndex += 0.1f;
-    withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClip2(Strabaryswip, 1); });
+    playFlying();
     ++currentSliceIndex;
     --sliceIndex;
     orderKnife();
@@ -350,11 +345,7 @@ Routine strawberryChopping::stroke() {
     }
     co_await tween(knife).localMove(knifeTop(currentSliceIndex), 0.25f);
     co_await seconds(0.4f);
-    if (chopReady()) {
-        chop();
-    } else {
-        setReady(true);
-    }
+    chopAgainIfHeld();
 }
 
 void strawberryChopping::knifeBack() {

@@ -77,8 +77,12 @@ public:
 
 protected:
     void begin() override;
-    /// A press with a piece left to cut.
-    virtual void chop() = 0;
+    /// What a press does before it chops.
+    virtual void beforeChop() {}
+    /// The knife's stroke over the next piece, and what follows the cut.
+    virtual Routine stroke() = 0;
+    /// How long the knife takes to step aside when there is nothing left to cut.
+    virtual float asideSeconds() const = 0;
     /// Whatever the knife choice adds to bringing the knife back.
     virtual void knifeChosen() {}
     /// The knife's way back up after a choice of knife, and how long it takes.
@@ -87,6 +91,9 @@ protected:
     virtual void knifeBack() = 0;
 
     void setReady(bool ready) const;
+    /// After a cut: a button still held chops again at once; a released one is ready for the next press.
+    void chopAgainIfHeld();
+    void playFlying() const;
     /// The cut's juice, where the knife comes down.
     void splash() const;
     /// Wakes the body of a piece that has been cut and throws it.
@@ -135,14 +142,15 @@ public:
 protected:
     void begin() override;
     void onUpdate() override;
-    void chop() override;
+    void beforeChop() override;
+    Routine stroke() override;
+    float asideSeconds() const override { return 0.17f; }
     void knifeChosen() override;
     void knifeBack() override;
 
 private:
     /// The current piece and its leaf hop into place.
     void pieceIntoPlace();
-    Routine stroke();
     void cutPiece();
     void knifeUp();
     void showTutorial(bool all);
@@ -163,12 +171,10 @@ public:
 
 protected:
     void begin() override;
-    void chop() override;
+    Routine stroke() override;
+    float asideSeconds() const override { return 0.25f; }
     float knifeReturnSeconds() const override { return 0.5f; }
     void knifeBack() override;
-
-private:
-    Routine stroke();
 };
 
 }  // namespace pipkin
