@@ -139,14 +139,27 @@ TEST_F(StrawberryChopping, TheEndRunsOnceAndTheJuicerFollows) {
     EXPECT_EQ(reports("StrawberryChoping", "Complete"), 1);
 }
 
-TEST_F(StrawberryChopping, WithNoInterstitialTheBoardLoadsTheJuicerItself) {
+TEST_F(StrawberryChopping, WithAnInterstitialReadyOnlyTheProtocolsWayShowsTheHoldingScene) {
     options.adFacade = true;
-    toTheKnife();
-    step().CanIner = false;
-    holdUntilCut(step().pieces());
-    release();
-    ASSERT_TRUE(runUntilScene(kJuicer, 4));
-    EXPECT_EQ(juicers, 1);
+    enterMode();
+    for (const bool canInter : {true, false}) {
+        SCOPED_TRACE(canInter ? "through the protocol" : "straight");
+        goTo(kScene);
+        step().CanIner = canInter;
+        ASSERT_TRUE(runUntil([&] { return step().choppingBtn->isActive(); }, 2));
+        holdUntilCut(step().pieces() - 1);
+        release();
+        run(1.5f);
+        ASSERT_TRUE(runUntil([] { return GameController::ShouldShowAd(); }, 60)) << "no interstitial became ready";
+        holdUntilCut(step().pieces());
+        release();
+        std::vector<std::string> scenes;
+        const int listener = activeSceneChanged().connect([&] { scenes.emplace_back(activeScene().name); });
+        ASSERT_TRUE(runUntilScene(kJuicer, 6));
+        activeSceneChanged().disconnect(listener);
+        EXPECT_EQ(scenes.front(), canInter ? kCakeHoldingScene : kJuicer);
+    }
+    EXPECT_EQ(juicers, 2);
 }
 
 /// The plainer chopping, on three bare pieces with a knife and two knife buttons.
