@@ -17,6 +17,7 @@ protected:
     CakeHome() {
         home = buildCakeHomeScene;
         useScene({338, "FundateCakePart1", [](Stage&) {}, Orientation::Portrait});
+        useScene({349, "CholateMelting", [](Stage&) {}, Orientation::Portrait});
     }
 
     MainMenucharacter& screen() { return *MainMenucharacter::_instance; }
@@ -155,8 +156,14 @@ TEST_F(CakeHome, TheServedCakeIsTheOneTheChildMadeWhenItsDesignCanShowIt) {
     enterMode();
     addTemplate("MadeCake/3", [](Node parent) { return parent.child("made cake"); });
     waitForOrder();
+    // A snapshot left from before the order is let go as it starts; the order's end takes its own.
+    controller().IsObjectActive = {false, true};
+    tap(*screen().playBtn_new);
+    ASSERT_TRUE(runUntilScene("FundateCakePart1", 2));
+    EXPECT_TRUE(controller().IsObjectActive.empty());
     controller().IsObjectActive = {true};
-    finishOrder();
+    controller().SetPrefes();
+    goTo(kCakeHomeScene);
     const Ref<Object> served = screen().CakesMadeON[0];
     EXPECT_TRUE(served->findChild("made cake"));
     EXPECT_FALSE(served->findChild("cake"));
@@ -164,11 +171,49 @@ TEST_F(CakeHome, TheServedCakeIsTheOneTheChildMadeWhenItsDesignCanShowIt) {
     // Without a snapshot there is nothing to dress, and the ordered cake stands in.
     run(20);
     tap(*screen().playBtn_new);
-    ASSERT_TRUE(runUntilScene("FundateCakePart1", 2));
+    ASSERT_TRUE(runUntilScene("CholateMelting", 2));
     controller().IsObjectActive.clear();
     controller().SetPrefes();
     goTo(kCakeHomeScene);
     EXPECT_TRUE(screen().CakesMadeON[1]->findChild("cake"));
+}
+
+TEST_F(CakeHome, TheNewLevelAfterOrderFourIsMadeByItsDesignThankedForOnceAndOrderFiveFollows) {
+    configure = [](GameController& c) {
+        c.newLevelOffered = true;
+        c.NewLvlSpotedPlace0Or5 = true;
+    };
+    saved.setInt(cakeKeys::kRateOffered, 1);
+    saved.setInt(cakeKeys::kOrder, 4);
+    enterMode();
+    waitForOrder();
+    finishOrder();
+    // Order 4 is served, and order 8 is forced in its place with the design and first scene of order 8.
+    ASSERT_TRUE(runUntil([&] { return controller().LvlEncounterd == 8; }, 20));
+    waitForOrder();
+    EXPECT_TRUE(screen().CakesOnBubble[7]->isActive());
+    EXPECT_EQ(controller().CurrentLvlNo, screen().CurrentLvlNo[7]);
+    EXPECT_EQ(screen().ScanNameLvl1, screen().Sequence1[7]);
+
+    // The new level's end marks it played and gives way to order 5.
+    tap(*screen().playBtn_new);
+    ASSERT_TRUE(runUntilScene("FundateCakePart1", 2));
+    controller().CanPlayedFirsTimeNewLvl = 1;
+    ASSERT_TRUE(controller().CheckAbTextingForNewLvlAfterPlayed());
+    goTo(kCakeHomeScene);
+    EXPECT_TRUE(servedCakeShows(8));
+    run(5);
+    EXPECT_EQ(screen().thankyouText->text, "I am so excited\n to taste it");
+    EXPECT_EQ(controller().CanPlayedFirsTimeNewLvl, 3);
+    waitForOrder();
+    EXPECT_EQ(controller().LvlEncounterd, 5);
+    EXPECT_TRUE(screen().CakesOnBubble[4]->isActive());
+
+    // Coming home in the middle of order 5 serves nothing: the new level's cake is gone for good.
+    tap(*screen().playBtn_new);
+    run(1);
+    goTo(kCakeHomeScene);
+    for (int order = 1; order <= 8; ++order) EXPECT_FALSE(servedCakeShows(order)) << order;
 }
 
 TEST_F(CakeHome, TheRatePanelIsOfferedOncePerInstall) {

@@ -157,7 +157,7 @@ void MainMenucharacter::onStarted() {
         game.chr_index = 0;
     }
     game.PreViouseLvl = game.CurrentLvlNo;
-    game.CurrentLvlNo = CurrentLvlNo[std::size_t(order() - 1)];
+    takeTheOrder();
     thankyouText->object().setActive(false);
     dialogText->object().setActive(false);
     if (serving) {
@@ -166,12 +166,16 @@ void MainMenucharacter::onStarted() {
         playSound(doorSound);
         start(comeInCustomer());
     }
-    SetSceneToLoad();
     playSound(DoorOpen);
 }
 
 void MainMenucharacter::SetSceneToLoad() {
     ScanNameLvl1 = Sequence1[std::size_t(order() - 1)];
+}
+
+void MainMenucharacter::takeTheOrder() {
+    run().CurrentLvlNo = CurrentLvlNo[std::size_t(order() - 1)];
+    SetSceneToLoad();
 }
 
 void MainMenucharacter::playSound(const Ref<AudioSource>& source) const {
@@ -299,9 +303,8 @@ Routine MainMenucharacter::instantiateTheChr_alreadyStanded() {
 
     std::string_view thanks = kExcited;
     if (const std::string_view* text = at(kThanksTexts, lvlDisaplayValue - 1); text && !newLevel) thanks = *text;
-    if (lvlDisaplayValue == 0 && game.CanPlayedFirsTimeNewLvl == kNewLevelServed) {
-        game.CanPlayedFirsTimeNewLvl = kNewLevelThanked;
-    }
+    // The new level is thanked for once, wherever it was offered, and never served again.
+    if (newLevel) game.CanPlayedFirsTimeNewLvl = kNewLevelThanked;
     co_await speak(thankyouText, std::string(thanks), kThanksTyping,
                    characterDialogsAudioClipReturn[std::size_t(served)]);
     co_await seconds(2);
@@ -346,7 +349,8 @@ Routine MainMenucharacter::NewCustomerCameIn() {
     co_await seconds(offered ? 0.01f : 0.03f);
     while (game.ShowRateUsPanalTrue) co_await nextFrame();
     co_await seconds(offered ? 0.7f : 0.01f);
-    if (game.CheckAbTextingForNewLvlAfterStart()) SetSceneToLoad();
+    // The order forced in here is made by its own design.
+    if (game.CheckAbTextingForNewLvlAfterStart()) takeTheOrder();
     served_ = true;
     co_await comeInCustomer();
 }
@@ -357,6 +361,10 @@ void MainMenucharacter::playBtnFun() {
     if (SoundManager* player = sounds()) player->PlayButtonClickSoundMain();
     run().isPlayBtnClicked = true;
     orderInPlay = run().LvlEncounterd;
+    // The cake of this order will be its own: no other design's snapshot may dress it.
+    run().IsObjectActive.clear();
+    run().ChooseSpriteOfCakeImage.clear();
+    run().ChooseSpriteOfCakeRendere.clear();
     PlaySceneFun();
 }
 

@@ -84,6 +84,8 @@ public:
 
     /// The first scene of the order now being served.
     void SetSceneToLoad();
+    /// The design that makes the order now being served, and its first scene.
+    void takeTheOrder();
 
     /// The order that the next customer asks for, 1 to 8, and the figure who asks.
     int order() const;
