@@ -103,6 +103,13 @@ void addStrawberry(Node pad, strawberryChoppingRef& step) {
         body.bounciness = 0.1f;
         body.friction = 0.8f;
         body.setEnabled(false);
+        if (i == kPieces - 1) {
+            // The stalk stays on the crown end when its leaves have flown.
+            piece.sprite("stalk", "cake/strawberry/stem")
+                .pivotAt(84, 24)
+                .at(kBerryLeft + 14 - at.x, kBerryY - at.y)
+                .order(kLeafOrder - 1);
+        }
         step.strawberryPieces.push_back(piece);
         step.PiecessPosition.push_back({at + Vec2{kHopAside, 0}, Vec2{1}});
         const float edge = kBerryLeft + kCuts[std::size_t(i) + 1];
