@@ -208,11 +208,11 @@ void addChopButton(Node work, strawberryChoppingRef& step) {
     button.onPress(step, &StrawberryKnife::choppingBtnFun_OnMouseDown);
     button.onRelease(step, &StrawberryKnife::choppingBtnFun_OnMouseUp);
     step.choppingBtn = button;
-    step.TotorialHolds = work.sprite("tutorial ring", "common/touch_ring")
-                             .at(kChopAt)
-                             .scale(1.6f)
+    // The ring goes with the button, so that it never calls to a button that is away.
+    step.TotorialHolds = button.sprite("tutorial ring", "common/touch_ring")
+                             .scale(2.1f)
                              .order(kButtonOrder - 1)
-                             .animate(Clip{1}.scale({{0, 1.4f}, {0.5f, 1.7f}, {1, 1.4f}}).loop())
+                             .animate(Clip{1}.scale({{0, 2.1f}, {0.5f, 2.5f}, {1, 2.1f}}).loop())
                              .inactive();
     step.TotorialHolds2 = holdHand(button, "cake/say_hold_to_chop").at(40, -30).inactive();
 }
