@@ -21,6 +21,7 @@
 #include "modes/cake/levels/layer/coating_scene.h"
 #include "modes/cake/levels/layer/decorating_scene.h"
 #include "modes/cake/levels/pancake/decoration5_scene.h"
+#include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
@@ -109,6 +110,8 @@ std::vector<SceneInfo> cakeScenes() {
         {56, "DecoratingStickon", buildDecoratingStickon, Orientation::Portrait},
         // The new level's pancake stack.
         {61, "DecorationLvl5", buildDecorationLvl5, Orientation::Portrait},
+        // The strawberry cake.
+        {57, "strawberryCutting2", buildStrawberryCutting2, Orientation::Portrait},
     };
 }
 
