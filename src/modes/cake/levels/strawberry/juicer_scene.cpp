@@ -1,0 +1,261 @@
+// The strawberry juicer: a jug on its motor base slides in along the worktop. The child taps its cap off, and a
+// pair of hands full of strawberries comes over it; held down, they let the berries go one by one, and the berries
+// tumble in and pile up. Milk and sugar pour in, the cap comes back, and a press on the base's button blends it all
+// into red juice before the juicer goes.
+
+#include "modes/cake/levels/strawberry/juicer_scene.h"
+
+#include <fmt/format.h>
+
+#include "core/props/hands.h"
+#include "core/props/pouring.h"
+#include "core/props/scene_frame.h"
+#include "core/props/sparkles.h"
+#include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/levels/batter/design_order_card.h"
+#include "modes/cake/levels/strawberry/juicer_mixture.h"
+#include "platform/rigid_body.h"
+#include "platform/templates.h"
+
+namespace pipkin {
+namespace {
+
+constexpr int kStrawberryDesign = 1;
+constexpr std::string_view kKitchen = "cake/kitchen/backdrop";
+constexpr std::string_view kNextScene = "Flour";
+
+// In the panel's pixels. The jug stands on its base, its middle here.
+constexpr Vec2 kPanelAt{0, -40}, kJugAt{0, -130}, kBaseAt{0, -545};
+/// The inside of the jug, in the jug's pixels: its floor and the inner faces of its walls.
+constexpr float kFloor = -255, kWall = 185, kRim = 270;
+/// The pile, and the hands' track above it, are drawn at this scale, so that the behaviours' fixed heights and
+/// limits land over the jug; the pictures in them are grown back by its inverse.
+constexpr float kTrackScale = 0.4f;
+/// The pile's own place, by which it shivers while the juicer runs.
+constexpr float kPileRest = 330;
+/// The hands' anchored places on their track: high out of sight, and over the jug.
+constexpr Vec2 kHandsAway{75, 4900}, kHandsOver{75, strawberryMixture::kDropHeight};
+/// The milk bottle and the sugar jar wait off the sides and come in over the jug.
+constexpr float kMilkAway = 736, kSugarAway = -670, kToolsY = 230;
+/// The cap rests this far above its holder when it is on the jug; the cap flies off above the view.
+constexpr float kCapOn = 938, kCapGone = 2500;
+/// The milk's surface, as it has risen, lies at this height of its holder.
+constexpr float kMilkRisen = -75;
+/// The top of the milk, and of the juice, in the jug's pixels.
+constexpr float kMilkTop = 100;
+constexpr Vec2 kMilkSize{360, 360};
+/// The jug's masks keep to a group of their own.
+constexpr int kJugMask = 5;
+
+constexpr int kBaseOrder = 10, kJugBackOrder = 12, kBerryOrder = 14, kMilkOrder = 16, kJuiceOrder = 17,
+              kSwirlOrder = 18, kPiecesOrder = 19, kJugFrontOrder = 20, kCapOrder = 22, kStreamOrder = 24,
+              kToolOrder = 30, kHandsOrder = 32;
+
+constexpr Color kMilk = rgb(0xFFFCF4), kSugar = rgb(0xFFFFFF);
+/// The whole strawberries to drop, in a few sizes: their templates' names and scales.
+constexpr float kBerrySizes[] = {0.9f, 1.0f, 1.1f};
+/// A berry's round body, in art pixels at size 1.
+constexpr float kBerryRadius = 44;
+
+std::vector<std::string> strawberryTemplates() {
+    std::vector<std::string> names;
+    for (int i = 0; const float size : kBerrySizes) {
+        std::string name = fmt::format("cake/juicer/strawberry_{}", i++);
+        addTemplate(name, [size](Node parent) {
+            const Node berry = parent.child("strawberry").tag(colliderScript::kStrawberryTag).inactive();
+            berry.sprite("picture", "cake/juicer/berry").scale(size / kTrackScale).order(kBerryOrder);
+            const float radius = kBerryRadius * size / kTrackScale;
+            berry.box2D(Vec2(radius * 2)).get<BoxCollider2D>().takesPress = false;
+            auto& body = berry.add<RigidBody2D>();
+            body.radius = radius;
+            body.friction = 0.5f;
+            body.bounciness = 0.25f;
+            return berry;
+        });
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+/// A wall or floor of the jug that the berries meet.
+void wall(Node jug, std::string_view name, Vec2 at, Vec2 size) {
+    auto& body = jug.child(name).at(at).add<RigidBody2D>();
+    body.motion = RigidBody2D::Motion::Static;
+    body.shape = RigidBody2D::Shape::Box;
+    body.size = size;
+}
+
+/// The motor base, with its button and the button's hint.
+void addBase(Node panel, strawberryMixture& juicer) {
+    const Node base = panel.child("juicer base").at(kBaseAt);
+    groundShadow(base, 540).at(0, -120);
+    base.sprite("base", "cake/juicer/base").order(kBaseOrder);
+    const Node button = base.image("juicer button", "cake/juicer/button").at(0, -20).order(kBaseOrder + 1);
+    button.with<Button>().off<Button>().onClick(juicer, &strawberryMixture::jugButtonFun);
+    juicer.JugButton = button.get<Button>();
+    juicer.MachineIndi = tapHand(button, "cake/say_press_the_juicer").at(10, -20).inactive();
+}
+
+/// The jug's glass, walls, counting trigger and cap. Returns the jug.
+Node addJug(Node panel, strawberryMixture& juicer) {
+    const Node jug = panel.child("jug").at(kJugAt);
+    jug.sprite("jug back", "cake/juicer/jug_back").order(kJugBackOrder);
+    jug.sprite("jug front", "cake/juicer/jug_front").order(kJugFrontOrder);
+    wall(jug, "floor", {0, kFloor - 20}, {2 * kWall + 80, 40});
+    wall(jug, "left wall", {-kWall - 20, 0}, {40, 2 * kRim});
+    wall(jug, "right wall", {kWall + 20, 0}, {40, 2 * kRim});
+    const Node inside = jug.child("inside").at(0, (kFloor + kRim) / 2).box2D({2 * kWall, kRim - kFloor});
+    inside.get<BoxCollider2D>().takesPress = false;
+    inside.with<colliderScript>();
+
+    const Node holder = jug.child("cap holder").at(0, kRim + 40 - kCapOn);
+    const Node cap = holder.child("cap").at(0, kCapOn);
+    juicer.jugCap = cap;
+    const Node lid = cap.image("lid", "cake/juicer/cap").order(kCapOrder);
+    lid.with<Button>().off<Button>().onClick(juicer, &strawberryMixture::CapOpenFun);
+    juicer.CapOpenBtn = lid.get<Button>();
+    juicer.CapIndicator = tapHand(cap, "cake/say_open_the_jug").at(40, -10).inactive();
+    Clip off{0.8f};
+    off.move({{0, {0, kCapOn}}, {0.2f, {0, kCapOn + 60}, Ease::OutQuad}, {0.8f, {0, kCapGone}, Ease::InQuad}})
+        .rotate({{0, 0}, {0.8f, 25}})
+        .sound(0, "cake/juicer_cap_pop");
+    juicer.CapAnim = cap.animate(off).off<Animator>().get<Animator>();
+    juicer.FinishParticele = sparkles(jug, 1.8f).at(0, 40);
+    juicer.jugShakingAnim =
+        jug.animate(Clip{0.2f}.rotate({{0, 0}, {0.05f, 2}, {0.15f, -2}, {0.2f, 0}}).loop()).off<Animator>();
+    return jug;
+}
+
+/// Where the dropped berries go; it fades in the milk and spins in the blending.
+void addPile(Node jug, strawberryMixture& juicer) {
+    const Node holder = jug.child("pile holder").at(0, kFloor - kPileRest);
+    const Node pile = holder.child("strawberries").at(0, kPileRest).scale(kTrackScale).with<CanvasGroup>();
+    juicer.strawberryParent = juicer.cuttingFruitsObj = juicer.cuttingFruitsObjRect = pile;
+    juicer.strawberryPieces = strawberryTemplates();
+    juicer.StrabryDropClip = "cake/juicer_berry_plop";
+}
+
+/// The milk that rises inside the jug's mask, and the milk that stays once it has risen.
+void addMilkLayers(Node jug, strawberryMixture& juicer) {
+    const float inside = (kFloor + kRim) / 2;
+    juicer.spriteMaskMilk = jug.spriteMask("milk mask", "cake/juicer/inside", kJugMask).at(0, inside);
+    const Node holder = jug.child("milk holder").at(0, kMilkTop - kMilkSize.y / 2 - kMilkRisen);
+    const Node milk = holder.sprite("milk", "cake/juicer/milk").at(0, kMilkRisen - kMilkSize.y - 10).alpha(0);
+    milk.order(kMilkOrder + 1).hidden();
+    juicer.whiteLayerMilk = milk;
+    juicer.visibleInsideMaskLayer =
+        milk.sprite("rising milk", "cake/juicer/milk").alpha(0.85f).order(kMilkOrder).masked(Masking::Inside, kJugMask);
+}
+
+/// The swirl and the berry pieces that whirl in it, and the red juice under it.
+void addBlend(Node jug, strawberryMixture& juicer) {
+    const Vec2 at{0, kMilkTop - kMilkSize.y / 2};
+    juicer.redLayer = jug.sprite("juice", "cake/juicer/juice").at(at).order(kJuiceOrder).alpha(0);
+    const Node swirl = jug.child("swirl").at(at).inactive();
+    const Node mixing = swirl.child("mixing").with<CanvasGroup>();
+    mixing.get<CanvasGroup>().alpha = 0;
+    juicer.mixingLayerAnim_sprite = mixing;
+    mixing.sprite("mixing milk", "cake/juicer/juice").tint(rgb(0xFFD0DA)).order(kSwirlOrder);
+    const Node spiral = mixing.sprite("spiral", "cake/juicer/swirl").at(0, 10).order(kSwirlOrder + 1);
+    Clip turning{0.6f};
+    turning.on(spiral).rotate({{0, 0}, {0.6f, -360}}).loop();
+    juicer.mixingLayerAnim = swirl.animate(turning).off<Animator>();
+    const Node pieces = swirl.child("pieces").at(0, 40);
+    constexpr Vec2 kPieces[] = {{-90, 40}, {80, 70}, {-20, -60}, {110, -40}, {-110, -70}};
+    for (int i = 0; const Vec2 place : kPieces) {
+        pieces.sprite("piece", "cake/juicer/berry").at(place).scale(0.55f).angle(float(i++ * 70 - 140));
+    }
+    pieces->order = kPiecesOrder;
+    juicer.cuttingFruitsObj2 = pieces;
+}
+
+/// The hands with strawberries, high above until the cap is off; held, they drop them, and they slide sideways.
+void addHands(Node panel, strawberryMixture& juicer) {
+    const Node track = panel.child("hands track").at(kJugAt.x, kJugAt.y + kFloor).scale(kTrackScale);
+    const Node hands = track.child("hands").at(kHandsAway).inactive();
+    juicer.StrawberryHoldsHands = hands;
+    juicer.HandInitialPostion = kHandsAway;
+    juicer.HandsTargetPosition = kHandsOver;
+    juicer.xValueOfStarbry = kHandsOver.x;
+    const Node picture = hands.image("strawberry hands", "cake/juicer/hands").scale(1 / kTrackScale);
+    picture.at(0, 110 / kTrackScale).order(kHandsOrder);
+    picture.with<Button>().off<Button>();
+    picture.onPress(juicer, &strawberryMixture::strawberryFallingBtn_Press);
+    picture.onRelease(juicer, &strawberryMixture::strawberryFallingBtn_Release);
+    juicer.strawberryFallingBtn = picture.get<Button>();
+    juicer.Indicator = holdHand(picture, "cake/say_hold_the_berries").at(0, -30).inactive();
+    hands.box2D({480 / kTrackScale, 300 / kTrackScale}, {0, 110 / kTrackScale});
+    auto& drag = hands.add<OnDragScripts>();
+    drag.StrawberryHoldsHands = hands;
+    drag.strawberry = juicer;
+}
+
+/// A tool that waits off one side and tips over the jug about a point low in its picture; its button and hint.
+Node addTool(Node panel, std::string_view name, Art art, float away, float pivotDrop) {
+    const Node tool = panel.child(name).at(away, kToolsY).order(kToolOrder).inactive();
+    const Node picture = tool.image(fmt::format("{} picture", name), art).at(0, pivotDrop);
+    picture.with<Button>().off<Button>();
+    return tool;
+}
+
+ParticleStyle milkStream() {
+    return {.art = {"common/pour/drop"},
+            .colors = {kMilk},
+            .rate = 110,
+            .loop = true,
+            .area = {26, 6},
+            .life = {0.6f, 0.7f},
+            .speed = {60, 120},
+            .direction = {255, 285},
+            .gravity = 1800,
+            .scale = {0.7f, 1.0f},
+            .fadeOut = 0.1f};
+}
+
+void addMilk(Node panel, strawberryMixture& juicer) {
+    const Node bottle = addTool(panel, "milk bottle", "cake/juicer/milk_bottle", kMilkAway, 110);
+    juicer.milkObj = bottle;
+    const Node picture = *bottle->children().front();
+    picture.onClick(juicer, &strawberryMixture::milkBtnFun);
+    juicer.milkButton = picture.get<Button>();
+    juicer.IndicatorMalik = tapHand(picture, "cake/say_pour_the_milk").at(0, -40).inactive();
+    juicer.milkParticles = panel.particles("milk stream", milkStream()).at(80, 290).order(kStreamOrder);
+    juicer.MalikDropClip = bottle.loopingSound("cake/juicer_milk_pouring");
+}
+
+void addSugar(Node panel, strawberryMixture& juicer) {
+    const Node jar = addTool(panel, "sugar jar", "cake/juicer/sugar_jar", kSugarAway, 90);
+    juicer.sugarObj = jar;
+    const Node picture = *jar->children().front();
+    picture.onClick(juicer, &strawberryMixture::sugarButtonFun);
+    juicer.sugarButton = picture.get<Button>();
+    juicer.IndicatorSuger = tapHand(picture, "cake/say_pour_the_sugar").at(0, -40).inactive();
+    juicer.sugarParticles = panel.particles("sugar falling", fallingGrains(kSugar, 520)).at(-20, 270).order(kStreamOrder);
+    juicer.SurgerDropClip = jar.loopingSound("cake/juicer_sugar_pouring");
+}
+
+}  // namespace
+
+void buildStrawberryJuicer(Stage& stage) {
+    const CakeFrame frame = cakeFrame(stage, kKitchen, kStrawberryDesign);
+    stage.marginColour(rgb(0xFCE3EA));
+    const Node panel = frame.ui.child("juicer").at(kPanelAt);
+    auto& juicer = frame.ui.child("juicer step").add<strawberryMixture>();
+    juicer.Juicer = panel;
+    juicer.JuicerInitialValue = kPanelAt;
+    juicer.SceneName = kNextScene;
+
+    addBase(panel, juicer);
+    const Node jug = addJug(panel, juicer);
+    addPile(jug, juicer);
+    addMilkLayers(jug, juicer);
+    addBlend(jug, juicer);
+    addHands(panel, juicer);
+    addMilk(panel, juicer);
+    addSugar(panel, juicer);
+    juicer.JusiceShakeClip = panel.loopingSound("cake/juicer_blending");
+    juicer.ToolFinishClip = "common/success";
+    designOrderCard(frame.ui, kStrawberryDesign);
+}
+
+}  // namespace pipkin
