@@ -25,9 +25,11 @@ constexpr std::string_view kKitchen = "cake/kitchen/backdrop";
 constexpr std::string_view kNextScene = "Flour";
 
 // In the panel's pixels. The jug stands on its base, its middle here.
-constexpr Vec2 kPanelAt{0, -40}, kJugAt{0, -130}, kBaseAt{0, -545};
+constexpr Vec2 kPanelAt{0, -60}, kJugAt{0, -130}, kBaseAt{0, -545};
+/// The juicer stands large on the worktop; its hands still clear the banner and the order card.
+constexpr float kPanelScale = 1.15f;
 /// The inside of the jug, in the jug's pixels: its floor and the inner faces of its walls.
-constexpr float kFloor = -255, kWall = 185, kRim = 270;
+constexpr float kFloor = -255, kWall = 176, kRim = 270;
 /// The pile, and the hands' track above it, are drawn at this scale, so that the behaviours' fixed heights and
 /// limits land over the jug; the pictures in them are grown back by its inverse.
 constexpr float kTrackScale = 0.4f;
@@ -52,22 +54,29 @@ constexpr int kBaseOrder = 10, kJugBackOrder = 12, kBerryOrder = 14, kMilkOrder 
               kToolOrder = 30, kHandsOrder = 32;
 
 constexpr Color kMilk = rgb(0xFFFCF4), kSugar = rgb(0xFFFFFF);
-/// The whole strawberries to drop, in a few sizes: their templates' names and scales.
-constexpr float kBerrySizes[] = {0.9f, 1.0f, 1.1f};
+/// The whole strawberries to drop: their sizes, and how far their round bodies sit off the middle of the drop, so
+/// that one landing on another rolls off it and they spread over the jug's floor rather than stack up.
+struct BerryKind {
+    float size;
+    float offCentre;
+};
+constexpr BerryKind kBerryKinds[] = {{0.95f, -14}, {1.0f, 0}, {1.05f, 14}, {0.9f, 24}, {1.0f, -24}};
 /// A berry's round body, in art pixels at size 1.
 constexpr float kBerryRadius = 44;
 
 std::vector<std::string> strawberryTemplates() {
     std::vector<std::string> names;
-    for (int i = 0; const float size : kBerrySizes) {
+    for (int i = 0; const BerryKind kind : kBerryKinds) {
         std::string name = fmt::format("cake/juicer/strawberry_{}", i++);
-        addTemplate(name, [size](Node parent) {
+        addTemplate(name, [kind](Node parent) {
             const Node berry = parent.child("strawberry").tag(colliderScript::kStrawberryTag).inactive();
-            berry.sprite("picture", "cake/juicer/berry").scale(size / kTrackScale).order(kBerryOrder);
-            const float radius = kBerryRadius * size / kTrackScale;
-            berry.box2D(Vec2(radius * 2)).get<BoxCollider2D>().takesPress = false;
+            const Vec2 centre{kind.offCentre / kTrackScale, 0};
+            berry.sprite("picture", "cake/juicer/berry").at(centre).scale(kind.size / kTrackScale).order(kBerryOrder);
+            const float radius = kBerryRadius * kind.size / kTrackScale;
+            berry.box2D(Vec2(radius * 2), centre).get<BoxCollider2D>().takesPress = false;
             auto& body = berry.add<RigidBody2D>();
             body.radius = radius;
+            body.center = centre;
             body.friction = 0.5f;
             body.bounciness = 0.25f;
             return berry;
@@ -117,7 +126,6 @@ Node addJug(Node panel, strawberryMixture& juicer) {
     juicer.CapIndicator = tapHand(cap, "cake/say_open_the_jug").at(40, -10).inactive();
     Clip off{0.8f};
     off.move({{0, {0, kCapOn}}, {0.2f, {0, kCapOn + 60}, Ease::OutQuad}, {0.8f, {0, kCapGone}, Ease::InQuad}})
-        .rotate({{0, 0}, {0.8f, 25}})
         .sound(0, "cake/juicer_cap_pop");
     juicer.CapAnim = cap.animate(off).off<Animator>().get<Animator>();
     juicer.FinishParticele = sparkles(jug, 1.8f).at(0, 40);
@@ -201,14 +209,14 @@ Node addTool(Node panel, std::string_view name, Art art, float away, float pivot
 ParticleStyle milkStream() {
     return {.art = {"common/pour/drop"},
             .colors = {kMilk},
-            .rate = 110,
+            .rate = 420,
             .loop = true,
-            .area = {26, 6},
+            .area = {14, 4},
             .life = {0.6f, 0.7f},
-            .speed = {60, 120},
-            .direction = {255, 285},
-            .gravity = 1800,
-            .scale = {0.7f, 1.0f},
+            .speed = {200, 240},
+            .direction = {268, 272},
+            .gravity = 1500,
+            .scale = {0.8f, 1.0f},
             .fadeOut = 0.1f};
 }
 
@@ -230,7 +238,8 @@ void addSugar(Node panel, strawberryMixture& juicer) {
     picture.onClick(juicer, &strawberryMixture::sugarButtonFun);
     juicer.sugarButton = picture.get<Button>();
     juicer.IndicatorSuger = tapHand(picture, "cake/say_pour_the_sugar").at(0, -40).inactive();
-    juicer.sugarParticles = panel.particles("sugar falling", fallingGrains(kSugar, 520)).at(-20, 270).order(kStreamOrder);
+    juicer.sugarParticles =
+        panel.particles("sugar falling", fallingGrains(kSugar, 520)).at(-20, 270).order(kStreamOrder);
     juicer.SurgerDropClip = jar.loopingSound("cake/juicer_sugar_pouring");
 }
 
@@ -239,7 +248,7 @@ void addSugar(Node panel, strawberryMixture& juicer) {
 void buildStrawberryJuicer(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kKitchen, kStrawberryDesign);
     stage.marginColour(rgb(0xFCE3EA));
-    const Node panel = frame.ui.child("juicer").at(kPanelAt);
+    const Node panel = frame.ui.child("juicer").at(kPanelAt).scale(kPanelScale);
     auto& juicer = frame.ui.child("juicer step").add<strawberryMixture>();
     juicer.Juicer = panel;
     juicer.JuicerInitialValue = kPanelAt;
