@@ -6,6 +6,7 @@
 #include "modes/cake/levels/strawberry/juicer_scene.h"
 
 #include <fmt/format.h>
+#include <tuple>
 
 #include "core/props/hands.h"
 #include "core/props/pouring.h"
@@ -49,9 +50,10 @@ constexpr Vec2 kMilkSize{360, 360};
 /// The jug's masks keep to a group of their own.
 constexpr int kJugMask = 5;
 
-constexpr int kBaseOrder = 10, kJugBackOrder = 12, kBerryOrder = 14, kMilkOrder = 16, kJuiceOrder = 17,
-              kSwirlOrder = 18, kPiecesOrder = 19, kJugFrontOrder = 20, kCapOrder = 22, kStreamOrder = 24,
-              kToolOrder = 30, kHandsOrder = 32;
+/// What pours runs in front of the berries and into the milk; the berries that float on the milk sink into it.
+constexpr int kBaseOrder = 10, kJugBackOrder = 12, kBerryOrder = 14, kStreamOrder = 15, kFloatingOrder = 16,
+              kMilkOrder = 17, kJuiceOrder = 19, kSwirlOrder = 20, kPiecesOrder = 22, kJugFrontOrder = 24,
+              kCapOrder = 26, kToolOrder = 30, kHandsOrder = 32;
 
 constexpr Color kMilk = rgb(0xFFFCF4), kSugar = rgb(0xFFFFFF);
 /// The whole strawberries to drop: their sizes, and how far their round bodies sit off the middle of the drop, so
@@ -151,6 +153,15 @@ void addMilkLayers(Node jug, strawberryMixture& juicer) {
     const Node milk = holder.sprite("milk", "cake/juicer/milk").at(0, kMilkRisen - kMilkSize.y - 10).alpha(0);
     milk.order(kMilkOrder + 1).hidden();
     juicer.whiteLayerMilk = milk;
+    // A few berries bob up on the milk as it rises.
+    constexpr Vec3 kFloating[] = {{-105, 178, -25}, {-5, 186, 10}, {100, 176, 35}};
+    for (const Vec3 berry : kFloating) {
+        milk.sprite("floating", "cake/juicer/berry")
+            .at(berry.x, berry.y)
+            .angle(berry.z)
+            .scale(0.7f)
+            .order(kFloatingOrder);
+    }
     juicer.visibleInsideMaskLayer =
         milk.sprite("rising milk", "cake/juicer/milk").alpha(0.85f).order(kMilkOrder).masked(Masking::Inside, kJugMask);
 }
@@ -198,49 +209,63 @@ void addHands(Node panel, strawberryMixture& juicer) {
     drag.strawberry = juicer;
 }
 
-/// A tool that waits off one side and tips over the jug about a point low in its picture; its button and hint.
-Node addTool(Node panel, std::string_view name, Art art, float away, float pivotDrop) {
-    const Node tool = panel.child(name).at(away, kToolsY).order(kToolOrder).inactive();
-    const Node picture = tool.image(fmt::format("{} picture", name), art).at(0, pivotDrop);
-    picture.with<Button>().off<Button>();
-    return tool;
-}
-
 ParticleStyle milkStream() {
-    return {.art = {"common/pour/drop"},
+    return {.art = {"cake/juicer/milk_drop"},
             .colors = {kMilk},
-            .rate = 420,
+            .rate = 240,
             .loop = true,
-            .area = {14, 4},
-            .life = {0.6f, 0.7f},
+            .area = {6, 4},
+            .life = {0.8f, 0.85f},
             .speed = {200, 240},
             .direction = {268, 272},
             .gravity = 1500,
-            .scale = {0.8f, 1.0f},
+            .scale = {1.3f, 1.5f},
             .fadeOut = 0.1f};
 }
 
+/// How a tool that pours into the jug looks and sounds.
+struct PouringTool {
+    std::string_view name;
+    Art art;
+    /// Where it waits off the side, and how far above its turning point its picture's middle lies.
+    float away, pivotDrop;
+    Sound prompt;
+    Vec2 streamAt;
+    ParticleStyle stream;
+    Sound pouring;
+};
+
+/// A tool that waits off one side and tips over the jug about a point low in its picture: the tool, its button and
+/// hint, its stream and its pouring loop.
+std::tuple<Ref<Object>, Ref<Button>, Ref<Object>, Ref<ParticleSystem>, Ref<AudioSource>> addTool(
+    Node panel, const PouringTool& look, strawberryMixture& juicer, void (strawberryMixture::*tapped)()) {
+    const Node tool = panel.child(look.name).at(look.away, kToolsY).order(kToolOrder).inactive();
+    const Node picture = tool.image(fmt::format("{} picture", look.name), look.art).at(0, look.pivotDrop);
+    picture.with<Button>().off<Button>().onClick(juicer, tapped);
+    const Node hand = tapHand(picture, look.prompt).at(0, -40).inactive();
+    const Node stream = panel.particles(fmt::format("{} stream", look.name), look.stream).at(look.streamAt);
+    return {tool, picture.get<Button>(), hand, stream.order(kStreamOrder), tool.loopingSound(look.pouring)};
+}
+
 void addMilk(Node panel, strawberryMixture& juicer) {
-    const Node bottle = addTool(panel, "milk bottle", "cake/juicer/milk_bottle", kMilkAway, 110);
-    juicer.milkObj = bottle;
-    const Node picture = *bottle->children().front();
-    picture.onClick(juicer, &strawberryMixture::milkBtnFun);
-    juicer.milkButton = picture.get<Button>();
-    juicer.IndicatorMalik = tapHand(picture, "cake/say_pour_the_milk").at(0, -40).inactive();
-    juicer.milkParticles = panel.particles("milk stream", milkStream()).at(80, 290).order(kStreamOrder);
-    juicer.MalikDropClip = bottle.loopingSound("cake/juicer_milk_pouring");
+    const PouringTool bottle{"milk bottle", "cake/juicer/milk_bottle", kMilkAway,
+                             110,           "cake/say_pour_the_milk",  {80, 290},
+                             milkStream(),  "cake/juicer_milk_pouring"};
+    std::tie(juicer.milkObj, juicer.milkButton, juicer.IndicatorMalik, juicer.milkParticles, juicer.MalikDropClip) =
+        addTool(panel, bottle, juicer, &strawberryMixture::milkBtnFun);
 }
 
 void addSugar(Node panel, strawberryMixture& juicer) {
-    const Node jar = addTool(panel, "sugar jar", "cake/juicer/sugar_jar", kSugarAway, 90);
-    juicer.sugarObj = jar;
-    const Node picture = *jar->children().front();
-    picture.onClick(juicer, &strawberryMixture::sugarButtonFun);
-    juicer.sugarButton = picture.get<Button>();
-    juicer.IndicatorSuger = tapHand(picture, "cake/say_pour_the_sugar").at(0, -40).inactive();
-    juicer.sugarParticles =
-        panel.particles("sugar falling", fallingGrains(kSugar, 520)).at(-20, 270).order(kStreamOrder);
-    juicer.SurgerDropClip = jar.loopingSound("cake/juicer_sugar_pouring");
+    const PouringTool jar{"sugar jar",
+                          "cake/juicer/sugar_jar",
+                          kSugarAway,
+                          90,
+                          "cake/say_pour_the_sugar",
+                          {-20, 270},
+                          fallingGrains(kSugar, 520),
+                          "cake/juicer_sugar_pouring"};
+    std::tie(juicer.sugarObj, juicer.sugarButton, juicer.IndicatorSuger, juicer.sugarParticles, juicer.SurgerDropClip) =
+        addTool(panel, jar, juicer, &strawberryMixture::sugarButtonFun);
 }
 
 }  // namespace
