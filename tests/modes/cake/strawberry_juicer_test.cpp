@@ -133,6 +133,7 @@ TEST_F(StrawberryJuicer, EachPhaseRunsOnceAndTheJuiceGoesOnToTheFlour) {
     tap(object("sugar jar picture"));
     tap(object("sugar jar picture"));
     ASSERT_TRUE(runUntil([&] { return juicer().JugButton->enabled(); }, 8));
+    EXPECT_FLOAT_EQ(object("sugar on the milk").local.scale.x, 1) << "the sugar lies on the milk";
     for (const Ref<Object>& strawberry : strawberries()) {
         EXPECT_FALSE(strawberry->get<RigidBody2D>()) << "the strawberries freeze as the cap goes on";
     }

@@ -17,6 +17,7 @@
 #include "modes/cake/levels/strawberry/juicer_mixture.h"
 #include "platform/rigid_body.h"
 #include "platform/templates.h"
+#include "platform/tween.h"
 
 namespace pipkin {
 namespace {
@@ -266,6 +267,13 @@ void addSugar(Node panel, strawberryMixture& juicer) {
                           "cake/juicer_sugar_pouring"};
     std::tie(juicer.sugarObj, juicer.sugarButton, juicer.IndicatorSuger, juicer.sugarParticles, juicer.SurgerDropClip) =
         addTool(panel, jar, juicer, &strawberryMixture::sugarButtonFun);
+    // The sugar heaps up on the milk where it falls, from when the jar has tipped until it is upright again.
+    const Node heap =
+        Node(juicer.whiteLayerMilk).sprite("sugar on the milk", "cake/juicer/sugar_heap").at(-20, 176).scale(0);
+    heap.order(kMilkOrder + 2);
+    Node(juicer.sugarButton->object()).onClick([heap = Ref<Object>(heap)] {
+        tween(*heap).scale(1, 1.6f).delay(0.7f).ease(Ease::OutQuad);
+    });
 }
 
 }  // namespace
