@@ -48,8 +48,9 @@ constexpr float kMilkRisen = -75;
 /// The top of the milk, and of the juice, in the jug's pixels.
 constexpr float kMilkTop = 100;
 constexpr Vec2 kMilkSize{360, 360};
-/// The jug's masks keep to a group of their own.
-constexpr int kJugMask = 5;
+/// The jug's masks keep to groups of their own: the milk's, which goes once the milk has risen, and one that
+/// stays, for what floats on the milk.
+constexpr int kJugMask = 5, kFloatMask = 6;
 
 /// What pours runs in front of the berries and into the milk; the berries that float on the milk sink into it.
 constexpr int kBaseOrder = 10, kJugBackOrder = 12, kBerryOrder = 14, kStreamOrder = 15, kFloatingOrder = 16,
@@ -150,8 +151,9 @@ void addPile(Node jug, strawberryMixture& juicer) {
 void addMilkLayers(Node jug, strawberryMixture& juicer) {
     const float inside = (kFloor + kRim) / 2;
     juicer.spriteMaskMilk = jug.spriteMask("milk mask", "cake/juicer/inside", kJugMask).at(0, inside);
+    jug.spriteMask("floating mask", "cake/juicer/inside", kFloatMask).at(0, inside);
     const Node holder = jug.child("milk holder").at(0, kMilkTop - kMilkSize.y / 2 - kMilkRisen);
-    const Node milk = holder.sprite("milk", "cake/juicer/milk").at(0, kMilkRisen - kMilkSize.y - 10).alpha(0);
+    const Node milk = holder.sprite("milk", "cake/juicer/milk").at(0, kMilkRisen - kMilkSize.y - 50).alpha(0);
     milk.order(kMilkOrder + 1).hidden();
     juicer.whiteLayerMilk = milk;
     // A few berries bob up on the milk as it rises.
@@ -161,7 +163,8 @@ void addMilkLayers(Node jug, strawberryMixture& juicer) {
             .at(berry.x, berry.y)
             .angle(berry.z)
             .scale(0.7f)
-            .order(kFloatingOrder);
+            .order(kFloatingOrder)
+            .masked(Masking::Inside, kFloatMask);
     }
     juicer.visibleInsideMaskLayer =
         milk.sprite("rising milk", "cake/juicer/milk").alpha(0.85f).order(kMilkOrder).masked(Masking::Inside, kJugMask);
@@ -198,12 +201,13 @@ void addHands(Node panel, strawberryMixture& juicer) {
     juicer.HandsTargetPosition = kHandsOver;
     juicer.xValueOfStarbry = kHandsOver.x;
     const Node picture = hands.image("strawberry hands", "cake/juicer/hands").scale(1 / kTrackScale);
-    picture.at(0, 110 / kTrackScale).order(kHandsOrder);
+    // The arms reach up out of sight; the palms are low in the picture.
+    picture.at(0, 310 / kTrackScale).order(kHandsOrder);
     picture.with<Button>().off<Button>();
     picture.onPress(juicer, &strawberryMixture::strawberryFallingBtn_Press);
     picture.onRelease(juicer, &strawberryMixture::strawberryFallingBtn_Release);
     juicer.strawberryFallingBtn = picture.get<Button>();
-    juicer.Indicator = holdHand(picture, "cake/say_hold_the_berries").at(0, -30).inactive();
+    juicer.Indicator = holdHand(picture, "cake/say_hold_the_berries").at(0, -230).inactive();
     hands.box2D({480 / kTrackScale, 300 / kTrackScale}, {0, 110 / kTrackScale});
     auto& drag = hands.add<OnDragScripts>();
     drag.StrawberryHoldsHands = hands;
@@ -270,7 +274,7 @@ void addSugar(Node panel, strawberryMixture& juicer) {
     // The sugar heaps up on the milk where it falls, from when the jar has tipped until it is upright again.
     const Node heap =
         Node(juicer.whiteLayerMilk).sprite("sugar on the milk", "cake/juicer/sugar_heap").at(-20, 176).scale(0);
-    heap.order(kMilkOrder + 2);
+    heap.order(kMilkOrder + 2).masked(Masking::Inside, kFloatMask);
     Node(juicer.sugarButton->object()).onClick([heap = Ref<Object>(heap)] {
         tween(*heap).scale(1, 1.6f).delay(0.7f).ease(Ease::OutQuad);
     });
