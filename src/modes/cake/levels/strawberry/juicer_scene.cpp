@@ -38,6 +38,10 @@ constexpr float kTrackScale = 0.4f;
 /// The pile's own place, by which it shivers while the juicer runs.
 constexpr float kPileRest = 330;
 /// The hands' anchored places on their track: high out of sight, and over the jug.
+/// The hands' picture, whose arms reach up out of sight, stands this far above the point where berries drop out of
+/// the palms.
+constexpr Vec2 kHandsArt{480, 700};
+constexpr float kHandsLift = 310;
 constexpr Vec2 kHandsAway{75, 4900}, kHandsOver{75, strawberryMixture::kDropHeight};
 /// The milk bottle and the sugar jar wait off the sides and come in over the jug.
 constexpr float kMilkAway = 736, kSugarAway = -670, kToolsY = 230;
@@ -201,14 +205,13 @@ void addHands(Node panel, strawberryMixture& juicer) {
     juicer.HandsTargetPosition = kHandsOver;
     juicer.xValueOfStarbry = kHandsOver.x;
     const Node picture = hands.image("strawberry hands", "cake/juicer/hands").scale(1 / kTrackScale);
-    // The arms reach up out of sight; the palms are low in the picture.
-    picture.at(0, 310 / kTrackScale).order(kHandsOrder);
+    picture.at(0, kHandsLift / kTrackScale).order(kHandsOrder);
     picture.with<Button>().off<Button>();
     picture.onPress(juicer, &strawberryMixture::strawberryFallingBtn_Press);
     picture.onRelease(juicer, &strawberryMixture::strawberryFallingBtn_Release);
     juicer.strawberryFallingBtn = picture.get<Button>();
     juicer.Indicator = holdHand(picture, "cake/say_hold_the_berries").at(0, -230).inactive();
-    hands.box2D({480 / kTrackScale, 300 / kTrackScale}, {0, 110 / kTrackScale});
+    hands.box2D(kHandsArt / kTrackScale, {0, kHandsLift / kTrackScale});
     auto& drag = hands.add<OnDragScripts>();
     drag.StrawberryHoldsHands = hands;
     drag.strawberry = juicer;
