@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/kit/players.h"
-#include "core/props/pop_in.h"
 #include "modes/cake/events/step_report.h"
 #include "modes/cake/sound/sound_manager.h"
 #include "platform/input.h"
@@ -43,10 +42,6 @@ void strawberryMixture::onCreated() {
     playPopOpen();
     after(0.1f, [this] { tween(*Juicer).anchorMove(JuicerInitialValue, 0.5f).ease(Ease::OutBack); });
     after(0.6f, [this] { showCapButton(); });
-}
-
-void strawberryMixture::onDestroyed() {
-    if (instance == this) instance = nullptr;
 }
 
 void strawberryMixture::showCapButton() {

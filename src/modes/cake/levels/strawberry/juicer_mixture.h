@@ -98,7 +98,6 @@ public:
 
 private:
     void onCreated() override;
-    void onDestroyed() override;
 
     void showCapButton();
     void enoughStrawberries();
