@@ -22,6 +22,7 @@
 #include "modes/cake/levels/layer/decorating_scene.h"
 #include "modes/cake/levels/pancake/decoration5_scene.h"
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
+#include "modes/cake/levels/strawberry/juicer_scene.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
@@ -112,6 +113,7 @@ std::vector<SceneInfo> cakeScenes() {
         {61, "DecorationLvl5", buildDecorationLvl5, Orientation::Portrait},
         // The strawberry cake.
         {57, "strawberryCutting2", buildStrawberryCutting2, Orientation::Portrait},
+        {58, "StrawberryJuicer", buildStrawberryJuicer, Orientation::Portrait},
     };
 }
 
