@@ -21,8 +21,8 @@
 #include "modes/cake/levels/layer/coating_scene.h"
 #include "modes/cake/levels/layer/decorating_scene.h"
 #include "modes/cake/levels/pancake/decoration5_scene.h"
-#include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/levels/strawberry/juicer_scene.h"
+#include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
@@ -109,11 +109,11 @@ std::vector<SceneInfo> cakeScenes() {
         // The fountain cake's sticks.
         {55, "StickDip", buildStickDip, Orientation::Portrait},
         {56, "DecoratingStickon", buildDecoratingStickon, Orientation::Portrait},
-        // The new level's pancake stack.
-        {61, "DecorationLvl5", buildDecorationLvl5, Orientation::Portrait},
         // The strawberry cake.
         {57, "strawberryCutting2", buildStrawberryCutting2, Orientation::Portrait},
         {58, "StrawberryJuicer", buildStrawberryJuicer, Orientation::Portrait},
+        // The new level's pancake stack.
+        {61, "DecorationLvl5", buildDecorationLvl5, Orientation::Portrait},
     };
 }
 
