@@ -112,6 +112,7 @@ std::vector<SceneInfo> cakeScenes() {
         // The strawberry cake.
         {57, "strawberryCutting2", buildStrawberryCutting2, Orientation::Portrait},
         {58, "StrawberryJuicer", buildStrawberryJuicer, Orientation::Portrait},
+        {62, "Oven", buildOven, Orientation::Portrait},
         // The new level's pancake stack.
         {61, "DecorationLvl5", buildDecorationLvl5, Orientation::Portrait},
     };

@@ -66,12 +66,20 @@ TEST_F(Oven, TheDoorOpensOnOnePressOnceTheBowlIsOnTheCounter) {
     EXPECT_EQ(std::ranges::count_if(customEvents(), [](const auto& e) { return e.ends_with("/OvenDoorOpen"); }), 1);
 }
 
-TEST_F(Oven, ShowsTheOrderCardOfTheRunningDesignAndNoneForADesignWithoutAPicture) {
+TEST_F(Oven, ShowsTheOrderCardOfTheRunningDesign) {
+    useScene({362, "Oven", buildOven, Orientation::Portrait});
     launch("Oven4");
     EXPECT_EQ(object("doll cake").parent()->name, "orderCard");
-    // The oven of a design whose order has no picture yet.
+    // A design without a card of its own shows its order's picture: the order being served when it makes it, else
+    // the first it makes.
     launch("Ovenlvl5");
-    EXPECT_THROW(object("orderCard"), std::exception);
+    EXPECT_EQ(object("ordered cake").get<SpriteRenderer>()->sprite, Art("cake/home/cakes/order8"));
+    prefs().setInt(cakeKeys::kOrder, 6);
+    launch("Oven");
+    EXPECT_EQ(object("ordered cake").get<SpriteRenderer>()->sprite, Art("cake/home/cakes/order6"));
+    prefs().setInt(cakeKeys::kOrder, 2);
+    launch("Oven");
+    EXPECT_EQ(object("ordered cake").get<SpriteRenderer>()->sprite, Art("cake/home/cakes/order4"));
 }
 
 TEST_F(Oven, TheBowlSpringsBackFromAMissAndGoesInOnceOnADropOverTheOven) {

@@ -11,15 +11,13 @@
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/home/customers.h"
 #include "modes/cake/home/home_screen.h"
+#include "modes/cake/home/order_designs.h"
 #include "modes/cake/settings/settings_ui.h"
 #include "modes/cake/switches/cake_snapshot.h"
 #include "platform/templates.h"
 
 namespace pipkin {
 namespace {
-
-/// The design that makes each order. Until a design is built, its orders are made by the fondant's.
-constexpr int kOrderDesigns[kOrderCount] = {3, 2, 4, 1, 3, 1, 3, 5};
 
 /// A design that is built, and the scene its orders start in.
 struct BuiltDesign {

@@ -6,8 +6,8 @@
 
 namespace pipkin {
 
-/// The order card of `design`, pinned at the top left of a scene that several designs share; a design whose order
-/// has no picture yet shows no card.
+/// The order card of `design`, pinned at the top left of a scene: the design's own card, or the picture of its
+/// order as Home shows it. A design that makes no order shows none.
 std::optional<Node> designOrderCard(Node ui, int design);
 
 }  // namespace pipkin

@@ -174,6 +174,10 @@ void buildOven4(Stage& stage) {
     buildOvenScene(stage, {.level = 4, .design = 4, .next = "CakeCuttingLvl4"});
 }
 
+void buildOven(Stage& stage) {
+    buildOvenScene(stage, {.level = 1, .design = 1, .next = "Coating"});
+}
+
 void buildOven2(Stage& stage) {
     buildOvenScene(stage, {.level = 2, .design = 2, .next = "CakeCutting2"});
 }

@@ -20,6 +20,8 @@ struct OvenScene {
 /// An oven scene over the bakery kitchen.
 void buildOvenScene(Stage& stage, const OvenScene& scene);
 
+/// The strawberry cake's oven, "Oven".
+void buildOven(Stage& stage);
 /// The fountain cake's oven, "Oven2".
 void buildOven2(Stage& stage);
 /// The doll cake's oven, "Oven4".
