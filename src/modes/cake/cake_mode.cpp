@@ -53,7 +53,19 @@ constexpr OrderedScene kFountainOrder[] = {
     {"DecoratingStickon", kCakeHomeScene},
     {kCakeHomeScene},
 };
-constexpr std::span<const OrderedScene> kOtherDesigns[] = {kDollOrder, kFountainOrder};
+/// The strawberry cake: strawberries chopped and blended, batter mixed and baked, the cake coated and decorated.
+constexpr OrderedScene kStrawberryOrder[] = {
+    {kCakeEntryScene},
+    {kCakeHomeScene},
+    {"strawberryCutting2", kCakeHomeScene},
+    {"StrawberryJuicer", kCakeHomeScene},
+    {"Flour", kCakeHomeScene},
+    {"Oven", kCakeHomeScene},
+    {"Coating", kCakeHomeScene},
+    {"Decorating", kCakeHomeScene},
+    {kCakeHomeScene},
+};
+constexpr std::span<const OrderedScene> kOtherDesigns[] = {kDollOrder, kFountainOrder, kStrawberryOrder};
 
 }  // namespace
 
