@@ -16,8 +16,11 @@ class CakeHome : public CakeTest {
 protected:
     CakeHome() {
         home = buildCakeHomeScene;
-        useScene({338, "FundateCakePart1", [](Stage&) {}, Orientation::Portrait});
-        useScene({349, "CholateMelting", [](Stage&) {}, Orientation::Portrait});
+        // Each design's first scene, bare.
+        int index = 338;
+        for (const char* first : {"FundateCakePart1", "CholateMelting", "strawberryCutting2", "DoughPrePareLvl4"}) {
+            useScene({index++, first, [](Stage&) {}, Orientation::Portrait});
+        }
     }
 
     MainMenucharacter& screen() { return *MainMenucharacter::_instance; }
@@ -29,8 +32,9 @@ protected:
     }
     /// Plays the order to its end, as its last step does, and comes home.
     void finishOrder() {
+        const std::string first = screen().ScanNameLvl1;
         tap(*screen().playBtn_new);
-        ASSERT_TRUE(runUntilScene("FundateCakePart1", 2));
+        ASSERT_TRUE(runUntilScene(first, 2));
         controller().SetPrefes();
         goTo(kCakeHomeScene);
     }
@@ -196,8 +200,9 @@ TEST_F(CakeHome, TheNewLevelAfterOrderFourIsMadeByItsDesignThankedForOnceAndOrde
     EXPECT_EQ(screen().ScanNameLvl1, screen().Sequence1[7]);
 
     // The new level's end marks it played and gives way to order 5.
+    const std::string first = screen().ScanNameLvl1;
     tap(*screen().playBtn_new);
-    ASSERT_TRUE(runUntilScene("FundateCakePart1", 2));
+    ASSERT_TRUE(runUntilScene(first, 2));
     controller().CanPlayedFirsTimeNewLvl = 1;
     ASSERT_TRUE(controller().CheckAbTextingForNewLvlAfterPlayed());
     goTo(kCakeHomeScene);
