@@ -13,6 +13,7 @@
 #include "modes/cake/levels/fondant/dough_scenes.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
+#include "modes/cake/levels/pancake/level5_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "monetization/ad_test_scene.h"
@@ -88,6 +89,9 @@ std::vector<SceneInfo> cakeScenes() {
         {46, "Oven4", buildOven4, Orientation::Portrait},
         {47, "CakeCuttingLvl4", buildCakeCuttingLvl4, Orientation::Portrait},
         {48, "DecoreLvl4", buildDecoreLvl4, Orientation::Portrait},
+        // The new level's pancake-stack cake.
+        {59, "PineAppleLvl5", buildPineAppleLvl5, Orientation::Portrait},
+        {60, "Ovenlvl5", buildOvenlvl5, Orientation::Portrait},
     };
 }
 
