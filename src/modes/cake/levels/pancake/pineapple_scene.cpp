@@ -16,6 +16,8 @@
 #include "platform/animator.h"
 #include "platform/graphics.h"
 
+#include <cmath>
+
 namespace pipkin {
 namespace {
 
@@ -27,12 +29,13 @@ constexpr Vec2 kPlateAt{0, -560};
 constexpr float kPlateFrom = -1600;
 /// The bowl stands on the plate, its foot on the plate's top.
 constexpr Vec2 kBowlOnPlate{0, 250};
-/// The jug waits on the worktop right of the plate, and comes up over the bowl's right half so that its spout,
+/// The jug waits past the right edge of the widest screen, and comes in over the bowl's right half so that its spout,
 /// tipped, lies over the middle of the bowl.
-constexpr Vec2 kJugWaits{330, -330}, kJugOver{250, 30};
+constexpr Vec2 kJugWaits{1000, 40}, kJugOver{300, 40};
+constexpr float kJugScale = 1.25f;
 /// The spout, in the jug's own pixels, and how far the juice falls from it into the bowl.
 constexpr Vec2 kSpout{-120, 150};
-constexpr float kFall = 250;
+constexpr float kFall = 200;
 constexpr float kTipped = 68;
 
 constexpr int kPlateOrder = 5, kJugOrder = 30, kStreamOrder = 40;
@@ -40,8 +43,29 @@ constexpr int kPlateOrder = 5, kJugOrder = 30, kStreamOrder = 40;
 /// The mint bowl is the yellow mixing bowl in other colours.
 Art mintBowl(std::string_view side) {
     return {std::string("common/bowls/yellow_") + std::string(side),
-            {{0xFFD24A, 0x9CE8C8}, {0xF2B62B, 0x7DD6B0}, {0xC98A12, 0x34A37A}, {0xFFF3C4, 0xE6FFF4},
-             {0xFFE58F, 0xC8F5E2}}};
+            {{0xFFD24A, 0x9CE8C8},
+             {0xF2B62B, 0x7DD6B0},
+             {0xC98A12, 0x34A37A},
+             {0xFFF3C4, 0xE6FFF4},
+             {0xFFE58F, 0xC8F5E2},
+             {0xE0A01E, 0x5FC49C},
+             {0xF0B630, 0x86DDB9}}};
+}
+
+/// A few drops that fall beside the stream.
+ParticleStyle drips() {
+    constexpr float kGravity = 1800;
+    const float fall = std::sqrt(2 * kFall / kGravity);
+    return {.art = {"common/pour/drop"},
+            .colors = {kJuice},
+            .rate = 10,
+            .loop = true,
+            .area = {40, 10},
+            .life = {fall * 0.8f, fall},
+            .speed = {10, 40},
+            .direction = {250, 290},
+            .gravity = kGravity,
+            .scale = {0.35f, 0.6f}};
 }
 
 /// The plate with the bowl, and the juice rising in it once the jug pours.
@@ -55,10 +79,10 @@ void addPlate(Node work, PineAppleDrop& step) {
     bowl.sprite("back", mintBowl("back")).order(kBowlBackOrder);
     bowl.sprite("front", mintBowl("front")).order(kBowlFrontOrder);
     const Node juice = bowlLiquid(bowl, "juice", kJuice, 0);
-    juice.sprite("shine", "cake/pineapple/juice_shine").at(-60, 10).order(kInBowlOrder + 1);
+    const Node shine = juice.sprite("shine", "cake/pineapple/juice_shine").at(-60, 10).order(kInBowlOrder + 1).alpha(0);
     Clip rising{3.6f};
     changeLevel(rising, juice, {0.2f, 0}, {3.4f, 0.85f, Ease::OutQuad});
-    rising.on(juice).fade({{0, 0}, {0.3f, 1}});
+    rising.on(juice).fade({{0, 0}, {0.3f, 1}}).on(shine).fade({{0, 0}, {0.3f, 1}});
     step.BowlPartSceleAnim = juice.alpha(0).animate(rising).off<Animator>().get<Animator>();
     step.DropImpect = bowl.particles("splashes", splashes(kJuice)).at(0, -40).order(kFallingOrder);
     step.FlourFinishParticle = sparkles(bowl, 1.6f).at(0, 60);
@@ -66,8 +90,7 @@ void addPlate(Node work, PineAppleDrop& step) {
 
 /// The glass jug: its back and handle, the juice upright or tipped, and its front with the pineapple on it.
 void addJug(Node work, PineAppleDrop& step) {
-    const Node jug = work.child("jug").at(kJugWaits).order(kJugOrder);
-    groundShadow(jug, 300).at(0, -185).order(kJugOrder - 1);
+    const Node jug = work.child("jug").at(kJugWaits).scale(kJugScale).order(kJugOrder);
     step.FlourMoveTransform = jug;
     step.FlourInitialPos = work.child("jug waits").at(kJugWaits);
     step.FlourTargetPos = work.child("jug over the bowl").at(kJugOver);
@@ -80,7 +103,7 @@ void addJug(Node work, PineAppleDrop& step) {
     const Node spout = tipped.child("spout").at(kSpout).angle(-kTipped);
     const Node stream = pourStream(spout, kJuice, {44, kFall}).order(kStreamOrder).scale(1);
     stream.animate(Clip{0.24f}.stretch({{0, {1, 1}}, {0.12f, {1.12f, 1}}, {0.24f, {1, 1}}}).loop());
-    step.PineAppleParticle = spout.particles("drops", fallingGrains(kJuice, kFall)).order(kStreamOrder);
+    step.PineAppleParticle = spout.particles("drops", drips()).order(kStreamOrder);
 
     // The jug takes the tap on its front, which nothing covers, and a press anywhere on it through its collider.
     const Node front = jug.image("front", "cake/pineapple/jug_front").with<Button>();
@@ -93,10 +116,13 @@ void addJug(Node work, PineAppleDrop& step) {
     step.ToolFinash = jug.sound("common/success");
 }
 
-/// Two pineapples on the worktop, left of the plate's place.
+/// A pineapple at each end of the worktop, behind the plate's place.
 void addPineapples(Node work) {
-    work.sprite("pineapple", "cake/pineapple/pineapple").at(-350, -300).order(kPlateOrder - 1);
-    work.sprite("small pineapple", "cake/pineapple/pineapple").at(-190, -350).scale(0.7f).angle(-12).order(kPlateOrder);
+    const Node big =
+        work.sprite("pineapple", "cake/pineapple/pineapple").at(-400, -250).scale(0.8f).order(kPlateOrder - 1);
+    groundShadow(big, 200).at(0, -170).order(kPlateOrder - 2);
+    const Node small = work.sprite("small pineapple", "cake/pineapple/pineapple").at(410, -290).scale(0.6f).angle(10);
+    groundShadow(small.order(kPlateOrder - 1), 180).at(0, -170).order(kPlateOrder - 2);
 }
 
 }  // namespace
