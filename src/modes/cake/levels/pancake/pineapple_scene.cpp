@@ -38,6 +38,9 @@ constexpr Vec2 kSpout{-120, 150};
 constexpr float kFall = 200;
 constexpr float kTipped = 68;
 
+/// The bowl's juice, in the canvas's pixels, from the bottom of the bowl to just under its brim.
+constexpr VesselShape kBowlShape{.bottom = -100, .brim = 32};
+
 constexpr int kPlateOrder = 5, kJugOrder = 30, kStreamOrder = 40;
 
 /// The mint bowl is the yellow mixing bowl in other colours.
@@ -78,10 +81,10 @@ void addPlate(Node work, PineAppleDrop& step) {
     const Node bowl = plate.child("bowl").at(kBowlOnPlate);
     bowl.sprite("back", mintBowl("back")).order(kBowlBackOrder);
     bowl.sprite("front", mintBowl("front")).order(kBowlFrontOrder);
-    const Node juice = bowlLiquid(bowl, "juice", kJuice, 0);
+    const Node juice = bowlLiquid(bowl, "juice", kJuice, 0, kBowlShape);
     const Node shine = juice.sprite("shine", "cake/pineapple/juice_shine").at(-60, 10).order(kInBowlOrder + 1).alpha(0);
     Clip rising{3.6f};
-    changeLevel(rising, juice, {0.2f, 0}, {3.4f, 0.85f, Ease::OutQuad});
+    changeLevel(rising, juice, {0.2f, 0}, {3.4f, 0.85f, Ease::OutQuad}, kBowlShape);
     rising.on(juice).fade({{0, 0}, {0.3f, 1}}).on(shine).fade({{0, 0}, {0.3f, 1}});
     step.BowlPartSceleAnim = juice.alpha(0).animate(rising).off<Animator>().get<Animator>();
     step.DropImpect = bowl.particles("splashes", splashes(kJuice)).at(0, -40).order(kFallingOrder);
