@@ -35,7 +35,7 @@ constexpr Vec2 kJugWaits{1000, 40}, kJugOver{300, 40};
 constexpr float kJugScale = 1.25f;
 /// The spout, in the jug's own pixels, and how far the juice falls from it into the bowl.
 constexpr Vec2 kSpout{-120, 150};
-constexpr float kFall = 200;
+constexpr float kFall = 230;
 constexpr float kTipped = 68;
 
 /// The bowl's juice, in the canvas's pixels, from the bottom of the bowl to just under its brim.
