@@ -13,6 +13,13 @@
 #include "modes/cake/levels/fondant/dough_scenes.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
+#include "modes/cake/levels/fountain/cutting_scene.h"
+#include "modes/cake/levels/fountain/fountain_scene.h"
+#include "modes/cake/levels/fountain/melting_scene.h"
+#include "modes/cake/levels/fountain/stickon_scene.h"
+#include "modes/cake/levels/fountain/sticks_scene.h"
+#include "modes/cake/levels/layer/coating_scene.h"
+#include "modes/cake/levels/layer/decorating_scene.h"
 #include "modes/cake/levels/pancake/level5_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
@@ -89,6 +96,17 @@ std::vector<SceneInfo> cakeScenes() {
         {46, "Oven4", buildOven4, Orientation::Portrait},
         {47, "CakeCuttingLvl4", buildCakeCuttingLvl4, Orientation::Portrait},
         {48, "DecoreLvl4", buildDecoreLvl4, Orientation::Portrait},
+        // The fountain cake.
+        {49, "CholateMelting", buildCholateMelting, Orientation::Portrait},
+        {50, "CholateToFontain", buildCholateToFontain, Orientation::Portrait},
+        {51, "Oven2", buildOven2, Orientation::Portrait},
+        {52, "CakeCutting2", buildCakeCutting2, Orientation::Portrait},
+        // The layer cake's coating and decoration, which the fountain cake and others share.
+        {53, "Coating", buildCoating, Orientation::Portrait},
+        {54, "Decorating", buildDecorating, Orientation::Portrait},
+        // The fountain cake's sticks.
+        {55, "StickDip", buildStickDip, Orientation::Portrait},
+        {56, "DecoratingStickon", buildDecoratingStickon, Orientation::Portrait},
         // The new level's pancake-stack cake.
         {59, "PineAppleLvl5", buildPineAppleLvl5, Orientation::Portrait},
         {60, "Ovenlvl5", buildOvenlvl5, Orientation::Portrait},

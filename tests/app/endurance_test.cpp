@@ -90,6 +90,9 @@ TEST(TenModesInARow, EachPlaysAsItDidTheFirstTimeAndLeavesNothingAtTheHub) {
 
     for (std::size_t round = 0; round < 10; ++round) {
         const std::string& mode = modes[round % modes.size()];
+        // Each visit of the cake mode serves the next order, which another design may make: every round serves
+        // the first.
+        saved.setInt(cakeKeys::kOrder, 1);
         const auto road = finish(test, mode);
         EXPECT_EQ(road, firstRoads.try_emplace(mode, road).first->second) << mode << " in round " << round;
 

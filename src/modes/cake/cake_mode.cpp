@@ -4,6 +4,8 @@
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/levels/doll/made_doll_cake.h"
 #include "modes/cake/levels/fondant/decoration/decorated_cake.h"
+#include "modes/cake/levels/fountain/made_fountain_cake.h"
+#include "modes/cake/levels/layer/layer_cake.h"
 
 namespace pipkin {
 namespace {
@@ -35,7 +37,23 @@ constexpr OrderedScene kDollOrder[] = {
     {"DecoreLvl4", kCakeHomeScene},
     {kCakeHomeScene},
 };
-constexpr std::span<const OrderedScene> kOtherDesigns[] = {kDollOrder};
+/// The fountain cake: chocolate melted and poured into the fountain, batter mixed and baked, the cake cut and filled,
+/// coated and decorated, and sticks dipped in the fountain set on it.
+constexpr OrderedScene kFountainOrder[] = {
+    {kCakeEntryScene},
+    {kCakeHomeScene},
+    {"CholateMelting", kCakeHomeScene},
+    {"CholateToFontain", kCakeHomeScene},
+    {"Flour", kCakeHomeScene},
+    {"Oven2", kCakeHomeScene},
+    {"CakeCutting2", kCakeHomeScene},
+    {"Coating", kCakeHomeScene},
+    {"Decorating", kCakeHomeScene},
+    {"StickDip", kCakeHomeScene},
+    {"DecoratingStickon", kCakeHomeScene},
+    {kCakeHomeScene},
+};
+constexpr std::span<const OrderedScene> kOtherDesigns[] = {kDollOrder, kFountainOrder};
 
 }  // namespace
 
@@ -43,6 +61,8 @@ void registerCakeMode() {
     addSceneOrder({"cake", kFondantOrder, kCakeHoldingScene, kOtherDesigns});
     addMadeFondantCake();
     addMadeDollCake();
+    addMadeLayerCake();
+    addMadeFountainCake();
 }
 
 }  // namespace pipkin

@@ -17,6 +17,7 @@ protected:
     CakeHome() {
         home = buildCakeHomeScene;
         useScene({338, "FundateCakePart1", [](Stage&) {}, Orientation::Portrait});
+        useScene({349, "CholateMelting", [](Stage&) {}, Orientation::Portrait});
     }
 
     MainMenucharacter& screen() { return *MainMenucharacter::_instance; }
@@ -170,7 +171,7 @@ TEST_F(CakeHome, TheServedCakeIsTheOneTheChildMadeWhenItsDesignCanShowIt) {
     // Without a snapshot there is nothing to dress, and the ordered cake stands in.
     run(20);
     tap(*screen().playBtn_new);
-    ASSERT_TRUE(runUntilScene("FundateCakePart1", 2));
+    ASSERT_TRUE(runUntilScene("CholateMelting", 2));
     controller().IsObjectActive.clear();
     controller().SetPrefes();
     goTo(kCakeHomeScene);

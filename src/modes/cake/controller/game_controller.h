@@ -64,6 +64,8 @@ public:
     int DecoParticleLayer = 0;
     int DecoParticleLayercurrent = 0;
     int DipStickShape = 0;
+    /// Whether the stick dipping ends in its own particles and sound.
+    bool canEndParticlePlay = true;
     int CholateOrVanellaRHFDemandByeChar = 0;
     bool YesFruitHaseLvl5Droped = false;
     std::vector<int> CholateIndux;

@@ -26,7 +26,8 @@ struct BuiltDesign {
     int design;
     std::string_view firstScene;
 };
-constexpr BuiltDesign kBuiltDesigns[] = {{kCakeDefaultDesign, "FundateCakePart1"}, {4, "DoughPrePareLvl4"}};
+constexpr BuiltDesign kBuiltDesigns[] = {
+    {kCakeDefaultDesign, "FundateCakePart1"}, {2, "CholateMelting"}, {4, "DoughPrePareLvl4"}};
 
 const BuiltDesign& madeBy(int design) {
     const auto built = std::ranges::find(kBuiltDesigns, design, &BuiltDesign::design);

@@ -60,6 +60,20 @@ void DragClamp::dropped() {
     if (CurrentSelectePartice) CurrentSelectePartice->setActive(false);
 }
 
+ParticleStyle coatingDrips(std::vector<Color> colours, Vec2 area) {
+    return {.art = {"common/particles/dot"},
+            .colors = std::move(colours),
+            .rate = 18,
+            .loop = true,
+            .area = area,
+            .life = {0.3f, 0.5f},
+            .speed = {40, 120},
+            .direction = {200, 340},
+            .gravity = 500,
+            .scale = {0.3f, 0.5f},
+            .autoPlay = true};
+}
+
 Vec2 DragClampReferenceObj::placeFor(Vec2 finger) const {
     const Vec2 place = SpringBackDrag::placeFor(finger);
     return {std::clamp(place.x, limitXMin, limitXMax), std::clamp(place.y, limitYMin, limitYMax)};

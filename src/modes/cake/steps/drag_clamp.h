@@ -3,6 +3,7 @@
 #include "core/kit/lists.h"
 #include "platform/behaviour.h"
 #include "platform/collider.h"
+#include "platform/particles.h"
 #include "platform/signal.h"
 
 namespace pipkin {
@@ -65,6 +66,10 @@ private:
     void followed() override;
     void dropped() override;
 };
+
+/// The drops that fall from a coating tool's blade while it is held, in the coating's colours, from an area of that
+/// many pixels.
+ParticleStyle coatingDrips(std::vector<Color> colours, Vec2 area);
 
 /// Drags another object, kept inside a box of world positions.
 class DragClampReferenceObj : public SpringBackDrag {

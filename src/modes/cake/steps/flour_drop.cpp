@@ -23,9 +23,7 @@ void FlourDrop::begin() {
 void FlourDrop::StartFourMove() {
     play(flourCame);
     tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.35f).ease(Ease::OutExpo).then([this] {
-        tween(*FlourMoveTransform).scale(1.1f, 0.25f).ease(Ease::Linear).then([this] {
-            tween(*FlourMoveTransform).scale(1, 0.15f).ease(Ease::Linear);
-        });
+        swellOnArrival(FlourMoveTransform, 1.1f, 1);
         activate(Dragobejct);
         activate(FlourIndicator);
         Flourbtn->setEnabled(true);

@@ -1,6 +1,10 @@
 #include "modes/cake/steps/mix_controller.h"
 
+#include "modes/cake/controller/game_controller.h"
+#include "modes/cake/events/step_report.h"
+#include "modes/cake/sound/sound_manager.h"
 #include "platform/animator.h"
+#include "platform/scene.h"
 
 namespace pipkin {
 
@@ -10,6 +14,18 @@ void MixLvl1Controller::onCreated() {
         return;
     }
     Instance = Ref<MixLvl1Controller>(this);
+}
+
+void MixLvl1Controller::LoadNextSceneFromCommenLvl() {
+    constexpr int kLoadScene = 2;
+    if (!GameController::Instance) {
+        loadScene(ScaneName);
+        return;
+    }
+    GameController& run = *GameController::Instance;
+    const bool goesOn = run.CurrentLvlNo == 2 || IsTestForPreviuseScene;
+    if (!goesOn) run.SetPrefes();
+    run.ShowInterStatialAds(true, kLoadScene, true, goesOn ? ScaneName2 : ScaneName);
 }
 
 void MixLvl1Controller::SelectToolsFun(int index) {
@@ -26,6 +42,15 @@ void MixLvl1Controller::SelectToolsFun(int index) {
     }
     each::of(MixToolBtn, [](Button& button) { button.setEnabled(false); });
     if (Anim) Anim->setTrigger("out");
+}
+
+void MixLvl1Controller::CheckIfEyesMaskComplete() {
+    if (coated_) return;
+    coated_ = true;
+    endCoat(*this, "Decorating");
+    if (GameController::Instance) GameController::Instance->StopHeptic();
+    if (SoundManager::Instance) SoundManager::Instance->StopSoundWithClipAndLoop();
+    reportCakePhase(cakeSteps::kCoating.action, "Complete", {});
 }
 
 }  // namespace pipkin

@@ -94,6 +94,12 @@ void CakeStep::settle(Ref<Animator> wobble) {
     tween(wobble->object()).rotate(0, 0.15f);
 }
 
+void CakeStep::swellOnArrival(Ref<Object> tool, float swell, float rest) {
+    tween(*tool).scale(swell, 0.25f).ease(Ease::Linear).then([tool, rest] {
+        if (tool) tween(*tool).scale(rest, 0.15f).ease(Ease::Linear);
+    });
+}
+
 bool CakeStep::asksForAd(bool canInter) {
     return canInter && GameController::Instance && GameController::Instance->FixedOrVariableAdValue == 1;
 }

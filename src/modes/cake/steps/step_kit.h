@@ -65,6 +65,8 @@ public:
     static void vibrate(bool on);
     /// Freezes a waiting wobble and lets its object settle upright.
     static void settle(Ref<Animator> wobble);
+    /// A tool that has arrived swells to `swell` and settles back to `rest`, to show that it is ready.
+    static void swellOnArrival(Ref<Object> tool, float swell, float rest);
 
     /// Whether a step that may ask for an interstitial at its end does.
     static bool asksForAd(bool canInter);

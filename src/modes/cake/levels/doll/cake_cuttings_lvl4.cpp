@@ -91,27 +91,9 @@ void CakeCuttingslvl4::StopRubingSound() {
 void CakeCuttingslvl4::CheckIfEyesMaskComplete() {
     if (CalledOnce) return;
     CalledOnce = true;
-    if (DragCollider) DragCollider->setEnabled(false);
-    if (ChamachDragable) {
-        tween(*ChamachDragable).anchorMove(kSpoonAway, 0.7f).ease(Ease::Linear).then([this] {
-            show(ChamachDragable, false);
-            celebrateTheCoat();
-        });
-    }
+    endCoat(*this, "DecoreLvl4");
     StopRubingSound();
     cakeSteps::kCoating.complete();
-}
-
-void CakeCuttingslvl4::celebrateTheCoat() {
-    if (FinishParticle) FinishParticle->play();
-    withSounds([](SoundManager& sounds) { sounds.PlaySoundWithClip3(sounds.ToolFinash, 0.2f); });
-    invoke(&CakeCuttingslvl4::NextStep, 1.2f);
-}
-
-void CakeCuttingslvl4::NextStep() {
-    withSounds([](SoundManager& sounds) { sounds.PlaypopupClose(); });
-    if (!BottomPlate) return;
-    tween(*BottomPlate).anchorMove(kPlateAway, 0.5f).ease(Ease::InBack).then([] { leaveThrough(3, "DecoreLvl4"); });
 }
 
 }  // namespace pipkin

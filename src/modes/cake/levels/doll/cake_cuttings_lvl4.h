@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/kit/lists.h"
+#include "modes/cake/steps/coat_finish.h"
 #include "modes/cake/steps/step_kit.h"
 #include "platform/animator.h"
 #include "platform/assets.h"
@@ -16,7 +17,7 @@ namespace pipkin {
 /// taps it, the knife cuts the top off and the top jumps aside; then the child rubs the cream on with a spoon, and
 /// when the coat is done the plate leaves for the decorating. The coat's end runs once, however often it is
 /// reported.
-class CakeCuttingslvl4 : public CakeStep {
+class CakeCuttingslvl4 : public CakeStep, public CoatFinish {
 public:
     /// The cake still in its bowl; the cake on the plate.
     Ref<Object> bigbowl, bottombowl;
@@ -47,17 +48,8 @@ public:
     /// The spoon and its bar, shown after the cut.
     Ref<Object> coatingChamach, FillBarHolds;
     Sound chamachRubbingClip;
-    /// The spoon that is dragged, and its touch area.
-    Ref<Object> ChamachDragable;
-    Ref<BoxCollider2D> DragCollider;
     /// The coat's end has run.
     bool CalledOnce = false;
-    Ref<ParticleSystem> FinishParticle;
-    /// The plate with the cake, sent off at the end.
-    Ref<Object> BottomPlate;
-
-    /// Where the spoon and the plate leave to.
-    static constexpr Vec2 kSpoonAway{1717, 550}, kPlateAway{1717, -331};
 
     /// The drop has ended: the cake is on the plate, and the knives show.
     void EndOfDroping();
@@ -79,8 +71,6 @@ public:
 
 private:
     void showTools();
-    void celebrateTheCoat();
-    void NextStep();
 };
 
 }  // namespace pipkin

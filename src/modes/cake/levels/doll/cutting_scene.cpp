@@ -9,6 +9,7 @@
 #include "core/props/pop_in.h"
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
+#include "modes/cake/effects/crumbs.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/doll/cake_cuttings_lvl4.h"
@@ -64,34 +65,6 @@ constexpr bool kKnifeLocked[kKnives] = {false, true};
 constexpr Vec2 kPatches[] = {{-190, -60}, {-65, -60}, {65, -60},    {190, -60},  {-150, 40}, {-50, 40},
                              {50, 40},    {150, 40},  {-210, -160}, {-70, -160}, {70, -160}, {210, -160}};
 
-ParticleStyle crumbs() {
-    return {.art = {"cake/doll/crumb"},
-            .rate = 16,
-            .loop = true,
-            .area = {30, 20},
-            .life = {0.5f, 0.8f},
-            .speed = {120, 260},
-            .direction = {60, 120},
-            .gravity = 1400,
-            .scale = {0.6f, 1.1f},
-            .spin = {-200, 200},
-            .fadeOut = 0.2f};
-}
-
-ParticleStyle creamDrops() {
-    return {.art = {"common/particles/dot"},
-            .colors = {rgb(0xFF8FB5), rgb(0xFFC9DB)},
-            .rate = 18,
-            .loop = true,
-            .area = {90, 40},
-            .life = {0.3f, 0.5f},
-            .speed = {40, 120},
-            .direction = {200, 340},
-            .gravity = 500,
-            .scale = {0.3f, 0.5f},
-            .autoPlay = true};
-}
-
 /// The cake on the plate, its top on it, and its coat, which shows only where its masks let it.
 Node addCake(Node plate, CakeCuttingslvl4& step, CoatingMask& coat) {
     const Node cake = plate.child("cake on the plate").at(kCakeOnPlate).inactive();
@@ -133,10 +106,11 @@ void addPlate(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
     saucer.sprite("saucer", "cake/doll/plate").order(kPlateOrder);
     addCake(plate, step, coat);
     for (const float side : {-1.0f, 1.0f}) {
-        const Node falling = plate.particles(side < 0 ? "crumbs left" : "crumbs right", crumbs())
-                                 .at(kCakeOnPlate + Vec2{side * 215, kCutLine})
-                                 .order(kKnifeOrder - 1)
-                                 .inactive();
+        const Node falling =
+            plate.particles(side < 0 ? "crumbs left" : "crumbs right", sawnCrumbs("cake/doll/crumb", {30, 20}))
+                .at(kCakeOnPlate + Vec2{side * 215, kCutLine})
+                .order(kKnifeOrder - 1)
+                .inactive();
         step.KnifeCuttingAnim.push_back(falling);
     }
     step.FinishParticel = sparkles(plate, 1.8f).at(kCakeOnPlate + Vec2{0, 60});
@@ -248,7 +222,7 @@ void addSpoon(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
     clamp.InitialPoition = firstRest;
     const Node cream = spoon.child("cream").box2D({150, 120}).inactive();
     cream.get<BoxCollider2D>().takesPress = false;
-    cream.particles("drops", creamDrops()).order(kSpoonOrder - 1);
+    cream.particles("drops", coatingDrips({rgb(0xFF8FB5), rgb(0xFFC9DB)}, {90, 40})).order(kSpoonOrder - 1);
     clamp.DownParticle = {cream};
     coat.spreader = cream.get<BoxCollider2D>();
     clamp.Indicator = rubHand(spoon, "cake/say_rub_cream");
