@@ -16,13 +16,13 @@
 #include "platform/animator.h"
 #include "platform/graphics.h"
 
-#include <cmath>
-
 namespace pipkin {
 namespace {
 
 constexpr int kNewLevel = 5;
 constexpr Color kJuice = rgb(0xFFD84D);
+/// Splashes a shade deeper than the juice, to be seen against it.
+constexpr Color kSplash = rgb(0xF2B62B);
 
 /// The plate stands low on the worktop and comes in from past the left edge of the widest screen.
 constexpr Vec2 kPlateAt{0, -560};
@@ -57,18 +57,11 @@ Art mintBowl(std::string_view side) {
 
 /// A few drops that fall beside the stream.
 ParticleStyle drips() {
-    constexpr float kGravity = 1800;
-    const float fall = std::sqrt(2 * kFall / kGravity);
-    return {.art = {"common/pour/drop"},
-            .colors = {kJuice},
-            .rate = 10,
-            .loop = true,
-            .area = {40, 10},
-            .life = {fall * 0.8f, fall},
-            .speed = {10, 40},
-            .direction = {250, 290},
-            .gravity = kGravity,
-            .scale = {0.35f, 0.6f}};
+    ParticleStyle drops = fallingGrains(kJuice, kFall);
+    drops.art = {"common/pour/drop"};
+    drops.rate = 10;
+    drops.spin = {0, 0};
+    return drops;
 }
 
 /// The plate with the bowl, and the juice rising in it once the jug pours.
@@ -87,7 +80,7 @@ void addPlate(Node work, PineAppleDrop& step) {
     changeLevel(rising, juice, {0.2f, 0}, {3.4f, 0.85f, Ease::OutQuad}, kBowlShape);
     rising.on(juice).fade({{0, 0}, {0.3f, 1}}).on(shine).fade({{0, 0}, {0.3f, 1}});
     step.BowlPartSceleAnim = juice.alpha(0).animate(rising).off<Animator>().get<Animator>();
-    step.DropImpect = bowl.particles("splashes", splashes(kJuice)).at(0, -40).order(kFallingOrder);
+    step.DropImpect = bowl.particles("splashes", splashes(kSplash)).at(0, -40).order(kFallingOrder);
     step.FlourFinishParticle = sparkles(bowl, 1.6f).at(0, 60);
 }
 
@@ -114,7 +107,7 @@ void addJug(Node work, PineAppleDrop& step) {
     const Node area = jug.child("press area").box2D({300, 380}, {0, 0});
     step.MouseBtnWithBoxCollider = Ref<MouseBtnWithBoxCollider>(&area.add<MouseBtnWithBoxCollider>());
     step.Dragobejct = jug.sprite("ready", "common/touch_ring").scale(2.6f).order(kJugOrder - 1).inactive();
-    step.FlourIndicator = tapHand(jug, "cake/say_tap_the_jug").at(20, -20).inactive();
+    step.FlourIndicator = tapHand(jug, "cake/say_pour_the_juice").at(20, -20).inactive();
     step.LiquidDropclip = jug.sound("cake/juice_pouring");
     step.ToolFinash = jug.sound("common/success");
 }
