@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "modes/cake/steps/step_kit.h"
 #include "platform/tween.h"
