@@ -1,5 +1,5 @@
 // The new level's pineapple juice: on the kitchen's worktop a plate with a mint bowl slides in from the left, a
-// glass jug of pineapple juice lifts off the worktop and comes over the bowl; a tap tips it, and while it sways the
+// glass jug of pineapple juice comes in from the right over the bowl; a tap tips it, and while it sways the
 // juice runs out in a stream, splashes and rises in the bowl; then the jug goes back and the plate slides on to the
 // oven.
 
