@@ -4,10 +4,11 @@
 #include <fmt/format.h>
 
 #include "core/props/hands.h"
-#include "core/props/paint.h"
 #include "core/props/pouring.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/levels/fountain/cutting_parts.h"
+#include "modes/cake/levels/fountain/fountain_flavour.h"
+#include "modes/cake/levels/fountain/fountain_parts.h"
 
 namespace pipkin {
 namespace {
@@ -31,20 +32,6 @@ constexpr float kFlowFrom = 1.05f, kFlowTo = 2.85f;
 constexpr Vec2 kFillingMiddle{300, 76};
 constexpr float kSpreadSeconds = 1.8f;
 
-/// The filling, the jug's contents and the streams are drawn in chocolate; vanilla is the same drawings in cream.
-constexpr Paint kChocolate{0x8A4B2A, 0x6E3A1E, 0x582C14}, kVanilla{0xFFEDBD, 0xF5D98F, 0xC99A4E};
-constexpr std::uint32_t kChocolateTop = 0xA9653C, kVanillaTop = 0xFFF7DC;
-
-std::vector<ColorSwap> vanilla() {
-    std::vector<ColorSwap> swaps = repaint(kChocolate, kVanilla);
-    swaps.push_back({kChocolateTop, kVanillaTop});
-    return swaps;
-}
-
-Art flavoured(std::string_view art, bool isVanilla) {
-    return isVanilla ? Art(art, vanilla()) : Art(art);
-}
-
 ParticleStyle drips(Color color) {
     return {.art = {"common/pour/drop"},
             .colors = {color},
@@ -67,20 +54,20 @@ struct Flavoured {
 Flavoured addContents(Node tilt, Clip& pour, bool isVanilla) {
     const std::string_view suffix = isVanilla ? " vanilla" : "";
     const Node upright =
-        tilt.sprite(fmt::format("contents{}", suffix), flavoured("cake/fountain/jug_content", isVanilla))
+        tilt.sprite(fmt::format("contents{}", suffix), flavoured("cake/fountain/jug_content", int(isVanilla)))
             .pivotAt(kJugFloor.x, kJugFloor.y)
             .at(0, kJugHeight / 2 - kJugFloor.y);
     pour.on(upright).stretch({{kFlowFrom + 0.2f, {1, 1}}, {kFlowFrom + 0.3f, {1, kLeftInJug}}});
-    const Node tipped =
-        tilt.sprite(fmt::format("tipped contents{}", suffix), flavoured("cake/fountain/jug_content_tilted", isVanilla))
-            .inactive();
+    const Node tipped = tilt.sprite(fmt::format("tipped contents{}", suffix),
+                                    flavoured("cake/fountain/jug_content_tilted", int(isVanilla)))
+                            .inactive();
     upright->order = tipped->order = kJugOrder + 1;
     return {upright, tipped};
 }
 
 /// The stream of one flavour: drops, and a stream that the pour lets run.
 Node addStream(Node jug, Clip& pour, bool isVanilla) {
-    const Color color = rgb(isVanilla ? kVanilla.fill : kChocolate.fill);
+    const Color color = fountainChocolate(int(isVanilla));
     const Node drops = jug.particles(isVanilla ? "stream vanilla" : "stream", drips(color))
                            .at(kSpoutTipped)
                            .order(kJugOrder - 1)
@@ -93,7 +80,7 @@ Node addStream(Node jug, Clip& pour, bool isVanilla) {
 /// The filling of one flavour on the lower layer, spread out by its tween from nothing.
 Ref<iTweenScaleHelper> addFilling(Node layers, bool isVanilla) {
     const Node filling =
-        layers.sprite(isVanilla ? "filling vanilla" : "filling", flavoured("cake/layer/filling", isVanilla))
+        layers.sprite(isVanilla ? "filling vanilla" : "filling", flavoured("cake/layer/filling", int(isVanilla)))
             .pivotAt(kFillingMiddle.x, kFillingMiddle.y)
             .at(kCutFace)
             .order(kFillingOrder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/kit/lists.h"
@@ -22,5 +23,10 @@ private:
 
 /// The level's flavour: 0 for chocolate, 1 for vanilla, and vanilla before any choice or outside the mode.
 int fountainFlavour();
+
+/// The fountain level's drawings are made in chocolate; these turn one to vanilla. Any flavour but 0 is vanilla.
+std::vector<ColorSwap> flavourSwaps(int flavour);
+/// A chocolate drawing in `flavour`.
+Art flavoured(std::string_view art, int flavour);
 
 }  // namespace pipkin

@@ -9,9 +9,9 @@ namespace pipkin {
 namespace {
 
 constexpr int kVanilla = 1;
-/// The chocolate's fill, shade, outline and sheen, and vanilla's in their places.
-constexpr std::uint32_t kChocolateTones[] = {0x8A4B2A, 0x6E3A1E, 0x582C14, 0xA9653C};
-constexpr std::uint32_t kVanillaTones[] = {0xFFE8A8, 0xF3CF7A, 0xC9924A, 0xFFF4CF};
+/// The chocolate's fill and sheen, and vanilla's.
+constexpr Color kChocolateFill = rgb(0x8A4B2A), kChocolateSheen = rgb(0xA9653C);
+constexpr Color kVanillaFill = rgb(0xFFE8A8), kVanillaSheen = rgb(0xFFF4CF);
 
 /// The flowing parts' drawings, and where each grows from in its SVG: a tier's rim, the pool's middle.
 constexpr std::string_view kFlowArt[kFountainFlows] = {"fountain_flow_1", "fountain_flow_2", "fountain_flow_3",
@@ -22,16 +22,8 @@ constexpr Vec2 kArtMiddle{320, 410};
 
 }  // namespace
 
-std::vector<ColorSwap> fountainFlavourSwaps(int flavour) {
-    std::vector<ColorSwap> swaps;
-    if (flavour != kVanilla) return swaps;
-    for (std::size_t i = 0; i < std::size(kChocolateTones); ++i)
-        swaps.push_back({kChocolateTones[i], kVanillaTones[i]});
-    return swaps;
-}
-
 Art fountainArt(std::string_view part, int flavour) {
-    return {fmt::format("cake/fountain/{}", part), fountainFlavourSwaps(flavour)};
+    return flavoured(fmt::format("cake/fountain/{}", part), flavour);
 }
 
 std::vector<Art> fountainFlavours(std::string_view part) {
@@ -39,11 +31,11 @@ std::vector<Art> fountainFlavours(std::string_view part) {
 }
 
 Color fountainSheen(int flavour) {
-    return rgb(flavour == kVanilla ? kVanillaTones[3] : kChocolateTones[3]);
+    return flavour == 0 ? kChocolateSheen : kVanillaSheen;
 }
 
 Color fountainChocolate(int flavour) {
-    return rgb(flavour == kVanilla ? kVanillaTones[0] : kChocolateTones[0]);
+    return flavour == 0 ? kChocolateFill : kVanillaFill;
 }
 
 Fountain placeFountain(Node parent, std::string_view name, int order, bool flowing) {

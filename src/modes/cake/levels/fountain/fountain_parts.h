@@ -12,8 +12,6 @@ namespace pipkin {
 // The chocolate fountain and the jug of the fountain cake, as any of its scenes places them. Both are drawn in
 // chocolate and turned to vanilla by swapping colours; flavour 0 is chocolate and 1 vanilla.
 
-/// The colour swaps of a flavour: none for chocolate.
-std::vector<ColorSwap> fountainFlavourSwaps(int flavour);
 /// A drawing of the fountain's folder, such as "jug_front", in a flavour.
 Art fountainArt(std::string_view part, int flavour);
 /// A drawing in both flavours, chocolate first, as the flavour lists hold them.

@@ -6,10 +6,10 @@
 
 #include "core/props/choice_grid.h"
 #include "core/props/hands.h"
-#include "core/props/paint.h"
 #include "core/props/scene_frame.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
+#include "modes/cake/levels/fountain/fountain_flavour.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 #include "modes/cake/levels/fountain/lvl2_controller.h"
 #include "modes/cake/levels/fountain/melting_parts.h"
@@ -38,8 +38,6 @@ constexpr float kTile = 280, kPitch = 310;
 
 constexpr std::uint32_t kRed[] = {0xFF5468, 0xE03A52, 0xB8253C, 0xFF9AA6};
 constexpr std::uint32_t kBlue[] = {0x5BB8FF, 0x3FA0EC, 0x2F7FC1, 0xA8DCFF};
-constexpr std::uint32_t kChocolate[] = {0x8A4B2A, 0x6E3A1F, 0x582C14, 0xA8653E};
-constexpr std::uint32_t kVanilla[] = {0xFFF1CF, 0xF3DCA4, 0xC99A66, 0xFFFBEF};
 
 std::vector<ColorSwap> swapsOf(const std::uint32_t (&drawn)[4], const std::uint32_t (&wanted)[4]) {
     std::vector<ColorSwap> swaps;
@@ -80,7 +78,7 @@ Node addStove(Node work, CholateMeltingProcess& process) {
 }  // namespace
 
 Art flavourArt(std::string_view name, int flavour) {
-    return flavour == 1 ? Art(name, swapsOf(kChocolate, kVanilla)) : Art(name);
+    return flavoured(name, flavour);
 }
 
 Art panBack(int pan) {

@@ -3,12 +3,12 @@
 // spatula, and one sweep of the spatula onto the cake spreads the coating over all of it.
 
 #include "modes/cake/levels/layer/coating_scene.h"
+#include "modes/cake/levels/fountain/fountain_flavour.h"
 
 #include <fmt/format.h>
 
 #include "core/props/choice_grid.h"
 #include "core/props/hands.h"
-#include "core/props/paint.h"
 #include "core/props/pop_in.h"
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
@@ -65,10 +65,7 @@ Art layerArt(std::string_view name) {
 
 /// The filling is drawn in chocolate; vanilla is the same drawing in cream. By flavour, chocolate first.
 std::vector<Art> fillings() {
-    constexpr Paint kChocolate{0x8A4B2A, 0x6E3A1E, 0x582C14}, kVanilla{0xFFEDBD, 0xF5D98F, 0xC99A4E};
-    std::vector<ColorSwap> vanilla = repaint(kChocolate, kVanilla);
-    vanilla.push_back({0xA9653C, 0xFFF7DC});
-    return {layerArt("filling"), Art("cake/layer/filling", vanilla)};
+    return {flavoured("cake/layer/filling", 0), flavoured("cake/layer/filling", 1)};
 }
 
 std::vector<Art> coatings(std::string_view drawing) {
