@@ -21,6 +21,7 @@
 #include "modes/cake/levels/layer/coating_scene.h"
 #include "modes/cake/levels/layer/decorating_scene.h"
 #include "modes/cake/levels/pancake/decoration5_scene.h"
+#include "modes/cake/levels/pancake/level5_scenes.h"
 #include "modes/cake/levels/strawberry/juicer_scene.h"
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
@@ -113,7 +114,9 @@ std::vector<SceneInfo> cakeScenes() {
         {57, "strawberryCutting2", buildStrawberryCutting2, Orientation::Portrait},
         {58, "StrawberryJuicer", buildStrawberryJuicer, Orientation::Portrait},
         {62, "Oven", buildOven, Orientation::Portrait},
-        // The new level's pancake stack.
+        // The new level's pancake-stack cake.
+        {59, "PineAppleLvl5", buildPineAppleLvl5, Orientation::Portrait},
+        {60, "Ovenlvl5", buildOvenlvl5, Orientation::Portrait},
         {61, "DecorationLvl5", buildDecorationLvl5, Orientation::Portrait},
     };
 }

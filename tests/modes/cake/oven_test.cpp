@@ -6,6 +6,7 @@
 #include "host/services/stand_ins.h"
 #include "modes/cake/cake_fixture.h"
 #include "modes/cake/levels/batter/oven_scenes.h"
+#include "modes/cake/levels/pancake/level5_scenes.h"
 #include "modes/cake/sound/sound_manager.h"
 #include "platform/graphics.h"
 #include "platform/scene.h"
@@ -157,6 +158,27 @@ TEST_F(Oven, TheNewLevelCountsTenTicksDownToZeroWhileItBakes) {
     EXPECT_THAT(shown, testing::ElementsAre("00:10", "00:09", "00:08", "00:07", "00:06", "00:05", "00:04", "00:03",
                                             "00:02", "00:01", "00:00"));
     EXPECT_EQ(oven().LevelTime, 0) << "no tick after the baking";
+}
+
+TEST_F(Oven, TheNewLevelsOwnOvenCountsDownOnceToZeroAndGoesOnToItsDecoration) {
+    useScene({350, "OvenOfLevel5", buildOvenlvl5, Orientation::Portrait});
+    int decorations = 0;
+    useScene({351, "DecorationLvl5", [&](Stage&) { ++decorations; }, Orientation::Portrait});
+    openDoor("OvenOfLevel5");
+    EXPECT_EQ(oven().LevelIndux, 5);
+    EXPECT_EQ(oven().OvenTimerText->text, "00:10");
+    dropBowlIn();
+    ASSERT_TRUE(runUntil([this] { return humming(); }, 3));
+    run(1);
+    // A second start of the oven while it counts adds no second countdown.
+    oven().StartOven();
+    ASSERT_TRUE(runUntil([this] { return reports("OvenBaking", "Complete") >= 1; }, 8));
+    EXPECT_EQ(oven().OvenTimerText->text, "00:00");
+    EXPECT_EQ(oven().LevelTime, 0) << "it ticked every 0.55 s, not twice as often";
+    ASSERT_TRUE(runUntil([&] { return decorations > 0; }, 10));
+    EXPECT_EQ(controller().AfterCallingInterstatialads, 6);
+    EXPECT_FALSE(controller().CanShowAds);
+    EXPECT_GE(std::ranges::count(soundsPlayed, "cake/popup_open_2"), 2);
 }
 
 TEST_F(Oven, TheCountdownShowsMinutesAndSecondsAndStopsAtZero) {
