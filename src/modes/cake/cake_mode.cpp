@@ -65,7 +65,16 @@ constexpr OrderedScene kStrawberryOrder[] = {
     {"Decorating", kCakeHomeScene},
     {kCakeHomeScene},
 };
-constexpr std::span<const OrderedScene> kOtherDesigns[] = {kDollOrder, kFountainOrder, kStrawberryOrder};
+/// The new level: pineapple juice poured, the cake baked against the clock, iced and stacked on a stand.
+constexpr OrderedScene kPancakeOrder[] = {
+    {kCakeEntryScene},
+    {kCakeHomeScene},
+    {"PineAppleLvl5", kCakeHomeScene},
+    {"Ovenlvl5", kCakeHomeScene},
+    {"DecorationLvl5", kCakeHomeScene},
+    {kCakeHomeScene},
+};
+constexpr std::span<const OrderedScene> kOtherDesigns[] = {kDollOrder, kFountainOrder, kStrawberryOrder, kPancakeOrder};
 
 }  // namespace
 

@@ -174,8 +174,8 @@ TEST_F(PancakeDecoration, TheFirstFinishMarksTheNewLevelPlayedAndLetsItsPlacemen
     ASSERT_TRUE(runUntilScene(kCakeHomeScene, 12));
     EXPECT_EQ(prefs().getInt(cakeKeys::kNewLevelPlayed), 1);
     EXPECT_EQ(controller().CanPlayedFirsTimeNewLvl, 2);
-    // Offered as the first order, it gives way to order 1, which is not skipped.
-    EXPECT_EQ(storedOrder(), 1);
+    // Offered after order 4, it gives way to order 5, which is not skipped.
+    EXPECT_EQ(storedOrder(), 5);
     EXPECT_FALSE(controller().YesFruitHaseLvl5Droped);
 }
 

@@ -183,10 +183,6 @@ TEST_F(CakeHome, TheServedCakeIsTheOneTheChildMadeWhenItsDesignCanShowIt) {
 }
 
 TEST_F(CakeHome, TheNewLevelAfterOrderFourIsMadeByItsDesignThankedForOnceAndOrderFiveFollows) {
-    configure = [](GameController& c) {
-        c.newLevelOffered = true;
-        c.NewLvlSpotedPlace0Or5 = true;
-    };
     saved.setInt(cakeKeys::kRateOffered, 1);
     saved.setInt(cakeKeys::kOrder, 4);
     enterMode();

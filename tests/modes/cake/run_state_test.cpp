@@ -102,18 +102,8 @@ TEST_F(CakeRun, HomeReportsWithItsPrefixesAfterTheControllerHasGone) {
     EXPECT_EQ(HomeExit::prefix, "Cake_Home_Sq_0_F/_Home_Scane");
 }
 
-TEST_F(CakeRun, TheNewLevelIsNotOfferedUntilItIsSwitchedOn) {
-    enterMode();
-    controller().CheckAbTextingForNewLvlStart();
-    controller().LvlEncounterd = 5;
-    controller().NewLvlSpotedPlace0Or5 = true;
-    EXPECT_FALSE(controller().CheckAbTextingForNewLvlAfterStart());
-    EXPECT_EQ(controller().LvlEncounterd, 5);
-    EXPECT_FALSE(saved.has(cakeKeys::kOrder));
-}
-
 TEST_F(CakeRun, OfferedFirstTheNewLevelIsServedOnceAndTheSequenceStartsAtOrderOne) {
-    configure = [](GameController& c) { c.newLevelOffered = true; };
+    configure = [](GameController& c) { c.NewLvlSpotedPlace0Or5 = false; };
     enterMode();
     controller().CheckAbTextingForNewLvlStart();
     EXPECT_EQ(controller().LvlEncounterd, 8);
@@ -134,10 +124,6 @@ TEST_F(CakeRun, OfferedFirstTheNewLevelIsServedOnceAndTheSequenceStartsAtOrderOn
 }
 
 TEST_F(CakeRun, OfferedAfterOrderFourTheNewLevelGivesWayToOrderFive) {
-    configure = [](GameController& c) {
-        c.newLevelOffered = true;
-        c.NewLvlSpotedPlace0Or5 = true;
-    };
     enterMode();
     controller().CheckAbTextingForNewLvlStart();
     EXPECT_EQ(controller().LvlEncounterd, 1);

@@ -48,9 +48,8 @@ public:
     int PresentDay = 0;
     bool Repleated = false;
     int CanPlayedFirsTimeNewLvl = 0;
-    bool NewLvlSpotedPlace0Or5 = false;
-    /// The new level design is offered only once it is built; until then orders 1 to 7 come in turn.
-    bool newLevelOffered = false;
+    /// Where the new level is first offered: after order 4, so that a whole cake comes first.
+    bool NewLvlSpotedPlace0Or5 = true;
     bool isPlayBtnClicked = false;
     /// The entry scene's controller opens Home on its first frame; one made for a step scene opened alone stays.
     bool opensHome = true;

@@ -11,7 +11,7 @@ constexpr int kNewLevelOrder = 8;
 }  // namespace
 
 void GameController::CheckAbTextingForNewLvlStart() {
-    if (!newLevelOffered || CanPlayedFirsTimeNewLvl != 0 || Repleated) return;
+    if (CanPlayedFirsTimeNewLvl != 0 || Repleated) return;
     if (prefs().getInt(cakeKeys::kNewLevelPlayed, 0) != 0 || NewLvlSpotedPlace0Or5) return;
     chr_index = rng().below(0, 4);
     LvlEncounterd = kNewLevelOrder;
@@ -19,7 +19,7 @@ void GameController::CheckAbTextingForNewLvlStart() {
 }
 
 bool GameController::CheckAbTextingForNewLvlAfterStart() {
-    if (!newLevelOffered || CanPlayedFirsTimeNewLvl != 0 || Repleated) return false;
+    if (CanPlayedFirsTimeNewLvl != 0 || Repleated) return false;
     if (prefs().getInt(cakeKeys::kNewLevelPlayed, 0) != 0 || !NewLvlSpotedPlace0Or5 || LvlEncounterd <= 4) {
         return false;
     }

@@ -27,7 +27,8 @@ struct BuiltDesign {
 constexpr BuiltDesign kBuiltDesigns[] = {{kCakeDefaultDesign, "FundateCakePart1"},
                                          {1, "strawberryCutting2"},
                                          {2, "CholateMelting"},
-                                         {4, "DoughPrePareLvl4"}};
+                                         {4, "DoughPrePareLvl4"},
+                                         {5, "PineAppleLvl5"}};
 
 const BuiltDesign& madeBy(int design) {
     const auto built = std::ranges::find(kBuiltDesigns, design, &BuiltDesign::design);
