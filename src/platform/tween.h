@@ -57,8 +57,9 @@ private:
     std::uint64_t id_ = 0;
 };
 
-/// Which call style started a tween. Each is killed, paused and resumed apart from the others.
-enum class TweenRegistry : std::uint8_t { Transform, Motion, DonutMotion, Feedback };
+/// Which call style started a tween. Each is killed, paused and resumed apart from the others; `Scene` is for the
+/// tweens that builders set up on objects (`SceneTween`).
+enum class TweenRegistry : std::uint8_t { Transform, Motion, DonutMotion, Feedback, Scene };
 
 /// Starts tweens on one object. Times are in scaled seconds.
 class Tweener {
