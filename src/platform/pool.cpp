@@ -34,9 +34,9 @@ Ref<Object> ObjectPool::take() {
     return copy->object;
 }
 
-void ObjectPool::giveBack(Object& copy) {
-    const auto found = std::ranges::find_if(copies_, [&](const Copy& each) { return each.object.get() == &copy; });
-    if (found == copies_.end()) throw std::invalid_argument("'" + copy.name + "' is not of this pool");
+void ObjectPool::giveBack(Target copy) {
+    const auto found = std::ranges::find_if(copies_, [&](const Copy& each) { return each.object.get() == &*copy; });
+    if (found == copies_.end()) throw std::invalid_argument("'" + copy->name + "' is not of this pool");
     putAway(*found);
 }
 

@@ -23,7 +23,7 @@ public:
     Ref<Object> take();
     /// Switches the copy off and returns it to the pool's object. One given back twice is given back once; one that
     /// is not of this pool throws.
-    void giveBack(Object& copy);
+    void giveBack(Target copy);
     /// Gives back every copy that is out.
     void giveBackAll();
 
