@@ -2,6 +2,7 @@
 
 #include "platform/internal/systems.h"
 #include "platform/internal/walk.h"
+#include "platform/per_run.h"
 
 namespace pipkin {
 namespace {
@@ -21,7 +22,8 @@ bool isSelfOrAbove(const Object& candidate, const Object& emitter) {
 /// The live 2D boxes into which the particles of `emitter` may come, topmost first. One list serves every emitter
 /// in turn, so that a frame of hits allocates nothing once it has grown.
 const std::vector<Box>& boxesFor(const Object& emitter) {
-    static std::vector<Box> boxes;
+    static PerRun<std::vector<Box>> list;
+    std::vector<Box>& boxes = list;
     boxes.clear();
     detail::walk(detail::systems().world, detail::Squash::Ignored,
                  [&](const Object& object, const Brush&, const detail::SortKey& key) {
@@ -119,7 +121,9 @@ void ParticleSystem::catchHits() {
 }
 
 void ParticleSystem::tellHits() {
-    for (const Ref<Collider>& hit : hits_) {
+    // By index and by copy, for a hit may play this emitter again, which makes room in the list.
+    for (std::size_t i = 0; i < hits_.size(); ++i) {
+        const Ref<Collider> hit = hits_[i];
         // What an earlier hit set off may have switched off the emitter or the box: a box that was switched off
         // catches no more, and an emitter that was switched off has nobody left to tell.
         if (!isLive()) break;
