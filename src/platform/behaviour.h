@@ -11,6 +11,7 @@
 namespace pipkin {
 
 class Collider;
+class ParticleSystem;
 
 namespace detail {
 struct Systems;
@@ -98,6 +99,8 @@ protected:
     virtual void onContact(Collider& /*other*/) {}
     /// A collider of this object that overlapped `other` no longer does, and both are still switched on.
     virtual void onContactEnd(Collider& /*other*/) {}
+    /// A particle thrown by this object's emitter came into a collider of `hit` and ended there.
+    virtual void onParticleHit(Object& /*hit*/) {}
 
     virtual void onAppPause(bool /*paused*/) {}
     /// Returns whether it knows the message.
@@ -107,6 +110,7 @@ private:
     friend struct detail::Systems;
     friend class detail::Pointers;
     friend class detail::Contacts;
+    friend class ParticleSystem;
     friend void sendMessage(Target, const Message&);
 
     void schedule(detail::MethodKey key, float delay, float period, Action action);
