@@ -97,6 +97,8 @@ protected:
     virtual void onRelease() {}
     /// A collider of this object began to overlap `other`.
     virtual void onContact(Collider& /*other*/) {}
+    /// At each physics step after the frame its contact with `other` began, while the two still overlap.
+    virtual void onContactStay(Collider& /*other*/) {}
     /// A collider of this object that overlapped `other` no longer does, and both are still switched on.
     virtual void onContactEnd(Collider& /*other*/) {}
     /// A particle thrown by this object's emitter came into a collider of `hit` and ended there.
