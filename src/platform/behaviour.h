@@ -11,6 +11,7 @@
 namespace pipkin {
 
 class Collider;
+class ParticleSystem;
 
 namespace detail {
 struct Systems;
@@ -96,8 +97,12 @@ protected:
     virtual void onRelease() {}
     /// A collider of this object began to overlap `other`.
     virtual void onContact(Collider& /*other*/) {}
+    /// At each physics step after the frame its contact with `other` began, while the two still overlap.
+    virtual void onContactStay(Collider& /*other*/) {}
     /// A collider of this object that overlapped `other` no longer does, and both are still switched on.
     virtual void onContactEnd(Collider& /*other*/) {}
+    /// A particle thrown by this object's emitter came into a collider of `hit` and ended there.
+    virtual void onParticleHit(Object& /*hit*/) {}
 
     virtual void onAppPause(bool /*paused*/) {}
     /// Returns whether it knows the message.
@@ -107,6 +112,7 @@ private:
     friend struct detail::Systems;
     friend class detail::Pointers;
     friend class detail::Contacts;
+    friend class ParticleSystem;
     friend void sendMessage(Target, const Message&);
 
     void schedule(detail::MethodKey key, float delay, float period, Action action);

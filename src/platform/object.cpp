@@ -12,13 +12,23 @@ detail::World& world() {
     return detail::systems().world;
 }
 
-Object* findActive(Object& object, std::string_view name) {
+/// The first active object, parents first, that matches.
+template <class Match>
+Object* findActive(Object& object, const Match& matches) {
     if (!object.isActive()) return nullptr;
-    if (object.name == name) return &object;
+    if (matches(object)) return &object;
     for (int i = 0; i < object.childCount(); ++i) {
-        if (Object* found = findActive(object.child(i), name)) return found;
+        if (Object* found = findActive(object.child(i), matches)) return found;
     }
     return nullptr;
+}
+
+template <class Match>
+Ref<Object> findFirst(const Match& matches) {
+    for (const auto& root : world().roots()) {
+        if (Object* found = findActive(*root, matches)) return found;
+    }
+    return {};
 }
 
 void visitActive(Object& object, const std::function<void(Object&)>& visit) {
@@ -166,11 +176,26 @@ Object& createObject(std::string name) {
     return world().create(std::move(name), nullptr);
 }
 
+bool Object::tagContains(std::string_view word) const {
+    return !word.empty() && tag.find(word) != std::string::npos;
+}
+
 Ref<Object> findObject(std::string_view name) {
-    for (const auto& root : world().roots()) {
-        if (Object* found = findActive(*root, name)) return found;
-    }
-    return {};
+    return findFirst([name](const Object& object) { return object.name == name; });
+}
+
+Ref<Object> findWithTag(std::string_view tag) {
+    if (tag.empty()) return {};
+    return findFirst([tag](const Object& object) { return object.tag == tag; });
+}
+
+std::vector<Ref<Object>> findAllWithTag(std::string_view tag) {
+    std::vector<Ref<Object>> found;
+    if (tag.empty()) return found;
+    forEachActiveObject([&](Object& object) {
+        if (object.tag == tag) found.emplace_back(&object);
+    });
+    return found;
 }
 
 void forEachActiveObject(const std::function<void(Object&)>& visit) {

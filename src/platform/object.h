@@ -103,6 +103,9 @@ public:
     /// Whether it is placed in canvas pixels.
     bool isUi() const { return parent_ && parent_->pixel > 0.5f; }
 
+    /// Whether the tag holds the word anywhere in it, as "Oil" is held by "OilPan". No tag holds the empty word.
+    bool tagContains(std::string_view word) const;
+
     // Sorting, with what is inherited.
     Layer sortingLayer() const;
     int sortingOrder() const;
@@ -167,6 +170,11 @@ Object& createObject(std::string name);
 
 /// The first active object of that name.
 Ref<Object> findObject(std::string_view name);
+
+/// The first active object, parents first, of exactly that tag. An empty tag finds nothing.
+Ref<Object> findWithTag(std::string_view tag);
+/// Every active object of exactly that tag, parents first; none for an empty tag.
+std::vector<Ref<Object>> findAllWithTag(std::string_view tag);
 
 /// Visits the active objects, parents first.
 void forEachActiveObject(const std::function<void(Object&)>& visit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/collider.h"
 #include "platform/graphics.h"
 
 namespace pipkin {
@@ -40,6 +41,10 @@ struct ParticleStyle {
     float fadeOut = 0.3f;
     /// Plays whenever it becomes live.
     bool autoPlay = false;
+    /// A particle that comes into a live 2D box ends there, and the behaviours of the emitter's object hear
+    /// `onParticleHit` with the box's object. The boxes of the emitter's object and of those above it are passed
+    /// through, so that a pouring tool does not catch its own stream. Where boxes overlap, the topmost is hit.
+    bool hitsColliders = false;
 };
 
 /// Throws small drawings that fly on their own.
@@ -77,8 +82,12 @@ private:
     void onEnabled() override;
     void onDisabled() override;
     void emit(int count);
+    /// Ends the particles that came into a box, and keeps in `hits_`, in their order, the boxes they came into.
+    void catchHits();
+    void tellHits();
 
     std::vector<Particle> particles_;
+    std::vector<Ref<Collider>> hits_;
     float elapsed_ = 0;
     float owed_ = 0;
     bool emitting_ = false;

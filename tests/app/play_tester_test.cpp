@@ -132,6 +132,47 @@ TEST(PlayTester, JudgesADragHandByWhereItLands) {
     }
 }
 
+/// Follows the finger, and leaves the scene once it has been kept over `target` for a second and a half; let go, it
+/// jumps home and starts again.
+class HeldOver : public Behaviour {
+public:
+    Ref<Object> target;
+
+private:
+    void onPress() override { home_ = object().position(); }
+    void onDrag() override {
+        object().setPosition(input().pointerWorld());
+        held_ = distance(object().position(), target->position()) < 1 ? held_ + gameClock().delta : 0;
+        if (held_ > 1.5f) loadScene("End");
+    }
+    void onRelease() override {
+        object().setPosition(home_);
+        held_ = 0;
+    }
+
+    Vec2 home_{0};
+    float held_ = 0;
+};
+
+TEST(PlayTester, KeepsAnItemWhereADragAndHoldHandLandsUntilTheSceneTakesIt) {
+    const auto play = [](bool holds) {
+        const auto build = [holds](Stage& stage) {
+            const Node world = stage.root("world");
+            const Node target = world.sprite("plate", "common/next").at(3, 0);
+            const Node item = world.sprite("item", "common/next").at(-4, 0).box2D().order(2);
+            item.add<HeldOver>().target = target;
+            (holds ? dragAndHoldHand : dragHand)(world, item, target, {});
+        };
+        setAssetFolder(builtAssetFolder());
+        return PlayTest({.scenes = trial(build)}).playScene("Trial");
+    };
+    const Report held = play(true);
+    EXPECT_TRUE(held.passed()) << held.line();
+    EXPECT_EQ(held.tally.gestures, 1);
+    // Let go at once, the item never stays long enough.
+    EXPECT_FALSE(play(false).passed());
+}
+
 /// Complains as the game shuts down.
 class Grumbler : public Component {
     void onDestroyed() override { log::error("the grumbler was destroyed"); }

@@ -57,8 +57,9 @@ TEST_F(Lines, FewerThanTwoPointsOrNoLengthDrawNothing) {
     line->points = {{0, 0}, {50, 0}, {0, 0}};
     tick();
     // A stroke that turns right back keeps its width.
-    ASSERT_EQ(drawn().size(), 2U);
-    const Quad& back = drawn()[1].quad;
+    const std::vector<DrawItem> items = drawn();
+    ASSERT_EQ(items.size(), 2U);
+    const Quad& back = items[1].quad;
     EXPECT_GT(std::abs(back.corners[0].y - back.corners[3].y), 0.01f);
 }
 

@@ -15,7 +15,7 @@ constexpr float kUnhintedSeconds = 15;
 constexpr float kMisleadingSeconds = 6;
 constexpr float kHoldSeconds = 4;
 constexpr float kPictureEvery = 1.6f;
-constexpr const char* kGestureNames[] = {"tap", "hold", "rub", "drag"};
+constexpr const char* kGestureNames[] = {"tap", "hold", "rub", "drag", "drag and hold"};
 
 /// What a press took hold of, to tell afterwards whether the scene has taken it from the finger.
 struct Grab {
@@ -188,11 +188,19 @@ void Player::perform(Gesture gesture, Vec2 from, Vec2 to) {
             sweep(2, [=](float t) { return from + Vec2{1.1f * std::sin(t * 6 * kPi), 0.2f * std::sin(t * 10 * kPi)}; });
             moment("rubbing");
             break;
-        case Gesture::Drag: {
+        case Gesture::Drag:
+        case Gesture::DragAndHold: {
             const std::optional<Control> item = controlAt(from);
             const Grab grab(item ? item->object : nullptr, from);
             sweep(0.6f, [=](float t) { return blend(from, to, t); });
             wait(0.3f);
+            // Held there until the scene takes the item, or long enough for any step.
+            for (float held = 0;
+                 gesture == Gesture::DragAndHold && held < kHoldSeconds && !grab.taken(to) && !finished_;
+                 held += 0.5f) {
+                wait(0.5f);
+                if (sinceMoment_ > kPictureEvery) moment("holding there");
+            }
             // An item taken on the way and then gone has landed.
             const std::string reason = grab.item ? watcher_.whyNotADropSpot(*grab.item, to, grab.taken(to)) : "";
             if (!reason.empty() && !finished_) {

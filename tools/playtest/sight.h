@@ -58,7 +58,7 @@ struct SeenHand {
     /// The number of the gesture that last followed it.
     int lastFollowed = -1;
 
-    bool drags() const { return hint->gesture == Gesture::Drag; }
+    bool drags() const { return hint->gesture == Gesture::Drag || hint->gesture == Gesture::DragAndHold; }
     Vec2 pressPoint() const;
     /// Whether it has shown its gesture long enough to be followed.
     bool settled() const;

@@ -95,9 +95,15 @@ Node dragHand(Node parent, Target item, Target target, Sound prompt) {
     return loop.object();
 }
 
-HintLoop& addHintLoop(Node parent, Refs<Object> items, Target target, Sound prompt) {
+Node dragAndHoldHand(Node parent, Target item, Target target, Sound prompt) {
+    HintLoop& loop = addHintLoop(parent, {*item}, target, prompt, Gesture::DragAndHold);
+    loop.automatic = true;
+    return loop.object();
+}
+
+HintLoop& addHintLoop(Node parent, Refs<Object> items, Target target, Sound prompt, Gesture gesture) {
     const Node holder = parent.child("hints");
-    const Node tip = fingertip(holder, Gesture::Drag).inactive();
+    const Node tip = fingertip(holder, gesture).inactive();
     auto& loop = holder.add<HintLoop>();
     loop.indicatorItems = std::move(items);
     loop.target = *target;

@@ -21,7 +21,11 @@ Node rubHand(Node parent, Sound prompt = {}, Vec2 reach = {110, 0});
 /// Carries a ghost of `item` to `target` for as long as it is active. It goes wherever they are, so needs no placing.
 Node dragHand(Node parent, Target item, Target target, Sound prompt = {});
 
+/// The same for an item that must stay over its target a while, such as a pan held over the flame.
+Node dragAndHoldHand(Node parent, Target item, Target target, Sound prompt = {});
+
 /// The drag hand of a scene with a list of things to place, which its controller starts and stops.
-HintLoop& addHintLoop(Node parent, Refs<Object> items, Target target, Sound prompt = {});
+HintLoop& addHintLoop(Node parent, Refs<Object> items, Target target, Sound prompt = {},
+                      Gesture gesture = Gesture::Drag);
 
 }  // namespace pipkin

@@ -13,6 +13,8 @@ enum class Gesture {
     Rub,
     /// Press where the fingertip sets off, and let go where it lands.
     Drag,
+    /// Press where the fingertip sets off, and keep the item where it lands until something comes of it.
+    DragAndHold,
 };
 
 /// Marks a hint hand and says what it asks for. Its object's origin is the fingertip, and the hand counts as shown

@@ -7,7 +7,7 @@ namespace pipkin::detail {
 Contacts::Contacts() {
     constexpr std::size_t kPlenty = 256;
     boxes_.reserve(kPlenty);
-    for (auto* pairs : {&touching_, &previous_, &begun_, &ended_}) pairs->reserve(kPlenty);
+    for (auto* pairs : {&touching_, &previous_, &begun_, &ended_, &staying_}) pairs->reserve(kPlenty);
 }
 
 void Contacts::detect() {
@@ -47,12 +47,28 @@ void Contacts::detect() {
     }
 }
 
+void Contacts::stay() {
+    // A copy, as a side may switch colliders off and so shorten the list.
+    staying_.assign(touching_.begin(), touching_.end());
+    for (const auto& [a, b] : staying_) {
+        if (!a || !b || !a->isLive() || !b->isLive()) continue;
+        if (!a->worldBounds().overlaps(b->worldBounds())) continue;
+        notifyStay(*a, *b);
+        // The first side may have switched the second off.
+        if (a->isLive() && b->isLive()) notifyStay(*b, *a);
+    }
+}
+
 void Contacts::notify(Collider& self, Collider& other) {
     systems().tellBehaviours(self.object(), [&](Behaviour& behaviour) { behaviour.onContact(other); });
 }
 
 void Contacts::notifyEnd(Collider& self, Collider& other) {
     systems().tellBehaviours(self.object(), [&](Behaviour& behaviour) { behaviour.onContactEnd(other); });
+}
+
+void Contacts::notifyStay(Collider& self, Collider& other) {
+    systems().tellBehaviours(self.object(), [&](Behaviour& behaviour) { behaviour.onContactStay(other); });
 }
 
 void Contacts::forget(const Collider& collider) {

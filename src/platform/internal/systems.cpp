@@ -107,6 +107,7 @@ void Systems::stepPhysics() {
         physicsSeconds_ -= kPhysicsStepSeconds;
         forEachStarted([](Behaviour& behaviour) { behaviour.onPhysicsStep(); });
         bodies.step(kPhysicsStepSeconds);
+        contacts.stay();
     }
     clock.delta = frameDelta;
 }

@@ -63,4 +63,19 @@ Node lockWithVideo(Node item, std::string_view name, Vec2 badgeAt) {
     return cover;
 }
 
+ChoiceGrid lockedChoiceBar(Node ui, std::string_view name, const std::vector<Choice>& choices,
+                           std::string_view gameName, Sound prompt, float tile) {
+    std::vector<Choice> drawn = choices;
+    // The grid draws every choice as free; the mode's own locks are laid on after.
+    for (Choice& choice : drawn) choice.locked = false;
+    const ChoiceGrid bar =
+        choiceGrid(ui, name, drawn, {.gameName = std::string(gameName), .prompt = prompt, .tile = tile});
+    bar.panel.anchor(Anchor::Bottom).at(0, 150).inactive();
+    bar.hand->setActive(true);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i].locked) lockWithVideo(bar.buttons[i], choices[i].name + std::string(gameName), Vec2(70));
+    }
+    return bar;
+}
+
 }  // namespace pipkin

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/props/choice_grid.h"
 #include "platform/animator.h"
 #include "platform/behaviour.h"
 #include "platform/stage.h"
@@ -38,5 +39,10 @@ bool isUnlocked(std::string_view buttonName);
 /// Locks `item` behind a rewarded video, unless it was unlocked before: a button named `name` covers it with the
 /// video badge, and the item's button takes no touch until the reward has been earned. Returns the cover.
 Node lockWithVideo(Node item, std::string_view name, Vec2 badgeAt = {});
+
+/// A bar of picture choices on the bottom edge, its hand on the first free one. Each locked choice carries the video
+/// badge and waits for a video under its name followed by `gameName`.
+ChoiceGrid lockedChoiceBar(Node ui, std::string_view name, const std::vector<Choice>& choices,
+                           std::string_view gameName, Sound prompt, float tile);
 
 }  // namespace pipkin

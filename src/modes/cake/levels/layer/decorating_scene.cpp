@@ -99,16 +99,7 @@ Clip layersClip(const LayerCake& cake, DecorationParts& parts) {
 /// A bar of picture buttons on the bottom edge, whose locked choices are each unlocked by a video. It pops up as it
 /// is shown, and its trigger "out" sends it away.
 ChoiceGrid choiceBar(Node ui, std::string_view name, const std::vector<Choice>& choices, Sound prompt) {
-    std::vector<Choice> drawn = choices;
-    // The grid draws every choice as free; the mode's own locks are laid on after.
-    for (Choice& choice : drawn) choice.locked = false;
-    const ChoiceGrid bar =
-        choiceGrid(ui, name, drawn, {.gameName = std::string(kGameName), .prompt = prompt, .tile = kTile});
-    bar.panel.anchor(Anchor::Bottom).at(0, 150).inactive();
-    bar.hand->setActive(true);
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (choices[i].locked) lockWithVideo(bar.buttons[i], choices[i].name + std::string(kGameName), Vec2(70));
-    }
+    const ChoiceGrid bar = lockedChoiceBar(ui, name, choices, kGameName, prompt, kTile);
     bar.panel.animate("in", Clip{0.4f}.scale({{0, 0.2f}, {0.4f, 1, Ease::OutBack}}))
         .animate("out", Clip{0.3f}
                             .scale({{0, 1}, {0.3f, 0, Ease::InBack}})

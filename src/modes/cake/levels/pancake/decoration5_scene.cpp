@@ -83,16 +83,7 @@ Art standArt(std::size_t stand) {
 
 /// A bar of picture choices at the bottom, its hand on the first; the last ones are locked behind a video.
 ChoiceGrid choiceBar(Node ui, std::string_view name, const std::vector<Choice>& choices, Sound prompt) {
-    std::vector<Choice> drawn = choices;
-    for (Choice& choice : drawn) choice.locked = false;
-    const ChoiceGrid bar =
-        choiceGrid(ui, name, drawn, {.gameName = std::string(kGameName), .prompt = prompt, .tile = kTile});
-    bar.panel.anchor(Anchor::Bottom).at(0, 150).inactive();
-    bar.hand->setActive(true);
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (choices[i].locked) lockWithVideo(bar.buttons[i], choices[i].name + std::string(kGameName), Vec2(70));
-    }
-    return bar;
+    return lockedChoiceBar(ui, name, choices, kGameName, prompt, kTile);
 }
 
 /// The pieces strewn over the top, one group for each kind, and the fruit on top, one group for each fruit.
