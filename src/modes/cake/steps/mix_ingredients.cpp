@@ -28,12 +28,7 @@ void setSwirls(const Refs<Animator>& swirls, int stage, bool activeOnly) {
 void MixIngredients::begin() {
     if (starts() > 1) return;
     MoveTransform->setAnchoredPosition(MacineInitialPos);
-    if (asksForAd(canInter)) {
-        GameController::Instance->mixIngredients = hookTo(*this, &MixIngredients::StartFourMove);
-        leaveThrough(18);
-    } else {
-        StartFourMove();
-    }
+    goOnAfterAd(canInter, &GameController::mixIngredients, 18, hookTo(*this, &MixIngredients::StartFourMove));
     after(0.5f, [this] { activate(ParentOfBar); });
 }
 

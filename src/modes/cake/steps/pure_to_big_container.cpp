@@ -27,12 +27,7 @@ void PureToBigContainer::begin() {
     if (starts() > 1) return;
     playPopOpen();
     tween(*Bowl).anchorMove(BowlTargetPos, 0.35f).ease(Ease::InBack).then([this] {
-        if (asksForAd(canInter)) {
-            GameController::Instance->pureToBig = hookTo(*this, &PureToBigContainer::BigBowlIn);
-            leaveThrough(14);
-            return;
-        }
-        BigBowlIn();
+        goOnAfterAd(canInter, &GameController::pureToBig, 14, hookTo(*this, &PureToBigContainer::BigBowlIn));
     });
 }
 

@@ -110,4 +110,13 @@ void CakeStep::leaveThrough(int callBack, std::string_view scene, Ref<Object> ne
     controller.ShowInterStatialAds(controller.FixedOrVariableAdValue == 0, callBack, true, scene, next);
 }
 
+void CakeStep::goOnAfterAd(bool canInter, StepHook GameController::*slot, int callBack, const StepHook& next) {
+    if (!asksForAd(canInter)) {
+        next();
+        return;
+    }
+    GameController::Instance.get()->*slot = next;
+    leaveThrough(callBack);
+}
+
 }  // namespace pipkin

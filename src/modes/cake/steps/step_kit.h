@@ -3,10 +3,13 @@
 #include <string_view>
 
 #include "core/kit/lists.h"
+#include "modes/cake/controller/step_hook.h"
 #include "platform/behaviour.h"
 #include "platform/ui.h"
 
 namespace pipkin {
+
+class GameController;
 
 // What the cake mode's steps share. A step is a behaviour on a scene object: it starts when that object is
 // activated, or when the behaviour, switched off in the scene, is enabled by the step before; it chains on by
@@ -72,6 +75,9 @@ public:
     static bool asksForAd(bool canInter);
     /// Leaves the scene, or continues in it, through the controller's ad protocol.
     static void leaveThrough(int callBack, std::string_view scene = {}, Ref<Object> next = {});
+    /// Goes on with `next` in this scene: at once, or, when the step asks for an ad, once the ad is over. The
+    /// controller keeps `next` in `slot` and runs it from call-back `callBack`.
+    static void goOnAfterAd(bool canInter, StepHook GameController::*slot, int callBack, const StepHook& next);
 
 protected:
     /// Runs each time the step's object is activated with the step enabled, or the step is enabled.

@@ -142,12 +142,7 @@ void PureToJugPast::begin() {
     playPopOpen();
     tween(*Paine).anchorMove(PaintTargetPos, 0.5f).ease(Ease::Linear);
     tween(*Chola).anchorMove(BowlTargetPos, 0.5f).ease(Ease::Linear).then([this] {
-        if (asksForAd(canInter)) {
-            GameController::Instance->pureToJugPast = hookTo(*this, &PureToJugPast::BigBowlIn);
-            leaveThrough(15);
-            return;
-        }
-        BigBowlIn();
+        goOnAfterAd(canInter, &GameController::pureToJugPast, 15, hookTo(*this, &PureToJugPast::BigBowlIn));
     });
 }
 
