@@ -1,5 +1,7 @@
 #include "platform/ui.h"
 
+#include <algorithm>
+
 #include "platform/internal/systems.h"
 
 namespace pipkin {
@@ -65,6 +67,14 @@ bool isPointerOverUi() {
 
 Ref<Object> selectedObject() {
     return detail::systems().pointers.selected();
+}
+
+void Slider::setValue(float value) {
+    value_ = std::clamp(value, minValue, std::max(minValue, maxValue));
+    if (!fill) return;
+    const float span = maxValue - minValue;
+    const float part = span > 0 ? (value_ - minValue) / span : 0;
+    fill->setScale({part, fill->scale().y});
 }
 
 }  // namespace pipkin

@@ -66,6 +66,21 @@ private:
     Vec2 slack() const;
 };
 
+/// A bar that shows how far something has gone: its `fill` is scaled along x from 0 at `minValue` to 1 at `maxValue`.
+class Slider : public Component {
+public:
+    Ref<Object> fill;
+    float minValue = 0;
+    float maxValue = 1;
+
+    float value() const { return value_; }
+    /// Clamped to the bar's range.
+    void setValue(float value);
+
+private:
+    float value_ = 0;
+};
+
 /// The topmost graphic that catches a touch at a world point.
 Ref<Graphic> uiAt(Vec2 world);
 bool isPointerOverUi();
