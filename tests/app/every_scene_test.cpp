@@ -74,8 +74,16 @@ TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHubInItsOrder) {
     const SceneOrder* order = sceneOrderOf(GetParam());
     ASSERT_NE(order, nullptr);
     std::vector<std::string> played;
+    bool visiting = false;
     for (auto report = card + 1; report != reports.end(); ++report) {
-        if (report->scene != kLoadingScene && report->scene != order->between) played.push_back(report->scene);
+        if (report->scene == kLoadingScene || report->scene == order->between) continue;
+        // A side scene, and the way back to the scene that opened it, are no rows.
+        if (std::ranges::count(order->sideScenes, report->scene) > 0) {
+            visiting = true;
+            continue;
+        }
+        if (std::exchange(visiting, false) && !played.empty() && played.back() == report->scene) continue;
+        played.push_back(report->scene);
     }
     // A first visit takes the first road.
     std::vector<std::string> listed;

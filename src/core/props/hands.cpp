@@ -11,7 +11,7 @@ namespace {
 /// Leaning a little keeps the palm off what the finger points at.
 constexpr float kLean = 18;
 
-/// Keeps a pointing hand at its drawn size, and hides it behind the closing curtain.
+/// Keeps a pointing hand at its drawn size, and hides it behind the closing curtain and the dialogs.
 class PointingHand : public Behaviour {
 public:
     Ref<Object> body;
@@ -24,9 +24,10 @@ private:
     void keepSize() {
         const Vec2 shown = object().worldScale() * object().pixel * kPixelsPerUnit;
         const bool flat = shown.x == 0 || shown.y == 0;
-        // A dialog over the curtain keeps its hand.
+        // A dialog over the curtain keeps its hand, and the scene's hands wait behind a dialog that covers it.
         const bool curtained = ClosingEffect::isShown() && object().sortingOrder() < kClosingOrder;
-        body->setActive(!flat && !curtained);
+        const bool behindDialog = HushesPrompts::any() && object().sortingOrder() < kSystemDialogOrder;
+        body->setActive(!flat && !curtained && !behindDialog);
         if (!flat) body->setScale(1.0f / shown);
     }
 };

@@ -124,7 +124,10 @@ void HintLoop::dressGhost(const Object& item) {
 void HintLoop::onLateUpdate() {
     if (!indicatorHand->isActive()) return;
     age_ += gameClock().delta;
-    if (age_ >= kTravelSeconds + kFadeSeconds || ClosingEffect::isShown()) return closeHandtuto();
+    // A dialog that covers the scene puts the hand away until its next turn.
+    if (age_ >= kTravelSeconds + kFadeSeconds || ClosingEffect::isShown() || HushesPrompts::any()) {
+        return closeHandtuto();
+    }
     if (particles && age_ >= kTravelSeconds) particles->stop();
     pose();
 }

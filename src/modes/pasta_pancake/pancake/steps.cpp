@@ -1,6 +1,7 @@
 #include "modes/pasta_pancake/pancake/steps.h"
 
 #include "core/kit/helper_functions.h"
+#include "core/kit/players.h"
 #include "modes/pasta_pancake/pancake/decorating/eat_masks.h"
 #include "modes/pasta_pancake/pancake/decorating/plate.h"
 #include "modes/pasta_pancake/pancake/drag.h"
@@ -242,6 +243,8 @@ void PanCakeonMouseClick::onPress() {
 
 void FriesAndSlush::onPress() {
     pressed_ = true;
+    // A lever makes its own sound; the plate's buttons click like any button.
+    if (!slush) playClick();
     if (hand) show(handObject, false);
 }
 
