@@ -1,0 +1,151 @@
+#include "core/props/props.h"
+#include "modes/pasta_pancake/pasta/drag.h"
+#include "modes/pasta_pancake/pasta/making/making_parts.h"
+#include "modes/pasta_pancake/pasta/pouring.h"
+#include "modes/pasta_pancake/pasta/steps.h"
+#include "platform/scene_tween.h"
+
+namespace pipkin::Pasta::making {
+namespace {
+
+/// Each ingredient bounces when its turn comes.
+void bounceWhenItsTurnComes(Node item) {
+    auto& bounce = item.add<SceneTween>();
+    bounce.kind = SceneTween::Kind::PunchScale;
+    bounce.to = {0.18f, 0.18f};
+    bounce.seconds = 0.6f;
+}
+
+ParticleStyle flourPuff() {
+    return {.art = {"common/pour/puff"},
+            .colors = {rgb(0xFFFFFF), rgb(0xFFF6E4)},
+            .burst = 14,
+            .area = {320, 40},
+            .life = {0.5f, 0.9f},
+            .speed = {80, 220},
+            .direction = {20, 160},
+            .gravity = -60,
+            .scale = {0.4f, 0.8f},
+            .endScale = 1.6f,
+            .fadeOut = 0.6f,
+            .autoPlay = true};
+}
+
+ParticleStyle saltGrains() {
+    return {.art = {"common/pour/grain"},
+            .colors = {rgb(0xFFFFFF), rgb(0xEAF2FF)},
+            .rate = 60,
+            .loop = true,
+            .area = {40, 10},
+            .life = {1.2f, 1.5f},
+            .speed = {60, 160},
+            .direction = {240, 300},
+            .gravity = 1400,
+            .scale = {0.5f, 0.8f},
+            .spin = {-200, 200},
+            .fadeOut = 0.1f,
+            .autoPlay = true,
+            .hitsColliders = true};
+}
+
+}  // namespace
+
+Node catcher(Node node, Vec2 pixels) {
+    node.box2D(pixels);
+    node.get<BoxCollider2D>().takesPress = false;
+    return node;
+}
+
+Node counterItem(Kitchen& kitchen, Node parent, std::string_view name, Art art, Sound prompt) {
+    const Node item = parent.sprite(name, art).order(kCounterOrder).tag("Ingredient").box2D();
+    const Node hand = dragHand(item, item, kitchen.dropSpot, prompt);
+    item.audio("common/pick_up");
+    auto& drag = item.add<Drag>();
+    drag.HandIndicator = hand;
+    bounceWhenItsTurnComes(item);
+    kitchen.scene.items.push_back(item.get<BoxCollider2D>());
+    // The first step is there from the start; each of the others comes when its turn does.
+    return kitchen.scene.items.size() == 1 ? item : item.inactive();
+}
+
+Node bowlContent(Kitchen& kitchen, Node parent, std::string_view name, Art art, int order) {
+    const Node content = parent.sprite(name, art).order(order);
+    kitchen.contents.push_back(content);
+    return content;
+}
+
+void addFlour(Kitchen& kitchen) {
+    const Node bag =
+        counterItem(kitchen, kitchen.world, "FlourBag", "pasta/making/flour_bag", "pasta/say_making_flour");
+    bag.at(-6.3f, -2.3f);
+    groundShadow(bag, 230).at(0, -1.45f).order(kCounterOrder - 1);
+
+    const Node heap = bowlContent(kitchen, kitchen.bowl, "FlourHeap", "pasta/making/flour_heap", kFlourOrder)
+                          .pivot({0.5f, 0})
+                          .at(0, -0.2f);
+    heap.particles("puff", flourPuff()).at(0, 1.2f).order(kToolOrder);
+    auto& events = heap.add<eventCall1>();
+    heap.animate(Clip{0.9f}
+                     .stretch({{0, {0.5f, 0}}, {0.5f, {1, 1}, Ease::OutBack}})
+                     .sound(0, "pasta/making_flour")
+                     .on(kitchen.eggCup)
+                     .active({{0, false}, {0.85f, true}})
+                     .event(0.9f, events, &eventCall1::ChangeItem));
+    kitchen.scene.useableItems.push_back(heap.inactive());
+}
+
+void addEgg(Kitchen& kitchen) {
+    const Node cup = Node(kitchen.eggCup).at(-4.3f, -3.2f);
+    groundShadow(cup, 190).at(0, -0.55f).order(kCounterOrder - 2);
+    cup.sprite("cup", "pasta/making/egg_cup").order(kCounterOrder + 1);
+    const Node egg = counterItem(kitchen, cup, "Eggs", "pasta/making/egg", "pasta/say_making_egg");
+    // The cup hides the egg's lower half, so it is taken by its top.
+    egg.at(0, 0.8f).add<Grip>().offset = {0, 35};
+
+    // Over the bowl the egg cracks in two, and what was inside drops onto the flour.
+    const Node crack = kitchen.bowl.child("EggCrack");
+    const Node left = crack.sprite("shell_left", "pasta/making/shell_half").order(kToolOrder);
+    const Node right = crack.sprite("shell_right", "pasta/making/shell_half").flipX().order(kToolOrder);
+    const Node inside = bowlContent(kitchen, crack, "EggInBowl", "pasta/making/egg_in_bowl", kEggOrder);
+    auto& events = crack.add<eventCall1>();
+    crack.animate(Clip{1.3f}
+                      .on(left)
+                      .move({{0.25f, {-0.33f, 2.6f}}, {0.8f, {-1.0f, 2.3f}}})
+                      .rotate({{0.25f, 0}, {0.8f, 40}})
+                      .active({{0, true}, {1.0f, false}})
+                      .on(right)
+                      .move({{0.25f, {0.33f, 2.6f}}, {0.8f, {1.0f, 2.3f}}})
+                      .rotate({{0.25f, 0}, {0.8f, -40}})
+                      .active({{0, true}, {1.0f, false}})
+                      .on(inside)
+                      .move({{0.3f, {0, 2.5f}}, {0.7f, {0.15f, 1.0f}, Ease::InQuad}})
+                      .scale({{0.3f, 0.4f}, {0.7f, 1}})
+                      .active({{0, false}, {0.3f, true}})
+                      .sound(0.2f, "pasta/making_crack")
+                      .sound(0.7f, "common/plop")
+                      .event(1.2f, events, &eventCall1::ChangeItem));
+    kitchen.scene.useableItems.push_back(crack.inactive());
+}
+
+void addSalt(Kitchen& kitchen) {
+    const Node shaker =
+        counterItem(kitchen, kitchen.world, "SaltShaker", "pasta/making/salt_shaker", "pasta/say_making_salt");
+    shaker.at(4.2f, -2.9f);
+    groundShadow(shaker, 150).at(0, -1.15f).order(kCounterOrder - 1);
+
+    // In the bowl the grains land on the egg and the flour, which they salt a little at a time.
+    const Node salted = bowlContent(kitchen, kitchen.bowl, "SaltSpecks", "pasta/making/salt_specks", kSaltOrder);
+    catcher(salted.at(0.1f, 1.0f).alpha(0).tag("Ingredient"), {460, 220});
+
+    const Node pour = kitchen.bowl.sprite("SaltPour", "pasta/making/salt_shaker").at(1.5f, 2.9f).order(kToolOrder);
+    auto& tilt = pour.add<RotateSample>();
+    tilt.RotateAngle = 140;
+    tilt.Delay = 0.1f;
+    tilt.resetPosion = true;
+    const Node grains = pour.particles("grains", saltGrains()).at(0, 1.05f).with<particleCollision>();
+    grains.loopingSound("pasta/making_salt").get<AudioSource>().autoPlay = true;
+    tilt.Item = grains.inactive();
+    kitchen.scene.useableItems.push_back(pour.inactive());
+}
+
+}  // namespace pipkin::Pasta::making
