@@ -7,8 +7,10 @@
 namespace pipkin::Pasta::making {
 namespace {
 
-/// Where the beater waits, out of sight to the left, until the oil is in.
+/// Where the beater waits, out of sight to the left, until the oil is in. It slides in to its place on the counter,
+/// clear of the bowl, from a spot this much to the left.
 constexpr Vec2 kBeaterWaiting{-15, -2.0f};
+constexpr float kBeaterPlace = -1.3f;
 // The mixing, in seconds from the press.
 constexpr float kChurnFrom = 0.3f, kChurnTo = 2.6f, kDoughFrom = 1.8f, kDoughTo = 2.4f, kMixed = 3.2f;
 constexpr float kChurnStep = 0.1f;
@@ -35,7 +37,7 @@ Clip& churn(Clip& clip, Node beater, Node swirl) {
 }  // namespace
 
 void addMixer(Kitchen& kitchen, Ref<Object> nextButton) {
-    const Node beater = kitchen.world.child("Beater").at(kBeaterWaiting).inactive();
+    const Node beater = kitchen.world.child("beater place").at(kBeaterPlace, 0).child("Beater").at(kBeaterWaiting).inactive();
     kitchen.scene.beaterObj = beater;
     groundShadow(beater, 300).at(0, -1.4f).order(kCounterOrder - 1);
     beater.sprite("beater", "pasta/making/beater").order(kCounterOrder);
@@ -47,8 +49,8 @@ void addMixer(Kitchen& kitchen, Ref<Object> nextButton) {
 
     const Node mixing = kitchen.bowl.child("Mixing");
     kitchen.scene.MixingGameObject = mixing;
-    const Node swirl = mixing.sprite("swirl", "pasta/making/swirl").at(0, 0.9f).order(kDoughOrder).alpha(0);
-    const Node dough = mixing.sprite("dough", "pasta/making/dough").pivot({0.5f, 0}).at(0, 0.1f).order(kDoughOrder);
+    const Node swirl = mixing.sprite("swirl", "pasta/making/swirl").at(0, 0.55f).order(kDoughOrder).alpha(0);
+    const Node dough = mixing.sprite("dough", "pasta/making/dough").pivot({0.5f, 0}).at(0, -0.5f).order(kDoughOrder);
     const Node inBowl = mixing.sprite("beater", "pasta/making/beater").order(kMixerOrder);
     auto& events = mixing.add<eventCall1>();
     Clip clip{kMixed};

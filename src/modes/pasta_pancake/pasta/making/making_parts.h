@@ -6,7 +6,7 @@
 namespace pipkin::Pasta::making {
 
 // Drawing orders of the counter and the bowl, back to front.
-inline constexpr int kBowlBackOrder = 1, kWaterOrder = 2, kFlourOrder = 3, kEggOrder = 4, kOilOrder = 5, kSaltOrder = 6,
+inline constexpr int kBowlBackOrder = 1, kWaterOrder = 2, kFlourOrder = 3, kOilOrder = 4, kEggOrder = 5, kSaltOrder = 6,
                      kDoughOrder = 7, kToolOrder = 8, kMixerOrder = 9, kBowlFrontOrder = 10, kCounterOrder = 12;
 
 /// What the steps of the making scene are built into.

@@ -39,7 +39,7 @@ void addOil(Kitchen& kitchen) {
 
     // The oil shines on the dough's makings as the stream stays over it.
     const Node glaze = bowlContent(kitchen, kitchen.bowl, "OilGlaze", "pasta/making/oil_glaze", kOilOrder);
-    catcher(glaze.at(0, 0.95f).alpha(0), {420, 160});
+    catcher(glaze.at(0, 0.55f).alpha(0), {420, 160});
     glaze.with<eventCall1>();
 
     const Node pour = kitchen.bowl.child("OilPour").at(1.6f, 3.0f);
@@ -69,7 +69,7 @@ void addWater(Kitchen& kitchen) {
     const Node water = kitchen.bowl.child("WaterPour");
     water.add<shake1>().setEnabled(false);
     const Node pool = bowlContent(kitchen, water, "WaterPool", "pasta/making/water_pool", kWaterOrder);
-    catcher(pool.at(0, 0.62f).alpha(0).tag("Ingredient"), {560, 160});
+    catcher(pool.at(0, 0.5f).alpha(0).tag("Ingredient"), {560, 160});
 
     const Node tipping = water.sprite("WaterJugPour", "pasta/making/water_jug").at(1.9f, 3.0f).order(kToolOrder);
     auto& tilt = tipping.add<RotateSample>();

@@ -41,7 +41,7 @@ ParticleStyle saltGrains() {
             .speed = {60, 160},
             .direction = {240, 300},
             .gravity = 1400,
-            .scale = {0.5f, 0.8f},
+            .scale = {0.35f, 0.6f},
             .spin = {-200, 200},
             .fadeOut = 0.1f,
             .autoPlay = true,
@@ -83,7 +83,7 @@ void addFlour(Kitchen& kitchen) {
     const Node heap = bowlContent(kitchen, kitchen.bowl, "FlourHeap", "pasta/making/flour_heap", kFlourOrder)
                           .pivot({0.5f, 0})
                           .at(0, -0.2f);
-    heap.particles("puff", flourPuff()).at(0, 1.2f).order(kToolOrder);
+    heap.particles("puff", flourPuff()).at(0, 1.5f).order(kToolOrder);
     auto& events = heap.add<eventCall1>();
     heap.animate(Clip{0.9f}
                      .stretch({{0, {0.5f, 0}}, {0.5f, {1, 1}, Ease::OutBack}})
@@ -118,7 +118,7 @@ void addEgg(Kitchen& kitchen) {
                       .rotate({{0.25f, 0}, {0.8f, -40}})
                       .active({{0, true}, {1.0f, false}})
                       .on(inside)
-                      .move({{0.3f, {0, 2.5f}}, {0.7f, {0.15f, 1.0f}, Ease::InQuad}})
+                      .move({{0.3f, {0, 2.5f}}, {0.7f, {0.15f, 0.8f}, Ease::InQuad}})
                       .scale({{0.3f, 0.4f}, {0.7f, 1}})
                       .active({{0, false}, {0.3f, true}})
                       .sound(0.2f, "pasta/making_crack")
@@ -135,7 +135,7 @@ void addSalt(Kitchen& kitchen) {
 
     // In the bowl the grains land on the egg and the flour, which they salt a little at a time.
     const Node salted = bowlContent(kitchen, kitchen.bowl, "SaltSpecks", "pasta/making/salt_specks", kSaltOrder);
-    catcher(salted.at(0.1f, 1.0f).alpha(0).tag("Ingredient"), {460, 220});
+    catcher(salted.at(0.1f, 0.75f).alpha(0).tag("Ingredient"), {460, 220});
 
     const Node pour = kitchen.bowl.sprite("SaltPour", "pasta/making/salt_shaker").at(1.5f, 2.9f).order(kToolOrder);
     auto& tilt = pour.add<RotateSample>();
