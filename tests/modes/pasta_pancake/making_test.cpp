@@ -10,7 +10,6 @@
 namespace pipkin::Pasta {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 float alphaOf(const Object& object) {

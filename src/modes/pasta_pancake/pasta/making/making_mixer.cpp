@@ -37,9 +37,10 @@ Clip& churn(Clip& clip, Node beater, Node swirl) {
 }  // namespace
 
 void addMixer(Kitchen& kitchen, Ref<Object> nextButton) {
-    const Node beater = kitchen.world.child("beater place").at(kBeaterPlace, 0).child("Beater").at(kBeaterWaiting).inactive();
+    const Node beater =
+        kitchen.world.child("beater place").at(kBeaterPlace, 0).child("Beater").at(kBeaterWaiting).inactive();
     kitchen.scene.beaterObj = beater;
-    groundShadow(beater, 300).at(0, -1.4f).order(kCounterOrder - 1);
+    shadowUnder(beater, 300, 1.4f);
     beater.sprite("beater", "pasta/making/beater").order(kCounterOrder);
     const Node button = beater.sprite("mixer_btn", "pasta/making/mixer_switch").at(0.35f, 0.2f);
     tapHand(button, "pasta/say_making_mix").at(0.1f, -0.1f);

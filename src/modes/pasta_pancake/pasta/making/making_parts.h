@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/pasta_pancake/pasta/pastamaking_scene.h"
+#include "platform/particles.h"
 #include "platform/stage.h"
 
 namespace pipkin::Pasta::making {
@@ -24,11 +25,27 @@ struct Kitchen {
     std::vector<Ref<Object>> contents;
 };
 
+/// What a pouring tool lets fall on its ingredient: grains of salt, drops of water.
+ParticleStyle poured(Art bit, std::vector<Color> colors, Range scale);
+/// Sets a pouring tool to tilt by `angle` when it shows and then to pour from `emitter`, with `sound`; it tips back
+/// and goes once its ingredient is full.
+void tiltToPour(Node tool, float angle, Node emitter, Sound sound);
 /// A box that meets the drags, the streams and the grains, but never takes a press.
 Node catcher(Node node, Vec2 pixels);
+/// One of the dough's makings as it stands on the counter.
+struct Ingredient {
+    std::string_view name;
+    Art art;
+    Sound prompt;
+    Vec2 at;
+    /// The width of its shadow, if it casts one, and how far below its middle the shadow lies.
+    float shadowWidth = 0, shadowBelow = 0;
+};
 /// An ingredient on the counter for the child to carry to the bowl, built as the next step. Its hand is its first
 /// child.
-Node counterItem(Kitchen& kitchen, Node parent, std::string_view name, Art art, Sound prompt);
+Node counterItem(Kitchen& kitchen, Node parent, const Ingredient& ingredient);
+/// A shadow on the counter under something that stands there.
+void shadowUnder(Node thing, float width, float below);
 /// What an ingredient shows in the bowl, as the result of the next step; it is shown with the dough's makings.
 Node bowlContent(Kitchen& kitchen, Node parent, std::string_view name, Art art, int order);
 

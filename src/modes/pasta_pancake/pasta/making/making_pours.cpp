@@ -1,7 +1,6 @@
 #include "core/props/props.h"
 #include "modes/pasta_pancake/pasta/effects.h"
 #include "modes/pasta_pancake/pasta/making/making_parts.h"
-#include "modes/pasta_pancake/pasta/pouring.h"
 #include "modes/pasta_pancake/pasta/steps.h"
 
 namespace pipkin::Pasta::making {
@@ -10,32 +9,14 @@ namespace {
 /// Where the water jug waits, out of sight to the right, until the oil is in.
 constexpr Vec2 kJugWaiting{15, -2.3f};
 /// How far the oil bottle tips, and when in its pour the beater and the jug come in: after the oil has filled.
-constexpr float kOilTilt = 125;
+constexpr float kOilTilt = 125, kJugTilt = 80;
 constexpr float kOilPourSeconds = 3.4f;
-
-ParticleStyle waterDrops() {
-    return {.art = {"common/pour/drop"},
-            .colors = {rgb(0x8FD3FF), rgb(0xBFE6FF)},
-            .rate = 70,
-            .loop = true,
-            .area = {30, 10},
-            .life = {1.2f, 1.5f},
-            .speed = {120, 220},
-            .direction = {250, 290},
-            .gravity = 1600,
-            .scale = {0.6f, 0.9f},
-            .fadeOut = 0.1f,
-            .autoPlay = true,
-            .hitsColliders = true};
-}
 
 }  // namespace
 
 void addOil(Kitchen& kitchen) {
-    const Node bottle =
-        counterItem(kitchen, kitchen.world, "OilBottle", "pasta/making/oil_bottle", "pasta/say_making_oil");
-    bottle.at(6.5f, -2.1f);
-    groundShadow(bottle, 150).at(0, -1.6f).order(kCounterOrder - 1);
+    counterItem(kitchen, kitchen.world,
+                {"OilBottle", "pasta/making/oil_bottle", "pasta/say_making_oil", {6.5f, -2.1f}, 150, 1.6f});
 
     // The oil shines on the dough's makings as the stream stays over it.
     const Node glaze = bowlContent(kitchen, kitchen.bowl, "OilGlaze", "pasta/making/oil_glaze", kOilOrder);
@@ -62,8 +43,7 @@ void addOil(Kitchen& kitchen) {
 void addWater(Kitchen& kitchen) {
     const Node holder = kitchen.world.child("WaterJugHolder").at(kJugWaiting).inactive();
     kitchen.scene.waterObj = holder;
-    const Node jug = counterItem(kitchen, holder, "WaterJug", "pasta/making/water_jug", "pasta/say_making_water");
-    groundShadow(jug, 240).at(0, -1.3f).order(kCounterOrder - 1);
+    counterItem(kitchen, holder, {"WaterJug", "pasta/making/water_jug", "pasta/say_making_water", {0, 0}, 240, 1.3f});
 
     // The water fills the bowl around the rest, and shakes as the mixer turns.
     const Node water = kitchen.bowl.child("WaterPour");
@@ -72,13 +52,9 @@ void addWater(Kitchen& kitchen) {
     catcher(pool.at(0, 0.5f).alpha(0).tag("Ingredient"), {560, 160});
 
     const Node tipping = water.sprite("WaterJugPour", "pasta/making/water_jug").at(1.9f, 3.0f).order(kToolOrder);
-    auto& tilt = tipping.add<RotateSample>();
-    tilt.RotateAngle = 80;
-    tilt.Delay = 0.1f;
-    tilt.resetPosion = true;
-    const Node drops = tipping.particles("drops", waterDrops()).at(-1.1f, 0.9f).with<particleCollision>();
-    drops.loopingSound("pasta/making_water").get<AudioSource>().autoPlay = true;
-    tilt.Item = drops.inactive();
+    const Node drops =
+        tipping.particles("drops", poured("common/pour/drop", {rgb(0x8FD3FF), rgb(0xBFE6FF)}, {0.6f, 0.9f}));
+    tiltToPour(tipping, kJugTilt, drops.at(-1.1f, 0.9f), "pasta/making_water");
     kitchen.scene.useableItems.push_back(water.inactive());
 }
 

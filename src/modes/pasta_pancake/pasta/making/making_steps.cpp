@@ -8,6 +8,8 @@
 namespace pipkin::Pasta::making {
 namespace {
 
+constexpr float kShakerTilt = 140;
+
 /// Each ingredient bounces when its turn comes.
 void bounceWhenItsTurnComes(Node item) {
     auto& bounce = item.add<SceneTween>();
@@ -31,24 +33,32 @@ ParticleStyle flourPuff() {
             .autoPlay = true};
 }
 
-ParticleStyle saltGrains() {
-    return {.art = {"common/pour/grain"},
-            .colors = {rgb(0xFFFFFF), rgb(0xEAF2FF)},
-            .rate = 60,
+}  // namespace
+
+ParticleStyle poured(Art bit, std::vector<Color> colors, Range scale) {
+    return {.art = {std::move(bit)},
+            .colors = std::move(colors),
+            .rate = 65,
             .loop = true,
-            .area = {40, 10},
+            .area = {36, 10},
             .life = {1.2f, 1.5f},
-            .speed = {60, 160},
-            .direction = {240, 300},
-            .gravity = 1400,
-            .scale = {0.35f, 0.6f},
-            .spin = {-200, 200},
+            .speed = {80, 200},
+            .direction = {245, 295},
+            .gravity = 1500,
+            .scale = scale,
             .fadeOut = 0.1f,
             .autoPlay = true,
             .hitsColliders = true};
 }
 
-}  // namespace
+void tiltToPour(Node tool, float angle, Node emitter, Sound sound) {
+    auto& tilt = tool.add<RotateSample>();
+    tilt.RotateAngle = angle;
+    tilt.Delay = 0.1f;
+    tilt.resetPosion = true;
+    emitter.with<particleCollision>().loopingSound(sound).get<AudioSource>().autoPlay = true;
+    tilt.Item = emitter.inactive();
+}
 
 Node catcher(Node node, Vec2 pixels) {
     node.box2D(pixels);
@@ -56,9 +66,15 @@ Node catcher(Node node, Vec2 pixels) {
     return node;
 }
 
-Node counterItem(Kitchen& kitchen, Node parent, std::string_view name, Art art, Sound prompt) {
-    const Node item = parent.sprite(name, art).order(kCounterOrder).tag("Ingredient").box2D();
-    const Node hand = dragHand(item, item, kitchen.dropSpot, prompt);
+void shadowUnder(Node thing, float width, float below) {
+    groundShadow(thing, width).at(0, -below).order(kCounterOrder - 1);
+}
+
+Node counterItem(Kitchen& kitchen, Node parent, const Ingredient& ingredient) {
+    const Node item =
+        parent.sprite(ingredient.name, ingredient.art).at(ingredient.at).order(kCounterOrder).tag("Ingredient").box2D();
+    const Node hand = dragHand(item, item, kitchen.dropSpot, ingredient.prompt);
+    if (ingredient.shadowWidth > 0) shadowUnder(item, ingredient.shadowWidth, ingredient.shadowBelow);
     item.audio("common/pick_up");
     auto& drag = item.add<Drag>();
     drag.HandIndicator = hand;
@@ -75,10 +91,8 @@ Node bowlContent(Kitchen& kitchen, Node parent, std::string_view name, Art art, 
 }
 
 void addFlour(Kitchen& kitchen) {
-    const Node bag =
-        counterItem(kitchen, kitchen.world, "FlourBag", "pasta/making/flour_bag", "pasta/say_making_flour");
-    bag.at(-6.3f, -2.3f);
-    groundShadow(bag, 230).at(0, -1.45f).order(kCounterOrder - 1);
+    counterItem(kitchen, kitchen.world,
+                {"FlourBag", "pasta/making/flour_bag", "pasta/say_making_flour", {-6.3f, -2.3f}, 230, 1.45f});
 
     const Node heap = bowlContent(kitchen, kitchen.bowl, "FlourHeap", "pasta/making/flour_heap", kFlourOrder)
                           .pivot({0.5f, 0})
@@ -96,11 +110,11 @@ void addFlour(Kitchen& kitchen) {
 
 void addEgg(Kitchen& kitchen) {
     const Node cup = Node(kitchen.eggCup).at(-4.3f, -3.2f);
-    groundShadow(cup, 190).at(0, -0.55f).order(kCounterOrder - 2);
+    shadowUnder(cup, 190, 0.55f);
     cup.sprite("cup", "pasta/making/egg_cup").order(kCounterOrder + 1);
-    const Node egg = counterItem(kitchen, cup, "Eggs", "pasta/making/egg", "pasta/say_making_egg");
+    const Node egg = counterItem(kitchen, cup, {"Eggs", "pasta/making/egg", "pasta/say_making_egg", {0, 0.8f}});
     // The cup hides the egg's lower half, so it is taken by its top.
-    egg.at(0, 0.8f).add<Grip>().offset = {0, 35};
+    egg.add<Grip>().offset = {0, 35};
 
     // Over the bowl the egg cracks in two, and what was inside drops onto the flour.
     const Node crack = kitchen.bowl.child("EggCrack");
@@ -128,23 +142,17 @@ void addEgg(Kitchen& kitchen) {
 }
 
 void addSalt(Kitchen& kitchen) {
-    const Node shaker =
-        counterItem(kitchen, kitchen.world, "SaltShaker", "pasta/making/salt_shaker", "pasta/say_making_salt");
-    shaker.at(4.2f, -2.9f);
-    groundShadow(shaker, 150).at(0, -1.15f).order(kCounterOrder - 1);
+    counterItem(kitchen, kitchen.world,
+                {"SaltShaker", "pasta/making/salt_shaker", "pasta/say_making_salt", {4.2f, -2.9f}, 150, 1.15f});
 
     // In the bowl the grains land on the egg and the flour, which they salt a little at a time.
     const Node salted = bowlContent(kitchen, kitchen.bowl, "SaltSpecks", "pasta/making/salt_specks", kSaltOrder);
     catcher(salted.at(0.1f, 0.75f).alpha(0).tag("Ingredient"), {460, 220});
 
     const Node pour = kitchen.bowl.sprite("SaltPour", "pasta/making/salt_shaker").at(1.5f, 2.9f).order(kToolOrder);
-    auto& tilt = pour.add<RotateSample>();
-    tilt.RotateAngle = 140;
-    tilt.Delay = 0.1f;
-    tilt.resetPosion = true;
-    const Node grains = pour.particles("grains", saltGrains()).at(0, 1.05f).with<particleCollision>();
-    grains.loopingSound("pasta/making_salt").get<AudioSource>().autoPlay = true;
-    tilt.Item = grains.inactive();
+    const Node grains =
+        pour.particles("grains", poured("common/pour/grain", {rgb(0xFFFFFF), rgb(0xEAF2FF)}, {0.35f, 0.6f}));
+    tiltToPour(pour, kShakerTilt, grains.at(0, 1.05f), "pasta/making_salt");
     kitchen.scene.useableItems.push_back(pour.inactive());
 }
 
