@@ -36,7 +36,7 @@ ParticleStyle flourPuff() {
 }  // namespace
 
 ParticleStyle poured(Art bit, std::vector<Color> colors, Range scale) {
-    return {.art = {std::move(bit)},
+    return {.art = {bit},
             .colors = std::move(colors),
             .rate = 65,
             .loop = true,
