@@ -14,18 +14,20 @@ constexpr float kBeaterPlace = -1.3f;
 // The mixing, in seconds from the press.
 constexpr float kChurnFrom = 0.3f, kChurnTo = 2.6f, kDoughFrom = 1.8f, kDoughTo = 2.4f, kMixed = 3.2f;
 constexpr float kChurnStep = 0.1f;
+/// Where the beater is held over the bowl, and where it dips its whisks into the mixture.
+constexpr float kBeaterUp = 4.2f, kBeaterDown = 2.3f;
 
 /// The beater comes down into the bowl and jiggles while the bowl's makings churn.
 Clip& churn(Clip& clip, Node beater, Node swirl) {
-    std::vector<Key<Vec2>> jiggle{{0, {0, 4.2f}}, {kChurnFrom, {0, 2.7f}}};
+    std::vector<Key<Vec2>> jiggle{{0, {0, kBeaterUp}}, {kChurnFrom, {0, kBeaterDown}}};
     std::vector<Key<Vec2>> turns;
     int step = 0;
     for (float time = kChurnFrom; time < kChurnTo; time += kChurnStep, ++step) {
         const float side = step % 2 == 0 ? 1.0f : -1.0f;
-        jiggle.push_back({time + kChurnStep, {0.06f * side, 2.7f}, Ease::Linear});
+        jiggle.push_back({time + kChurnStep, {0.06f * side, kBeaterDown}, Ease::Linear});
         turns.push_back({time + kChurnStep, {side, 1}, Ease::InOutSine});
     }
-    jiggle.push_back({kMixed - 0.3f, {0, 4.2f}});
+    jiggle.push_back({kMixed - 0.3f, {0, kBeaterUp}});
     return clip.on(beater)
         .move(jiggle)
         .active({{0, true}, {kMixed - 0.3f, false}})
@@ -60,7 +62,8 @@ void addMixer(Kitchen& kitchen, Ref<Object> nextButton) {
     clip.on(dough)
         .scale({{0, 0}, {kDoughFrom, 0}, {kDoughTo, 1, Ease::OutBack}})
         .sound(kDoughFrom, "pasta/making_dough")
-        .event(kMixed, events, &eventCall1::LevelComplete);
+        .event(kMixed, events, &eventCall1::LevelComplete)
+        .event(kMixed, kitchen.cook, &Onlooker::cheer);
     if (const auto played = nextButton->get<iScenePlayed1>()) {
         clip.event(kMixed, played, &iScenePlayed1::SetScenePreference);
     }

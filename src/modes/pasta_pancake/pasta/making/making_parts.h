@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/props/onlooker.h"
 #include "modes/pasta_pancake/pasta/pastamaking_scene.h"
 #include "platform/particles.h"
 #include "platform/stage.h"
@@ -21,6 +22,8 @@ struct Kitchen {
     Node dropSpot;
     /// The egg waits in its cup, which comes out with the egg's turn.
     Ref<Object> eggCup;
+    /// The little cook, who cheers as the steps are done.
+    Ref<Onlooker> cook;
     /// What is in the bowl before the mixer turns it into dough.
     std::vector<Ref<Object>> contents;
 };

@@ -36,7 +36,8 @@ void addOil(Kitchen& kitchen) {
                      .on(stream)
                      .active({{0, false}, {0.5f, true}})
                      .sound(0.5f, "pasta/making_oil")
-                     .event(kOilPourSeconds, events, &eventCall1::ChangeItem_inGameAd));
+                     .event(kOilPourSeconds, events, &eventCall1::ChangeItem_inGameAd)
+                     .event(kOilPourSeconds, kitchen.cook, &Onlooker::cheer));
     kitchen.scene.useableItems.push_back(pour.inactive());
 }
 

@@ -15,6 +15,8 @@ using namespace Pasta::making;
 
 constexpr Vec2 kBowlAt{0, -1.6f};
 constexpr float kBowlArtScale = 0.85f;
+/// On the far edge of the counter, right of the bowl.
+constexpr Vec2 kCookAt{7.6f, -0.7f};
 constexpr std::string_view kNextScene = "20 PastaShape";
 /// The stored key that says this scene was finished before.
 constexpr std::string_view kPlayedKey = "PastaMakingScene";
@@ -76,6 +78,7 @@ void buildPastaMakingScene(Stage& stage) {
 
     Kitchen kitchen{.scene = scene, .world = frame.world, .bowl = bowl, .dropSpot = addBowl(scene, bowl)};
     kitchen.eggCup = frame.world.child("EggCup").inactive();
+    kitchen.cook = addOnlooker(frame.world, kCookAt);
     addFlour(kitchen);
     addEgg(kitchen);
     addSalt(kitchen);

@@ -104,7 +104,8 @@ void addFlour(Kitchen& kitchen) {
                      .sound(0, "pasta/making_flour")
                      .on(kitchen.eggCup)
                      .active({{0, false}, {0.85f, true}})
-                     .event(0.9f, events, &eventCall1::ChangeItem));
+                     .event(0.9f, events, &eventCall1::ChangeItem)
+                     .event(0.9f, kitchen.cook, &Onlooker::cheer));
     kitchen.scene.useableItems.push_back(heap.inactive());
 }
 
@@ -137,7 +138,8 @@ void addEgg(Kitchen& kitchen) {
                       .active({{0, false}, {0.3f, true}})
                       .sound(0.2f, "pasta/making_crack")
                       .sound(0.7f, "common/plop")
-                      .event(1.2f, events, &eventCall1::ChangeItem));
+                      .event(1.2f, events, &eventCall1::ChangeItem)
+                      .event(1.2f, kitchen.cook, &Onlooker::cheer));
     kitchen.scene.useableItems.push_back(crack.inactive());
 }
 
