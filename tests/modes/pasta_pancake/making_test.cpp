@@ -16,11 +16,18 @@ float alphaOf(const Object& object) {
     return object.get<SpriteRenderer>()->color.a;
 }
 
+/// How the pouring tool of a test is set.
+struct Tool {
+    bool resetting = true;
+    float startAngle = 0;
+    bool rocking = false;
+};
+
 /// A shaker in a target, and a button as the step that its pour brings up. The grains are born inside the target,
 /// so that every one of them lands at once, whichever way the shaker is tilted.
 class Pouring : public GameTest {
 protected:
-    void open(std::string_view targetTag, bool resetting = true, float startAngle = 0) {
+    void open(std::string_view targetTag, Tool tool = {}) {
         options.adFacade = false;
         options.scenes = {{1, "GameSelection", [](Stage&) {}},
                           {63, "19 PastaMaking", [=, this](Stage& stage) {
@@ -30,18 +37,19 @@ protected:
                                Node(target).box2D({400, 400});
                                const Node button = frame.world.sprite("button", "common/tick").at(-6, 0).box2D();
                                scene->items.push_back(button.inactive().get<BoxCollider2D>());
-                               addShaker(frame.world, resetting, startAngle);
+                               addShaker(frame.world, tool);
                            }}};
         launch("19 PastaMaking");
         run(0.3f);
     }
 
-    void addShaker(Node world, bool resetting, float startAngle) {
-        const Node tool = world.sprite("shaker", "common/tick").at(0, -2).angle(startAngle);
+    void addShaker(Node world, Tool settings) {
+        const Node tool = world.sprite("shaker", "common/tick").at(0, -2).angle(settings.startAngle);
         shaker = tool.add<RotateSample>();
         shaker->RotateAngle = 120;
         shaker->Delay = 0.1f;
-        shaker->resetPosion = resetting;
+        shaker->resetPosion = settings.resetting;
+        shaker->isPong = settings.rocking;
         ParticleStyle grains{.art = {"common/pour/grain"}, .burst = kBurst, .life = {5, 5}, .speed = {0, 0}};
         grains.hitsColliders = true;
         const Node emitter = tool.particles("grains", grains).with<particleCollision>();
@@ -80,18 +88,22 @@ TEST_F(Pouring, AnIngredientFillsGrainByGrainAndCountsOnlyAboveSevenTenths) {
 }
 
 TEST_F(Pouring, AToolTipsBackToTheAngleItWasBuiltAtAndGoes) {
-    open("Ingredient", true, 30);
-    EXPECT_FLOAT_EQ(shaker->rotationz(), 30);
-    pour(0);
-    EXPECT_FLOAT_EQ(shaker->object().angle(), 120);
-    pour(12);
-    run(shaker->Delay + RotateSample::kTiltSeconds + 0.1f);
-    EXPECT_FLOAT_EQ(shaker->object().angle(), 30);
-    EXPECT_FALSE(shaker->object().isActive());
+    // A rocking shaker's tilt never completes: its emitter is shown by hand, and its rocking stops for the way back.
+    for (const bool rocking : {false, true}) {
+        open("Ingredient", {.startAngle = 30, .rocking = rocking});
+        EXPECT_FLOAT_EQ(shaker->rotationz(), 30);
+        if (rocking) shaker->Item->setActive(true);
+        pour(0);
+        if (!rocking) EXPECT_FLOAT_EQ(shaker->object().angle(), 120);
+        pour(12);
+        run(shaker->Delay + RotateSample::kTiltSeconds + 0.1f);
+        EXPECT_FLOAT_EQ(shaker->object().angle(), 30) << rocking;
+        EXPECT_FALSE(shaker->object().isActive()) << rocking;
+    }
 }
 
 TEST_F(Pouring, AToolThatDoesNotResetStaysTilted) {
-    open("Ingredient", false);
+    open("Ingredient", {.resetting = false});
     pour(12);
     run(2);
     EXPECT_TRUE(object("button").isActive());
