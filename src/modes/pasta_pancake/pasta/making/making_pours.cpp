@@ -20,7 +20,7 @@ void addOil(Kitchen& kitchen) {
 
     // The oil shines on the dough's makings as the stream stays over it.
     const Node glaze = bowlContent(kitchen, kitchen.bowl, "OilGlaze", "pasta/making/oil_glaze", kOilOrder);
-    catcher(glaze.at(0, 0.55f).alpha(0), {420, 160});
+    catcher(glaze.at(0, 0.55f).alpha(0), {400, 150});
     glaze.with<eventCall1>();
 
     const Node pour = kitchen.bowl.child("OilPour").at(1.6f, 3.0f);
