@@ -8,7 +8,8 @@
 namespace pipkin::Pasta::making {
 namespace {
 
-constexpr float kShakerTilt = 140;
+constexpr float kShakerTilt = 140, kBagTilt = 115;
+constexpr float kFlourSeconds = 1.3f;
 
 /// Each ingredient bounces when its turn comes.
 void bounceWhenItsTurnComes(Node item) {
@@ -94,19 +95,29 @@ void addFlour(Kitchen& kitchen) {
     counterItem(kitchen, kitchen.world,
                 {"FlourBag", "pasta/making/flour_bag", "pasta/say_making_flour", {-6.3f, -2.3f}, 230, 1.45f});
 
-    const Node heap = bowlContent(kitchen, kitchen.bowl, "FlourHeap", "pasta/making/flour_heap", kFlourOrder)
-                          .pivot({0.5f, 0})
-                          .at(0, -0.2f);
-    heap.particles("puff", flourPuff()).at(0, 1.5f).order(kToolOrder);
-    auto& events = heap.add<eventCall1>();
-    heap.animate(Clip{0.9f}
-                     .stretch({{0, {0.5f, 0}}, {0.5f, {1, 1}, Ease::OutBack}})
-                     .sound(0, "pasta/making_flour")
+    // Over the bowl the bag tips, and the flour runs out of it into a heap.
+    const Node pour = kitchen.bowl.child("FlourPour");
+    const Node heap = bowlContent(kitchen, pour, "FlourHeap", "pasta/making/flour_heap", kFlourOrder);
+    heap.pivot({0.5f, 0}).at(0, -0.6f);
+    const Node bag = pour.sprite("bag", "pasta/making/flour_bag").at(1.5f, 3.0f).order(kToolOrder);
+    const Node stream = pour.sprite("stream", "common/pour/stream").at(0.23f, 1.85f).size({70, 110});
+    stream.order(kToolOrder - 1);
+    pour.particles("puff", flourPuff()).at(0, 1.2f).order(kToolOrder);
+    auto& events = pour.add<eventCall1>();
+    pour.animate(Clip{kFlourSeconds}
+                     .on(bag)
+                     .rotate({{0, 0}, {0.3f, kBagTilt}})
+                     .active({{0, true}, {1.0f, false}})
+                     .on(stream)
+                     .active({{0, false}, {0.3f, true}, {0.9f, false}})
+                     .on(heap)
+                     .stretch({{0.3f, {0.5f, 0}}, {0.9f, {1, 1}, Ease::OutBack}})
+                     .sound(0.25f, "pasta/making_flour")
                      .on(kitchen.eggCup)
-                     .active({{0, false}, {0.85f, true}})
-                     .event(0.9f, events, &eventCall1::ChangeItem)
-                     .event(0.9f, kitchen.cook, &Onlooker::cheer));
-    kitchen.scene.useableItems.push_back(heap.inactive());
+                     .active({{0, false}, {kFlourSeconds - 0.1f, true}})
+                     .event(kFlourSeconds, events, &eventCall1::ChangeItem)
+                     .event(kFlourSeconds, kitchen.cook, &Onlooker::cheer));
+    kitchen.scene.useableItems.push_back(pour.inactive());
 }
 
 void addEgg(Kitchen& kitchen) {
