@@ -49,7 +49,7 @@ struct Ingredient {
 Node counterItem(Kitchen& kitchen, Node parent, const Ingredient& ingredient);
 /// A shadow on the counter under something that stands there.
 void shadowUnder(Node thing, float width, float below);
-/// What an ingredient shows in the bowl, as the result of the next step; it is shown with the dough's makings.
+/// Something that lies in the bowl until the mixer turns it into dough.
 Node bowlContent(Kitchen& kitchen, Node parent, std::string_view name, Art art, int order);
 
 // Each step adds its item to the scene's `items` and what it shows in the bowl to `useableItems`, so they must be
