@@ -48,7 +48,7 @@ struct Ingredient {
 /// child.
 Node counterItem(Kitchen& kitchen, Node parent, const Ingredient& ingredient);
 /// A shadow on the counter under something that stands there.
-void shadowUnder(Node thing, float width, float below);
+Node shadowUnder(Node thing, float width, float below);
 /// Something that lies in the bowl until the mixer turns it into dough.
 Node bowlContent(Kitchen& kitchen, Node parent, std::string_view name, Art art, int order);
 

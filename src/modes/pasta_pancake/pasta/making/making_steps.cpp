@@ -1,6 +1,7 @@
 #include "core/props/props.h"
 #include "modes/pasta_pancake/pasta/drag.h"
 #include "modes/pasta_pancake/pasta/making/making_parts.h"
+#include "modes/pasta_pancake/pasta/making/resting_shadow.h"
 #include "modes/pasta_pancake/pasta/pouring.h"
 #include "modes/pasta_pancake/pasta/steps.h"
 #include "platform/scene_tween.h"
@@ -67,15 +68,17 @@ Node catcher(Node node, Vec2 pixels) {
     return node;
 }
 
-void shadowUnder(Node thing, float width, float below) {
-    groundShadow(thing, width).at(0, -below).order(kCounterOrder - 1);
+Node shadowUnder(Node thing, float width, float below) {
+    return groundShadow(thing, width).at(0, -below).order(kCounterOrder - 1);
 }
 
 Node counterItem(Kitchen& kitchen, Node parent, const Ingredient& ingredient) {
     const Node item =
         parent.sprite(ingredient.name, ingredient.art).at(ingredient.at).order(kCounterOrder).tag("Ingredient").box2D();
     const Node hand = dragHand(item, item, kitchen.dropSpot, ingredient.prompt);
-    if (ingredient.shadowWidth > 0) shadowUnder(item, ingredient.shadowWidth, ingredient.shadowBelow);
+    if (ingredient.shadowWidth > 0) {
+        item.add<RestingShadow>().shadow = shadowUnder(item, ingredient.shadowWidth, ingredient.shadowBelow);
+    }
     item.audio("common/pick_up");
     auto& drag = item.add<Drag>();
     drag.HandIndicator = hand;
