@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/dialogs/static_ref.h"
 #include "core/props/props.h"
 #include "modes/pasta_pancake/pasta/pastamaking_scene.h"
 #include "modes/pasta_pancake/pasta/pouring.h"
@@ -166,6 +167,24 @@ TEST_F(Making, EachStepChangesTheBowlUntilTheDoughIsMadeAndTheSceneMovesOn) {
     // The finished scene goes on by itself.
     EXPECT_TRUE(runUntil([] { return activeScene().name != kScene; }, 4));
     EXPECT_THAT(customEvents(), testing::Contains("Pasta_Mode/Pasta_Making_Scene/Complete"));
+}
+
+TEST_F(Making, TheMixerSwitchIgnoresAPressUnderTheExitDialog) {
+    launch(kScene);
+    PastamakingScene& scene = *PastamakingScene::instance;
+    followHandsUntil([&] { return scene.mixerBtn->isActiveInTree() && scene.mixerBtn->position().x > -8; });
+    run(0.5f);
+    pressBackKey();
+    run(0.5f);
+    ASSERT_TRUE(StaticRef::isExitPanelOpen());
+    tap(*scene.mixerBtn);
+    StaticRef::instnace->ExitNo();
+    ASSERT_TRUE(runUntil([] { return !StaticRef::isExitPanelOpen(); }, 2));
+    EXPECT_FALSE(scene.MixingGameObject->isActive());
+
+    tap(*scene.mixerBtn);
+    EXPECT_TRUE(scene.MixingGameObject->isActive());
+    EXPECT_EQ(std::ranges::count(customEvents(), "Pasta_Mode/Pasta_Making_Scene/mixer_btn_clicked"), 1);
 }
 
 TEST_F(Making, NextWaitsForTheDoughOnlyOnTheFirstVisit) {
