@@ -62,6 +62,7 @@ void addMixer(Kitchen& kitchen, Ref<Object> nextButton) {
     clip.on(dough)
         .scale({{0, 0}, {kDoughFrom, 0}, {kDoughTo, 1, Ease::OutBack}})
         .sound(kDoughFrom, "pasta/making_dough")
+        .sound(kMixed, "pasta/say_making_done")
         .event(kMixed, events, &eventCall1::LevelComplete)
         .event(kMixed, kitchen.cook, &Onlooker::cheer);
     if (const auto played = nextButton->get<iScenePlayed1>()) {
