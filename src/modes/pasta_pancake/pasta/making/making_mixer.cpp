@@ -52,7 +52,8 @@ void addMixer(Kitchen& kitchen, Ref<Object> nextButton) {
 
     const Node mixing = kitchen.bowl.child("Mixing");
     kitchen.scene.MixingGameObject = mixing;
-    const Node swirl = mixing.sprite("swirl", "pasta/making/swirl").at(0, 0.55f).order(kDoughOrder).alpha(0);
+    const Node swirl =
+        Node(kitchen.mixture).sprite("swirl", "pasta/making/swirl").at(0, 0.55f).order(kDoughOrder).alpha(0);
     const Node dough = mixing.sprite("dough", "pasta/making/dough").pivot({0.5f, 0}).at(0, -0.5f).order(kDoughOrder);
     const Node inBowl = mixing.sprite("beater", "pasta/making/beater").order(kMixerOrder);
     auto& events = mixing.add<eventCall1>();

@@ -24,6 +24,8 @@ struct Kitchen {
     Ref<Object> eggCup;
     /// The little cook, who cheers as the steps are done.
     Ref<Onlooker> cook;
+    /// What shakes while the mixer turns: the water and whatever churns in it.
+    Ref<Object> mixture;
     /// What is in the bowl before the mixer turns it into dough.
     std::vector<Ref<Object>> contents;
 };

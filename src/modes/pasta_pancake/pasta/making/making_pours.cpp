@@ -49,6 +49,7 @@ void addWater(Kitchen& kitchen) {
     // The water fills the bowl around the rest, and shakes as the mixer turns.
     const Node water = kitchen.bowl.child("WaterPour");
     water.add<shake1>().setEnabled(false);
+    kitchen.mixture = water;
     const Node pool = bowlContent(kitchen, water, "WaterPool", "pasta/making/water_pool", kWaterOrder);
     catcher(pool.at(0, 0.5f).alpha(0).tag("Ingredient"), {560, 160});
 
