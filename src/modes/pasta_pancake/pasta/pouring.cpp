@@ -34,7 +34,7 @@ void RotateSample::OnComplete() {
 
 void RotateSample::ResetPosition() {
     if (!resetPosion) return;
-    // A rocking shaker's tilt never ends by itself.
+    // A tilt still going, such as a rocking shaker's, which never ends by itself, gives way to the way back.
     tween(object()).kill();
     tween(object())
         .rotate(rotationz_, kTiltSeconds)
