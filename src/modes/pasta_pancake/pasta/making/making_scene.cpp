@@ -5,7 +5,6 @@
 #include "modes/pasta_pancake/pasta/making/making_parts.h"
 #include "modes/pasta_pancake/pasta/scene_buttons.h"
 #include "monetization/funnel_words.h"
-#include "platform/scene.h"
 
 namespace pipkin {
 namespace {
@@ -21,11 +20,6 @@ constexpr std::string_view kNextScene = "20 PastaShape";
 /// The stored key that says this scene was finished before.
 constexpr std::string_view kPlayedKey = "PastaMakingScene";
 
-int placeOf(std::string_view scene) {
-    const SceneInfo* const found = findScene(scene);
-    return found ? found->index : kHubSceneIndex;
-}
-
 void wireButtons(PastamakingScene& scene, const SceneFrame& frame) {
     auto& back = frame.back.add<loadescene1>();
     back.target = kHubSceneIndex;
@@ -33,7 +27,7 @@ void wireButtons(PastamakingScene& scene, const SceneFrame& frame) {
 
     auto& next = frame.next.add<loadescene1>();
     next.next = true;
-    next.target = placeOf(kNextScene);
+    next.target = listedIndexOrHub(kNextScene);
     frame.next.onClick(next, &loadescene1::press);
     // Next is there from the start only in a visit after the first.
     frame.next.add<iScenePlayed1>().SceneName = kPlayedKey;
