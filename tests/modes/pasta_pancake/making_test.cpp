@@ -95,7 +95,9 @@ TEST_F(Pouring, AToolTipsBackToTheAngleItWasBuiltAtAndGoes) {
         EXPECT_FLOAT_EQ(shaker->rotationz(), 30);
         if (rocking) shaker->Item->setActive(true);
         pour(0);
-        if (!rocking) EXPECT_FLOAT_EQ(shaker->object().angle(), 120);
+        if (!rocking) {
+            EXPECT_FLOAT_EQ(shaker->object().angle(), 120);
+        }
         pour(12);
         run(shaker->Delay + RotateSample::kTiltSeconds + 0.1f);
         EXPECT_FLOAT_EQ(shaker->object().angle(), 30) << rocking;
