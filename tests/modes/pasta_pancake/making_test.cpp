@@ -30,16 +30,17 @@ class Pouring : public GameTest {
 protected:
     void open(std::string_view targetTag, Tool tool = {}) {
         options.adFacade = false;
-        options.scenes = {{1, "GameSelection", [](Stage&) {}},
-                          {63, "19 PastaMaking", [=, this](Stage& stage) {
-                               const SceneFrame frame = sceneFrame(stage);
-                               scene = frame.world.child("bowl").at(6, 0).box2D({100, 100}).add<PastamakingScene>();
-                               target = frame.world.sprite("target", "common/tick").at(0, -2).tag(targetTag);
-                               Node(target).box2D({400, 400});
-                               const Node button = frame.world.sprite("button", "common/tick").at(-6, 0).box2D();
-                               scene->items.push_back(button.inactive().get<BoxCollider2D>());
-                               addShaker(frame.world, tool);
-                           }}};
+        options.scenes = {
+            {1, "GameSelection", [](Stage&) {}},
+            {63, "19 PastaMaking", [=, this](Stage& stage) {
+                 const SceneFrame frame = sceneFrame(stage);
+                 auto& scene = frame.world.child("bowl").at(6, 0).box2D({100, 100}).add<PastamakingScene>();
+                 target = frame.world.sprite("target", "common/tick").at(0, -2).tag(targetTag);
+                 Node(target).box2D({400, 400});
+                 const Node button = frame.world.sprite("button", "common/tick").at(-6, 0).box2D();
+                 scene.items.push_back(button.inactive().get<BoxCollider2D>());
+                 addShaker(frame.world, tool);
+             }}};
         launch("19 PastaMaking");
         run(0.3f);
     }
@@ -67,7 +68,6 @@ protected:
     }
 
     static constexpr int kBurst = 7;
-    Ref<PastamakingScene> scene;
     Ref<Object> target;
     Ref<RotateSample> shaker;
 };
