@@ -74,12 +74,12 @@ std::vector<SceneInfo> landscapeScenes() {
         {29, "PotatoFryingScene", buildFriesFryingScene},
         {30, "FriesDecorationScene", buildFriesDecorationScene},
         {31, "BurgerSelectionScene", buildBurgerSelectionScene},
-        // Pasta: 63 to 66.
-        {63, "19 PastaMaking", buildPastaMakingScene},
-
         {32, "AdTestScene", buildAdTestScene},
 
         // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
+
+        // Pasta: 63 to 66.
+        {63, "19 PastaMaking", buildPastaMakingScene},
     };
 }
 
