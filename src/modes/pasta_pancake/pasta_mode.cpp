@@ -1,5 +1,7 @@
 #include "modes/pasta_pancake/pasta_mode.h"
 
+#include <array>
+
 #include "core/hub/scene_order.h"
 
 namespace pipkin {

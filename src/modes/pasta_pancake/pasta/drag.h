@@ -31,7 +31,7 @@ public:
 
     /// Read at set-up: its own sound and picture.
     Ref<AudioSource> Source;
-    Ref<SpriteRenderer> SpriteRenderer;
+    Ref<pipkin::SpriteRenderer> SpriteRenderer;
 
     /// Re-reads where it lies and what it has, for a step that moved it.
     void SetObjects();
@@ -56,7 +56,7 @@ private:
 
     void goHome();
 
-    int sl = 0;
+    std::optional<int> sl;
     Vec2 startposition{0};
     Vec2 IniPosition{0};
     bool held_ = false;

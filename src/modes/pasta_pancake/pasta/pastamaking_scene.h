@@ -24,7 +24,7 @@ public:
     Ref<Object> MixingGameObject;
     Ref<Object> nextButton, finalParticle;
     /// The progress of rolling the dough.
-    Ref<Slider> Slider;
+    Ref<pipkin::Slider> Slider;
     /// The flame under the pot.
     Ref<Object> Fire;
     /// The frames of the dough as it is rolled (shape scene); the pasta shapes, by the chosen shape (later scenes).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kit/lists.h"
 #include "platform/behaviour.h"
 #include "platform/graphics.h"
 

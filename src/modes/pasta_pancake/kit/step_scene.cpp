@@ -1,0 +1,82 @@
+#include "modes/pasta_pancake/kit/step_scene.h"
+
+#include "platform/particles.h"
+#include "platform/random.h"
+#include "platform/scene_tween.h"
+
+namespace pipkin::Harlune_Developer {
+namespace {
+
+constexpr float kOpeningSeconds = 0.2f;
+
+/// A step's own motion, or else its parent's.
+Ref<SceneTween> motionOf(const Object& step) {
+    if (const auto own = step.get<SceneTween>()) return own;
+    return step.parent() ? step.parent()->get<SceneTween>() : nullptr;
+}
+
+}  // namespace
+
+Collider* StepScene::currentStep() const {
+    if (id < 0 || id >= int(items.size())) return nullptr;
+    return items[std::size_t(id)].get();
+}
+
+void StepScene::playClip(std::size_t index) const {
+    if (Fx && index < clips.size()) Fx->playOnTop(clips[index]);
+}
+
+void StepScene::EnableNewItem() {
+    Collider* const step = currentStep();
+    if (!step) return;
+    playClip(2);
+    Object& object = step->object();
+    object.setActive(true);
+    step->setEnabled(true);
+    if (object.childCount() > 0) object.child(0).setActive(true);
+    armStep(object);
+}
+
+void StepScene::UseItem() {
+    if (id >= 0 && id < int(useableItems.size())) {
+        if (const Ref<Object>& result = useableItems[std::size_t(id)]) result->setActive(true);
+    }
+    ++id;
+}
+
+void StepScene::PlayHurrayparticle() {
+    if (!PlayParticle || PlayParticle->childCount() == 0) return;
+    Object& chosen = PlayParticle->child(rng().below(0, PlayParticle->childCount()));
+    const auto burst = chosen.get<ParticleSystem>();
+    if (!burst || burst->isPlaying()) return;
+    playClip(1);
+    chosen.setActive(true);
+    burst->play();
+}
+
+void StepScene::holdStep(Object& step) {
+    if (const auto motion = motionOf(step)) motion->setEnabled(false);
+}
+
+void StepScene::releaseFirstStep(Object& step) {
+    if (const auto motion = step.get<SceneTween>()) {
+        motion->setEnabled(true);
+        motion->play();
+    }
+}
+
+void StepScene::onStarted() {
+    start(openScene());
+}
+
+Routine StepScene::openScene() {
+    co_await seconds(kOpeningSeconds);
+    for (const Ref<Collider>& step : items) {
+        if (step) holdStep(step->object());
+    }
+    if (items.empty() || !items.front()) co_return;
+    items.front()->setEnabled(true);
+    releaseFirstStep(items.front()->object());
+}
+
+}  // namespace pipkin::Harlune_Developer
