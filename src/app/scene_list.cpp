@@ -26,6 +26,7 @@
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/pasta_pancake/pasta/shape/shape_scene.h"
 #include "monetization/ad_test_scene.h"
 
 namespace pipkin {
@@ -75,6 +76,9 @@ std::vector<SceneInfo> landscapeScenes() {
         {31, "BurgerSelectionScene", buildBurgerSelectionScene},
 
         {32, "AdTestScene", buildAdTestScene},
+
+        // Pasta: 63 to 66.
+        {64, "20 PastaShape", buildPastaShapeScene},
 
         // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
     };
