@@ -5,9 +5,9 @@
 namespace pipkin::Pasta::shape {
 namespace {
 
-constexpr Vec2 kBoardAt{-1.2f, -2.9f};
+constexpr Vec2 kBoardAt{-0.7f, -2.9f};
 constexpr Vec2 kDoughAt = kBoardAt + Vec2{0, 0.25f};
-constexpr Vec2 kPinAt{3.3f, -2.5f};
+constexpr Vec2 kPinAt{3.6f, -2.4f};
 constexpr Vec2 kBarAt = kBoardAt + Vec2{0, 2.25f};
 /// The rolled sheet, which the slices cover side by side.
 constexpr Vec2 kSheetSize{620, 250};

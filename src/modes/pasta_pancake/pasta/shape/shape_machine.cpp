@@ -14,6 +14,7 @@ constexpr float kArriveSeconds = 1.2f;
 // From the middle of the machine.
 constexpr Vec2 kSlotAt{-0.15f, 2.8f};
 constexpr Vec2 kTrayAt{-0.2f, -3.55f};
+constexpr Vec2 kMouthAt{-0.15f, -1.35f};
 constexpr int kPoolSize = SpawnItems1::kSlices * SpawnItems1::kPiecesPerSlice;
 
 /// Where the pieces land on the tray, from its middle.
@@ -41,6 +42,7 @@ Node addRolledSlice(Node body) {
 /// the last piece is out.
 void addTray(SpawnItems1& machine, Node body) {
     const Node tray = body.sprite("tray", "pasta/shape/tray").at(kTrayAt).order(kTray);
+    machine.mouth = body.child("mouth").at(kMouthAt);
     for (const Vec2 spot : kSpawnSpots) machine.SpawnPoints.push_back(tray.child("spot").at(spot));
 
     const std::vector<Art> pieces = pastaPieceArts();

@@ -52,7 +52,7 @@ void addFinale(PastamakingScene& scene, const SceneFrame& frame) {
 /// The bursts that a choice of shape sets off.
 void addCelebrations(PastamakingScene& scene, Node world) {
     const Node bursts = world.child("PlayParticle");
-    sparkles(bursts, 1.6f).at(-1.2f, -2.5f);
+    sparkles(bursts, 1.6f).at(-0.7f, -2.5f);
     sparkles(bursts, 1.6f).at(6, -3.6f);
     scene.PlayParticle = bursts;
 }

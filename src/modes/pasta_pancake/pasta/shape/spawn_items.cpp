@@ -9,11 +9,17 @@
 #include "platform/collider.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
+#include "platform/tween.h"
 
 namespace pipkin::Pasta {
 namespace {
 
 constexpr std::string_view kSceneWord = "Pasta_Shape_Scene";
+// The machine shudders as it takes a slice, and each piece hops out onto its spot.
+constexpr Vec2 kShudder{0.06f, -0.05f};
+constexpr float kShudderSeconds = 0.5f;
+constexpr float kHopHeight = 0.9f;
+constexpr float kHopSeconds = 0.4f;
 
 int chosenShape() {
     const auto& state = Harlune_Developer::GameManager2::instance;
@@ -27,6 +33,7 @@ void SpawnItems1::onContact(Collider& other) {
     if (slice.tag != kSliceTag) return;
     if (const auto& scene = PastamakingScene::instance) scene->playClip(0);
     slice.setActive(false);
+    tween(object()).punchScale(kShudder, kShudderSeconds);
     if (CheeseSlice) {
         CheeseSlice->setActive(false);
         CheeseSlice->setActive(true);
@@ -61,8 +68,11 @@ void SpawnItems1::popPiece() {
     const Ref<Object> piece = SpawnGamObject ? SpawnGamObject->take() : Ref<Object>();
     if (!piece || SpawnPoints.empty()) return;
     if (const auto picture = piece->get<SpriteRenderer>()) picture->sprite = SpriteShapes.Getitem(chosenShape());
-    if (const Ref<Object>& point = rng().pick(SpawnPoints)) piece->setPosition(point->position());
-    popIn(*piece, 0.35f, Ease::OutBack);
+    const Ref<Object>& point = rng().pick(SpawnPoints);
+    const Vec2 spot = point ? point->position() : object().position();
+    piece->setPosition(mouth ? mouth->position() : spot);
+    popIn(*piece, 0.25f, Ease::OutBack);
+    if (mouth) tween(*piece).jump(spot, kHopHeight, 1, kHopSeconds);
 }
 
 Routine SpawnItems1::completeAfterLastSlice() {

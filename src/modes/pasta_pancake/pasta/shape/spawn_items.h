@@ -16,6 +16,8 @@ public:
     Ref<ObjectPool> SpawnGamObject;
     /// Where the pieces land, one chosen at random for each.
     Refs<Object> SpawnPoints;
+    /// May be empty: where the pieces come out, to hop to their spots.
+    Ref<Object> mouth;
     /// One picture for each shape, by `GameManager2::selectedvalue`.
     Harlune_Developer::SpriteSet SpriteShapes;
     /// The slice seen going through the rollers; its animation starts afresh with each slice.
