@@ -13,7 +13,6 @@ namespace {
 using Harlune_Developer::GameManager2;
 using testing::Each;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 constexpr std::string_view kScene = "20 PastaShape";
 

@@ -67,13 +67,14 @@ void addTray(SpawnItems1& machine, Node body) {
 }
 
 /// The machine comes in from the right; at the end of its slide the tool tab opens.
-void addArrival(Node body) {
+MoveToPosition1& addArrival(Node body) {
     auto& slide = motion(body, SceneTween::Kind::Move, kMachineAt, kArriveSeconds, Ease::OutBack);
     slide.playOnStart = false;
     auto& mover = body.add<MoveToPosition1>();
     mover.MachineEnterPasta = true;
     mover.DisableAction = true;
     slide.finished = call(mover, &MoveToPosition1::NextObject);
+    return mover;
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ Machine buildMachine(PastamakingScene& scene, Node world, const Counter& counter
     body.sprite("machine", "pasta/shape/machine").order(kMachine);
     body.sprite("front", "pasta/shape/machine_front").order(kMachineFront);
     body.box2D({560, 900}, {0, 120}).audio("common/whoosh");
-    addArrival(body);
+    scene.movePosOBJ = addArrival(body);
 
     auto& machine = body.add<SpawnItems1>();
     machine.CheeseSlice = addRolledSlice(body);
