@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/kit/lists.h"
+#include "core/props/onlooker.h"
 #include "modes/pasta_pancake/pasta/pastamaking_scene.h"
 #include "platform/scene_tween.h"
 
@@ -41,6 +42,7 @@ struct Machine {
 
 Machine buildMachine(PastamakingScene& scene, Node world, const Counter& counter);
 /// The strip of four shapes, on the left edge, shown when the machine has come.
-void buildToolTab(PastamakingScene& scene, Node ui, Node slicesHand);
+/// The cook cheers each choice.
+void buildToolTab(PastamakingScene& scene, Node ui, Node slicesHand, Onlooker& cook);
 
 }  // namespace pipkin::Pasta::shape

@@ -1,6 +1,7 @@
 #include "modes/pasta_pancake/pasta/shape/shape_scene.h"
 
 #include "core/props/choice_grid.h"
+#include "core/props/onlooker.h"
 #include "core/props/props.h"
 #include "modes/pasta_pancake/kit/game_managers.h"
 #include "modes/pasta_pancake/kit/tool_tab.h"
@@ -18,6 +19,8 @@ constexpr float kTile = 170;
 /// The strip's middle, from the left edge, and where it waits before it slides in.
 constexpr Vec2 kTabAt{250, -20};
 constexpr float kTabHiddenX = -300;
+/// The little cook watches from behind the counter, between the board and the machine.
+constexpr Vec2 kCookAt{2.1f, -0.75f};
 
 int sceneIndex(std::string_view name) {
     const SceneInfo* scene = findScene(name);
@@ -61,7 +64,7 @@ void addCelebrations(PastamakingScene& scene, Node world) {
 
 namespace Pasta::shape {
 
-void buildToolTab(PastamakingScene& scene, Node ui, Node slicesHand) {
+void buildToolTab(PastamakingScene& scene, Node ui, Node slicesHand, Onlooker& cook) {
     std::vector<Choice> choices;
     const std::vector<Art> pieces = pastaPieceArts();
     for (std::size_t i = 0; i < pieces.size(); ++i) choices.push_back({"shape_" + std::to_string(i + 1), pieces[i]});
@@ -78,7 +81,8 @@ void buildToolTab(PastamakingScene& scene, Node ui, Node slicesHand) {
         const Node button = grid.buttons[i];
         button.onClick(tab, &Harlune_Developer::ToolTab::shapeBtnsEvents, Ref<Object>(button))
             .onClick(tab, &Harlune_Developer::ToolTab::DataSet1, int(i) + 1)
-            .onClick(call(*grid.hand, &Object::setActive, false));
+            .onClick(call(*grid.hand, &Object::setActive, false))
+            .onClick(cook, &Onlooker::cheer);
     }
     grid.hand->setActive(true);
 
@@ -107,10 +111,11 @@ void buildPastaShapeScene(Stage& stage) {
     wireButtons(frame);
 
     addCelebrations(scene, frame.world);
+    Onlooker& cook = addOnlooker(frame.world, kCookAt, 0.9f);
     const Counter counter = buildCounter(scene, frame.world);
     const Machine machine = buildMachine(scene, frame.world, counter);
     scene.items = {counter.startButton, machine.body};
-    buildToolTab(scene, frame.ui, machine.slicesHand);
+    buildToolTab(scene, frame.ui, machine.slicesHand, cook);
     addFinale(scene, frame);
 }
 
