@@ -65,6 +65,21 @@ TEST_F(ShapeScene, TheDoughIsRolledAndEverySliceComesOutInTheChosenShape) {
                             "slice_4_drag_start", "slice_4_drag_complete"));
 }
 
+TEST_F(ShapeScene, OnlyTheFirstPressOfTheStartButtonBringsThePin) {
+    launch(kScene);
+    run(0.5f);
+    tap(object("rollingPinBtn"));
+    PastamakingScene& scene = *PastamakingScene::instance;
+    EXPECT_EQ(scene.id, 1);
+    EXPECT_TRUE(object("rolling_pin").isActive());
+
+    // However it comes, a second press must not move the steps on past the rolling.
+    scene.Enablebelna();
+    EXPECT_EQ(scene.id, 1);
+    EXPECT_FALSE(object("pasta_machine").isActive());
+    EXPECT_THAT(actions(), ElementsAre("Start", "rollingPinBtn_clicked", "rollingPinBtn_clicked"));
+}
+
 TEST_F(ShapeScene, PiecesTakeTheShapeChosenLastAndAReplayOffersNextAtOnce) {
     launch(kScene);
     rollAndPick(0);
@@ -76,6 +91,7 @@ TEST_F(ShapeScene, PiecesTakeTheShapeChosenLastAndAReplayOffersNextAtOnce) {
     tap(object("nextBtn"));
     EXPECT_TRUE(runUntil([] { return activeScene().name != kScene; }));
     EXPECT_EQ(prefs().getInt(shape::kPlayedKey), 1);
+    EXPECT_EQ(actions().back(), "Complete");
     launch(kScene);
     run(0.5f);
     EXPECT_TRUE(object("nextBtn").isActive());

@@ -85,7 +85,7 @@ Machine buildMachine(PastamakingScene& scene, Node world, const Counter& counter
     groundShadow(body, 560).at(0, -3.3f);
     body.sprite("machine", "pasta/shape/machine").order(kMachine);
     body.sprite("front", "pasta/shape/machine_front").order(kMachineFront);
-    body.box2D({560, 900}, {0, 120}).audio("common/whoosh");
+    body.box2D({560, 900}, {0, 120}).audio("common/whoosh").get<AudioSource>().autoPlay = true;
     scene.movePosOBJ = addArrival(body);
 
     auto& machine = body.add<SpawnItems1>();

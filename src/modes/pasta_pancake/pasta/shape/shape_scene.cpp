@@ -74,6 +74,8 @@ void buildToolTab(PastamakingScene& scene, Node ui, Node slicesHand, Onlooker& c
     style.prompt = "pasta/say_shape_pick";
     const ChoiceGrid grid = choiceGrid(ui.child("tools").anchor(Anchor::Left), "toolTab", choices, style);
 
+    // It swishes in when the machine has come.
+    grid.panel.get<AudioSource>().autoPlay = true;
     auto& tab = grid.panel.add<Harlune_Developer::ToolTab>();
     tab.hand = slicesHand;
     tab.PlayParticle = scene.PlayParticle;
