@@ -61,9 +61,12 @@ void addTray(SpawnItems1& machine, Node body) {
 
     const Node shine = tray.child("Ata");
     for (const Vec2 at : {Vec2{-2.6f, 0.9f}, Vec2{0.1f, 1.2f}, Vec2{2.7f, 0.8f}}) {
-        shine.sprite("twinkle", "common/particles/sparkle").at(at).order(kPieces + 1).inactive();
+        const Node twinkle = shine.sprite("twinkle", "common/particles/sparkle").at(at).order(kPieces + 1);
+        twinkle.animate(Clip{0.8f}.scale({{0, 0.6f}, {0.4f, 1.15f}, {0.8f, 0.6f}}).loop()).inactive();
     }
-    confetti(shine).at(0, 0.5f).inactive().get<ParticleSystem>().style.autoPlay = true;
+    const Node party = confetti(shine).at(0, 0.5f).inactive();
+    party.get<ParticleSystem>().style.autoPlay = true;
+    party.get<AudioSource>().autoPlay = true;
 }
 
 /// The machine comes in from the right; at the end of its slide the tool tab opens.
