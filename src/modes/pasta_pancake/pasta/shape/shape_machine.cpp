@@ -17,24 +17,28 @@ constexpr Vec2 kTrayAt{-0.2f, -3.55f};
 constexpr Vec2 kMouthAt{-0.15f, -1.35f};
 constexpr int kPoolSize = SpawnItems1::kSlices * SpawnItems1::kPiecesPerSlice;
 
-/// Where the pieces land on the tray, from its middle.
-constexpr std::array<Vec2, 8> kSpawnSpots{{{-2.4f, 0.05f},
-                                           {-1.7f, -0.3f},
-                                           {-1.0f, 0.1f},
-                                           {-0.3f, -0.25f},
-                                           {0.4f, 0.12f},
-                                           {1.1f, -0.28f},
-                                           {1.8f, 0.08f},
-                                           {2.4f, -0.2f}}};
+/// Where the pieces land on the tray, from its middle: a row at the back and one in front.
+constexpr std::array<Vec2, 11> kSpawnSpots{{{-2.2f, 0.22f},
+                                            {-1.1f, 0.2f},
+                                            {0, 0.24f},
+                                            {1.1f, 0.2f},
+                                            {2.2f, 0.22f},
+                                            {-2.7f, -0.25f},
+                                            {-1.6f, -0.22f},
+                                            {-0.5f, -0.26f},
+                                            {0.6f, -0.22f},
+                                            {1.7f, -0.25f},
+                                            {2.7f, -0.2f}}};
 
-/// The slice seen going into the rollers: it sinks out of sight as the machine works.
+/// The slice seen going into the rollers: it sinks while what has gone below the slot is hidden, so that its
+/// lower edge stays on the rollers.
 Node addRolledSlice(Node body) {
-    const Node slice = body.sprite("machine_slice", "pasta/shape/slice").at(kSlotAt + Vec2{0, 0.9f});
+    constexpr float kHalfHeight = 1.25f, kSinkSeconds = 1.4f, kSunk = 0.9f;
+    const Node slice = body.sprite("machine_slice", "pasta/shape/slice").at(kSlotAt + Vec2{0, kHalfHeight});
     slice.order(kRolledSlice).filled(Fill::FromTop, 1).inactive();
-    slice.animate(Clip{1.6f}
-                      .moveY({{0, kSlotAt.y + 0.9f}, {1.4f, kSlotAt.y - 0.4f}})
-                      .fill({{0, 1}, {1.4f, 0.15f}})
-                      .scale({{0, 1}, {0.2f, 1.05f}, {0.4f, 1}}));
+    slice.animate(Clip{kSinkSeconds + 0.2f}
+                      .moveY({{0, kSlotAt.y + kHalfHeight}, {kSinkSeconds, kSlotAt.y + kHalfHeight * (1 - 2 * kSunk)}})
+                      .fill({{0, 1}, {kSinkSeconds, 1 - kSunk}}));
     return slice;
 }
 

@@ -52,14 +52,6 @@ void addFinale(PastamakingScene& scene, const SceneFrame& frame) {
     scene.nextButton = frame.next;
 }
 
-/// The bursts that a choice of shape sets off.
-void addCelebrations(PastamakingScene& scene, Node world) {
-    const Node bursts = world.child("PlayParticle");
-    sparkles(bursts, 1.6f).at(-0.7f, -2.5f);
-    sparkles(bursts, 1.6f).at(6, -3.6f);
-    scene.PlayParticle = bursts;
-}
-
 }  // namespace
 
 namespace Pasta::shape {
@@ -78,7 +70,6 @@ void buildToolTab(PastamakingScene& scene, Node ui, Node slicesHand, Onlooker& c
     grid.panel.get<AudioSource>().autoPlay = true;
     auto& tab = grid.panel.add<Harlune_Developer::ToolTab>();
     tab.hand = slicesHand;
-    tab.PlayParticle = scene.PlayParticle;
     for (std::size_t i = 0; i < grid.buttons.size(); ++i) {
         const Node button = grid.buttons[i];
         button.onClick(tab, &Harlune_Developer::ToolTab::shapeBtnsEvents, Ref<Object>(button))
@@ -86,6 +77,7 @@ void buildToolTab(PastamakingScene& scene, Node ui, Node slicesHand, Onlooker& c
             .onClick(call(*grid.hand, &Object::setActive, false))
             .onClick(cook, &Onlooker::cheer);
     }
+    // The hand on the first shape comes with the strip.
     grid.hand->setActive(true);
 
     motion(grid.panel.at(kTabHiddenX, kTabAt.y), SceneTween::Kind::Move, kTabAt, 0.45f, Ease::OutBack);
@@ -112,7 +104,6 @@ void buildPastaShapeScene(Stage& stage) {
     events.value = Events::Start;
     wireButtons(frame);
 
-    addCelebrations(scene, frame.world);
     Onlooker& cook = addOnlooker(frame.world, kCookAt, 0.9f);
     const Counter counter = buildCounter(scene, frame.world);
     const Machine machine = buildMachine(scene, frame.world, counter);
