@@ -41,6 +41,7 @@ void addProgressBar(PastamakingScene& scene, Node world) {
 Node addPin(PastamakingScene& scene, Node world, Node dough) {
     const Node pin = world.sprite("rolling_pin", "pasta/shape/rolling_pin").at(kPinAt).order(kPin).inactive();
     pin.box2D().audio("pasta/shape_roll");
+    groundShadow(pin, 520).at(0, -0.75f).order(kBoard);
     auto& drag = pin.add<Drag>();
     drag.isBelna = true;
     drag.is_pasta_shape_scene = true;

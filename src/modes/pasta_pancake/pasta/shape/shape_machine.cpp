@@ -46,6 +46,7 @@ Node addRolledSlice(Node body) {
 /// the last piece is out.
 void addTray(SpawnItems1& machine, Node body) {
     const Node tray = body.sprite("tray", "pasta/shape/tray").at(kTrayAt).order(kTray);
+    tray.sprite("rim", "pasta/shape/tray_front").order(kTrayFront);
     machine.mouth = body.child("mouth").at(kMouthAt);
     for (const Vec2 spot : kSpawnSpots) machine.SpawnPoints.push_back(tray.child("spot").at(spot));
 
@@ -65,7 +66,7 @@ void addTray(SpawnItems1& machine, Node body) {
 
     const Node shine = tray.child("Ata");
     for (const Vec2 at : {Vec2{-2.6f, 0.9f}, Vec2{0.1f, 1.2f}, Vec2{2.7f, 0.8f}}) {
-        const Node twinkle = shine.sprite("twinkle", "common/particles/sparkle").at(at).order(kPieces + 1);
+        const Node twinkle = shine.sprite("twinkle", "common/particles/sparkle").at(at).order(kTrayFront + 1);
         twinkle.animate(Clip{0.8f}.scale({{0, 0.6f}, {0.4f, 1.15f}, {0.8f, 0.6f}}).loop()).inactive();
     }
     const Node party = confetti(shine).at(0, 0.5f).inactive();

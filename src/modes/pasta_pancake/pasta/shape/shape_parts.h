@@ -12,7 +12,18 @@ inline constexpr std::string_view kSceneName = "20 PastaShape";
 inline constexpr std::string_view kPlayedKey = "PastaShapeScenePlayed";
 
 // Back to front. A held item rises to 20, above all of these.
-enum Order { kBoard = 1, kDough, kSlices, kMachine = 8, kRolledSlice, kMachineFront, kTray, kPieces, kPin = 16 };
+enum Order {
+    kBoard = 1,
+    kDough,
+    kSlices,
+    kMachine = 8,
+    kRolledSlice,
+    kMachineFront,
+    kTray,
+    kPieces,
+    kTrayFront,
+    kPin = 16
+};
 
 /// A motion that the builder sets up on `node`, to be played when its time comes.
 inline SceneTween& motion(Node node, SceneTween::Kind kind, Vec2 to, float seconds, Ease ease) {
