@@ -15,6 +15,7 @@ constexpr float kArriveSeconds = 1.2f;
 constexpr Vec2 kSlotAt{-0.15f, 2.8f};
 constexpr Vec2 kTrayAt{-0.2f, -3.55f};
 constexpr Vec2 kMouthAt{-0.15f, -1.35f};
+constexpr Vec2 kCrankAt{1.9f, 1.2f};
 constexpr int kPoolSize = SpawnItems1::kSlices * SpawnItems1::kPiecesPerSlice;
 
 /// Where the pieces land on the tray, from its middle: a row at the back and one in front.
@@ -93,10 +94,12 @@ Machine buildMachine(PastamakingScene& scene, Node world, const Counter& counter
     groundShadow(body, 560).at(0, -3.3f);
     body.sprite("machine", "pasta/shape/machine").order(kMachine);
     body.sprite("front", "pasta/shape/machine_front").order(kMachineFront);
+    const Node crank = body.sprite("crank", "pasta/shape/crank").pivotAt(40, 120).at(kCrankAt).order(kMachineFront);
     body.box2D({560, 900}, {0, 120}).audio("common/whoosh").get<AudioSource>().autoPlay = true;
     scene.movePosOBJ = addArrival(body);
 
     auto& machine = body.add<SpawnItems1>();
+    machine.crank = crank;
     machine.CheeseSlice = addRolledSlice(body);
     addTray(machine, body);
 

@@ -20,6 +20,9 @@ constexpr Vec2 kShudder{0.06f, -0.05f};
 constexpr float kShudderSeconds = 0.5f;
 constexpr float kHopHeight = 0.9f;
 constexpr float kHopSeconds = 0.4f;
+constexpr float kCrankTurns = 2;
+constexpr float kWorkSeconds =
+    SpawnItems1::kFirstPieceSeconds + SpawnItems1::kPiecesPerSlice * SpawnItems1::kPieceGapSeconds;
 
 int chosenShape() {
     const auto& state = Harlune_Developer::GameManager2::instance;
@@ -34,6 +37,7 @@ void SpawnItems1::onContact(Collider& other) {
     if (const auto& scene = PastamakingScene::instance) scene->playClip(0);
     slice.setActive(false);
     tween(object()).punchScale(kShudder, kShudderSeconds);
+    if (crank) tween(*crank).rotate(crank->angle() - kCrankTurns * 360, kWorkSeconds).ease(Ease::InOutSine);
     if (CheeseSlice) {
         CheeseSlice->setActive(false);
         CheeseSlice->setActive(true);

@@ -18,6 +18,8 @@ public:
     Refs<Object> SpawnPoints;
     /// May be empty: where the pieces come out, to hop to their spots.
     Ref<Object> mouth;
+    /// May be empty: the handle, which turns while a slice goes through.
+    Ref<Object> crank;
     /// One picture for each shape, by `GameManager2::selectedvalue`.
     Harlune_Developer::SpriteSet SpriteShapes;
     /// The slice seen going through the rollers; its animation starts afresh with each slice.
