@@ -84,13 +84,13 @@ TEST_F(ShapeScene, PiecesTakeTheShapeChosenLastAndAReplayOffersNextAtOnce) {
     launch(kScene);
     rollAndPick(0);
     tap(object("shape_4"));
+    EXPECT_EQ(prefs().getInt(shape::kPlayedKey), 0);
     followHandsUntil([] { return *loadescene1::OnComplete; });
     EXPECT_THAT(piecesOut(), Each(pastaPieceArts()[3]));
-    EXPECT_EQ(prefs().getInt(shape::kPlayedKey), 0);
+    EXPECT_EQ(prefs().getInt(shape::kPlayedKey), 1);
 
     tap(object("nextBtn"));
     EXPECT_TRUE(runUntil([] { return activeScene().name != kScene; }));
-    EXPECT_EQ(prefs().getInt(shape::kPlayedKey), 1);
     EXPECT_EQ(actions().back(), "Complete");
     launch(kScene);
     run(0.5f);

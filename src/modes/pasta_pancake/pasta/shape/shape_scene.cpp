@@ -27,7 +27,8 @@ int sceneIndex(std::string_view name) {
     return scene ? scene->index : 1;
 }
 
-/// Next and Back leave by their places in the scene list; Next shows from the start of a replay.
+/// Next and Back leave by their places in the scene list; Next shows from the start of a visit once the scene has
+/// been completed.
 void wireButtons(const SceneFrame& frame) {
     auto& back = frame.back.add<loadescene1>();
     back.target = sceneIndex("19 PastaMaking");
@@ -37,9 +38,8 @@ void wireButtons(const SceneFrame& frame) {
     auto& forward = next.add<loadescene1>();
     forward.next = true;
     forward.target = sceneIndex("21 PastaBoil");
-    auto& played = next.add<iScenePlayed1>();
-    played.SceneName = kPlayedKey;
-    next.onClick(played, &iScenePlayed1::SetScenePreference).onClick(forward, &loadescene1::press);
+    next.add<iScenePlayed1>().SceneName = kPlayedKey;
+    next.onClick(forward, &loadescene1::press);
     next->setActive(true);
 }
 

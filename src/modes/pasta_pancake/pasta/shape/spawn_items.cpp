@@ -93,7 +93,11 @@ void SpawnItems1::complete() {
                                                   Events::Complete);
     });
     if (const auto& scene = PastamakingScene::instance) {
-        if (scene->nextButton) scene->nextButton->setActive(true);
+        if (scene->nextButton) {
+            scene->nextButton->setActive(true);
+            // From now on a visit offers Next from its start.
+            if (const auto played = scene->nextButton->get<iScenePlayed1>()) played->SetScenePreference();
+        }
         if (scene->finalParticle) scene->finalParticle->setActive(true);
     }
     if (const Ref<Object> dough = findObject("Ata")) {
