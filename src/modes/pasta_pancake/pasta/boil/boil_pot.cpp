@@ -14,9 +14,9 @@ namespace {
 
 constexpr Color kHotWater = rgb(0x9FDCFF), kColdWater = rgb(0x4A9EE0), kOil = rgb(0xFFD24A);
 /// The lid on the pot: each half starts this far above its resting place and falls.
-constexpr float kLidRestY = 2.05f, kLidFallFrom = 3.7f, kLidHalfX = 1.45f, kLidScale = 0.85f;
+constexpr float kLidRestY = 1.75f, kLidFallFrom = 3.7f, kLidHalfX = 1.45f, kLidScale = 0.85f;
 /// Where the pouring jug and bottle hang over the pot.
-constexpr Vec2 kPourAt{-2.1f, 3.1f};
+constexpr Vec2 kPourAt{-2.3f, 2.9f};
 
 Node surface(Node pot, std::string_view name, Color colour, int order) {
     return bowlLiquid(pot, name, colour, 0, kPotShape).order(order);
@@ -70,14 +70,13 @@ Pourer pourer(Node world, std::string_view name, Art art) {
 }
 
 /// A half of the lid on the pot, which falls until it meets the rim.
-Node lidHalf(Node lid, std::string_view name, float x, bool flipped) {
-    const Node half = lid.sprite(name, "pasta/boil/lid_half").at(x, kLidFallFrom).scale(kLidScale).order(kLidOrder);
-    if (flipped) half.flipX();
-    half.inactive().box2D({340, 220}).get<BoxCollider2D>().takesPress = false;
+Node lidHalf(Node lid, std::string_view name, Art art, float x) {
+    const Node half = lid.sprite(name, art).at(x, kLidFallFrom).scale(kLidScale).order(kLidOrder);
+    half.inactive().box2D({340, 230}).get<BoxCollider2D>().takesPress = false;
     half.with<Pasta::checkDhakan>();
     auto& body = half.add<RigidBody2D>();
     body.shape = RigidBody2D::Shape::Box;
-    body.size = {3.4f, 2.2f};
+    body.size = {3.4f, 2.3f};
     body.fixedRotation = true;
     return half;
 }
@@ -154,8 +153,8 @@ Node addLidTarget(Node world, Node counter) {
     const Node target = world.child("lid place").at(kPotAt + Vec2{0, 1.3f});
     target.box2D({620, 300}).get<BoxCollider2D>().takesPress = false;
     const Node lid = world.child("lid on pot").at(kPotAt.x, 0).inactive();
-    lidHalf(lid, "lid left", -kLidHalfX, false);
-    lidHalf(lid, "lid right", kLidHalfX, true);
+    lidHalf(lid, "lid left", "pasta/boil/lid_left", -kLidHalfX);
+    lidHalf(lid, "lid right", "pasta/boil/lid_right", kLidHalfX);
     lid.particles("steam", steam()).at(0, kLidRestY + 1).order(kSteamOrder);
     // The rim that the lid comes to rest on.
     const Node rim = world.child("rim").at(kPotAt.x, kLidRestY - 1.05f).tag(Pasta::checkDhakan::kRimTag);

@@ -90,8 +90,8 @@ Node addPasta(PastamakingScene& scene, Node counter, Node pot) {
     const Carried pasta = carry(counter,
                                 {.name = "PastaDish",
                                  .art = "pasta/boil/dish_back",
-                                 .at = {5.2f, -2.9f},
-                                 .scale = 0.8f,
+                                 .at = {5.1f, -3},
+                                 .scale = 0.95f,
                                  .tag = "Ingredient",
                                  .prompt = "pasta/say_pasta_in_pot"},
                                 pot);
@@ -104,17 +104,17 @@ Node addPasta(PastamakingScene& scene, Node counter, Node pot) {
 std::vector<Node> addLids(Node counter, Node place) {
     std::vector<Node> lids;
     const std::array<std::string_view, 2> names{"PatelaDhakan_1", Pasta::oncollisionEnable1::kSecondLid};
+    const std::array<std::string_view, 2> arts{"pasta/boil/lid_left", "pasta/boil/lid_right"};
     const std::array<std::string_view, 2> prompts{"pasta/say_lid_on_pot", "pasta/say_other_lid"};
     for (std::size_t side = 0; side < names.size(); ++side) {
         const Carried lid = carry(counter,
                                   {.name = names[side],
-                                   .art = "pasta/boil/lid_half",
-                                   .at = {7.3f, side == 0 ? -0.9f : -3.1f},
-                                   .scale = 0.8f,
+                                   .art = arts[side],
+                                   .at = {7.4f, side == 0 ? -0.9f : -3.2f},
+                                   .scale = 0.85f,
                                    .tag = "Dhakan",
                                    .prompt = prompts[side]},
                                   place);
-        if (side == 1) lid.item.flipX();
         lids.push_back(lid.item);
     }
     return lids;
@@ -126,15 +126,15 @@ void addSteps(PastamakingScene& scene, Node world, const Pot& pot, Node knob) {
                                 {.name = "WaterJug",
                                  .art = "pasta/boil/jug",
                                  .at = {-6.8f, -1.4f},
-                                 .scale = 0.9f,
+                                 .scale = 1.05f,
                                  .tag = "Ingredient",
                                  .prompt = "pasta/say_water_in_pot"},
                                 pot.body);
     const Carried oil = carry(counter,
                               {.name = "OilBottle",
                                .art = "pasta/boil/oil_bottle",
-                               .at = {-4.5f, -1.8f},
-                               .scale = 0.85f,
+                               .at = {-4.6f, -1.9f},
+                               .scale = 1,
                                .tag = "Ingredient",
                                .prompt = "pasta/say_oil_in_pot"},
                               pot.body);
