@@ -22,31 +22,25 @@ Node surface(Node pot, std::string_view name, Color colour, int order) {
     return bowlLiquid(pot, name, colour, 0, kPotShape).order(order);
 }
 
+/// Bubbles that leap up from the boiling water and fall back.
 ParticleStyle bubbles() {
-    return {.art = {"burger/fries/bubble"},
-            .rate = 14,
-            .loop = true,
-            .area = {420, 60},
-            .life = {0.4f, 0.8f},
-            .speed = {15, 60},
-            .direction = {70, 110},
-            .scale = {0.3f, 0.7f},
-            .endScale = 1.6f,
-            .autoPlay = true};
+    ParticleStyle boil = splashes(rgb(0xFFFFFF));
+    boil.art = {"burger/fries/bubble"};
+    boil.rate = 16;
+    boil.area = {400, 60};
+    boil.speed = {60, 160};
+    boil.gravity = 400;
+    boil.autoPlay = true;
+    return boil;
 }
 
+/// Puffs that rise from the closed pot.
 ParticleStyle steam() {
-    return {.art = {"burger/frying/steam"},
-            .rate = 2,
-            .loop = true,
-            .area = {300, 20},
-            .life = {1.1f, 1.5f},
-            .speed = {80, 120},
-            .direction = {86, 94},
-            .scale = {0.6f, 0.85f},
-            .endScale = 1.15f,
-            .fadeOut = 0.6f,
-            .autoPlay = true};
+    ParticleStyle puffs = powderDust(rgb(0xFFFFFF));
+    puffs.rate = 3;
+    puffs.direction = {75, 105};
+    puffs.autoPlay = true;
+    return puffs;
 }
 
 ParticleStyle splash(Color colour) {
