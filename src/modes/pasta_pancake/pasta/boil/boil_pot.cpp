@@ -67,7 +67,7 @@ Pourer pourer(Node world, std::string_view name, Art art) {
 Node lidHalf(Node lid, std::string_view name, Art art, float x) {
     const Node half = lid.sprite(name, art).at(x, kLidFallFrom).scale(kLidScale).order(kLidOrder);
     half.inactive().box2D({340, 230}).get<BoxCollider2D>().takesPress = false;
-    half.with<Pasta::checkDhakan>();
+    half.audio("pasta/lid_clank").with<Pasta::checkDhakan>();
     auto& body = half.add<RigidBody2D>();
     body.shape = RigidBody2D::Shape::Box;
     body.size = {3.4f, 2.3f};
@@ -134,7 +134,11 @@ Node addCooking(Node world, const Pot& pot, int cursor) {
     const Node cooking = world.child("cooking").at(kPotAt + Vec2{0, 0.4f}).inactive();
     const Node boil = cooking.particles("bubbles", bubbles()).order(kSteamOrder);
     boil.loopingSound("common/bubbles").get<AudioSource>().autoPlay = true;
-    cooking.particles("splash", splash(kHotWater)).order(kSteamOrder);
+    cooking.particles("splash", splash(kHotWater))
+        .order(kSteamOrder)
+        .audio("common/splash")
+        .get<AudioSource>()
+        .autoPlay = true;
     auto& cook = cooking.add<Pasta::ChangeAlpha1>();
     cook.growAt = cursor;
     cook.Spegities = pot.heap;

@@ -1,6 +1,7 @@
 #include "modes/pasta_pancake/pasta/boil/boil_scene.h"
 
 #include "core/props/hands.h"
+#include "core/props/onlooker.h"
 #include "core/props/props.h"
 #include "modes/pasta_pancake/pasta/boil/boil_parts.h"
 #include "modes/pasta_pancake/pasta/boil/lids.h"
@@ -125,7 +126,7 @@ void addSteps(PastamakingScene& scene, Node world, const Pot& pot, Node knob) {
     const Carried water = carry(counter,
                                 {.name = "WaterJug",
                                  .art = "pasta/boil/jug",
-                                 .at = {-6.8f, -1.4f},
+                                 .at = {-6.1f, -1.5f},
                                  .scale = 1.05f,
                                  .tag = "Ingredient",
                                  .prompt = "pasta/say_water_in_pot"},
@@ -133,7 +134,7 @@ void addSteps(PastamakingScene& scene, Node world, const Pot& pot, Node knob) {
     const Carried oil = carry(counter,
                               {.name = "OilBottle",
                                .art = "pasta/boil/oil_bottle",
-                               .at = {-4.6f, -1.9f},
+                               .at = {-4.4f, -2.9f},
                                .scale = 1,
                                .tag = "Ingredient",
                                .prompt = "pasta/say_oil_in_pot"},
@@ -151,6 +152,7 @@ void addSteps(PastamakingScene& scene, Node world, const Pot& pot, Node knob) {
     scene.useableItems.push_back(addCooking(world, pot, kPastaStep));
 }
 
+/// Sparkles for each step, and confetti and the little cook's cheer when the pot is closed.
 void addCelebration(PastamakingScene& scene, Node world) {
     scene.Fx = world.sound("common/pop");
     scene.clips = {"common/whirr", "common/sparkle", "common/pop"};
@@ -161,6 +163,8 @@ void addCelebration(PastamakingScene& scene, Node world) {
     const Node party = confetti(world).at(kPotAt + Vec2{0, 1.5f}).inactive();
     party.get<ParticleSystem>().style.autoPlay = true;
     party.get<AudioSource>().autoPlay = true;
+    Onlooker& cook = addOnlooker(world, {-8.1f, -0.75f}, 0.9f);
+    party.animate(Clip{0.1f}.event(0, cook, &Onlooker::cheer));
     scene.finalParticle = party;
 }
 

@@ -4,6 +4,7 @@
 #include "modes/pasta_pancake/pasta/pastamaking_scene.h"
 #include "modes/pasta_pancake/pasta/scene_buttons.h"
 #include "monetization/funnel.h"
+#include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/rigid_body.h"
 #include "platform/scene_tween.h"
@@ -62,7 +63,10 @@ void oncollisionEnable1::AutoEndScene() {
 
 void checkDhakan::onContact(Collider& other) {
     if (other.object().tag != kRimTag) return;
-    if (const Ref<RigidBody2D> body = object().get<RigidBody2D>()) body->destroy();
+    const Ref<RigidBody2D> body = object().get<RigidBody2D>();
+    if (!body) return;
+    body->destroy();
+    if (const Ref<AudioSource> clank = object().get<AudioSource>()) clank->play();
 }
 
 }  // namespace pipkin::Pasta

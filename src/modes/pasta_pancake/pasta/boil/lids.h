@@ -30,7 +30,7 @@ private:
     void completeScene();
 };
 
-/// A lid that falls onto the pot: it stops falling where it meets the pot's rim.
+/// A lid that falls onto the pot: it stops falling where it meets the pot's rim, with its own sound if it has one.
 class checkDhakan : public Behaviour {
 public:
     static constexpr std::string_view kRimTag = "polydhakan";
