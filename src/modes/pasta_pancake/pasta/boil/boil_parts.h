@@ -18,8 +18,8 @@ inline constexpr float kWaterLevel = 0.85f;
 
 // Drawing orders: the pot's inside lies between its back and front, and what is carried goes over its front.
 inline constexpr int kStoveOrder = 2, kFlameOrder = 4, kWaterOrder = kInBowlOrder, kOilOrder = kInBowlOrder + 1,
-                     kHeapOrder = kInBowlOrder + 2, kPotFrontOrder = 18, kItemOrder = 19, kLidOrder = 22,
-                     kPourOrder = 24, kSteamOrder = 26;
+                     kHeapOrder = kInBowlOrder + 2, kBubblesOrder = 17, kPotFrontOrder = 18, kItemOrder = 19,
+                     kLidOrder = 22, kPourOrder = 24, kSteamOrder = 26;
 
 /// What the steps change in the pot.
 struct Pot {

@@ -27,7 +27,7 @@ ParticleStyle bubbles() {
     ParticleStyle boil = splashes(rgb(0xFFFFFF));
     boil.art = {"burger/fries/bubble"};
     boil.rate = 16;
-    boil.area = {400, 60};
+    boil.area = {380, 30};
     boil.speed = {60, 160};
     boil.gravity = 400;
     boil.autoPlay = true;
@@ -86,7 +86,11 @@ Pot addPot(Node world) {
                     .coldWater = surface(pot, "cold water", kColdWater, kWaterOrder),
                     .oil = surface(pot, "oil", kOil, kOilOrder),
                     .heap = pot.sprite("pasta", Pasta::pastaHeapArts().front()).at(0, 0.2f).order(kHeapOrder)};
-    parts.water.inactive();
+    // The stove is lit before the water comes, so it simmers as soon as it is in.
+    ParticleStyle simmer = bubbles();
+    simmer.rate = 5;
+    simmer.speed = {30, 80};
+    parts.water.inactive().particles("simmer", simmer).at(0, 0.3f).order(kBubblesOrder);
     parts.coldWater.inactive();
     parts.heap.scale(0);
     // The oil fills where it is poured, while the pour runs over it.
@@ -132,7 +136,7 @@ Node addOilPour(Node world) {
 
 Node addCooking(Node world, const Pot& pot, int cursor) {
     const Node cooking = world.child("cooking").at(kPotAt + Vec2{0, 0.4f}).inactive();
-    const Node boil = cooking.particles("bubbles", bubbles()).order(kSteamOrder);
+    const Node boil = cooking.particles("bubbles", bubbles()).order(kBubblesOrder);
     boil.loopingSound("common/bubbles").get<AudioSource>().autoPlay = true;
     cooking.particles("splash", splash(kHotWater))
         .order(kSteamOrder)

@@ -91,7 +91,7 @@ Node addPasta(PastamakingScene& scene, Node counter, Node pot) {
     const Carried pasta = carry(counter,
                                 {.name = "PastaDish",
                                  .art = "pasta/boil/dish_back",
-                                 .at = {5.1f, -3},
+                                 .at = {5.5f, -3},
                                  .scale = 0.95f,
                                  .tag = "Ingredient",
                                  .prompt = "pasta/say_pasta_in_pot"},
