@@ -50,17 +50,8 @@ void wireButtons(PastamakingScene& scene, const SceneFrame& frame) {
     scene.nextButton = frame.next;
 }
 
-/// The stove, its flame and its button, which is the first step.
-Node addStove(PastamakingScene& scene, Node world) {
-    groundShadow(world, 780).at(kStoveAt + Vec2{0, -2});
-    const Node stove =
-        world
-            .sprite("stove",
-                    Art("burger/fries/stove",
-                        {{0xEAF5FF, 0xF2FFF8}, {0x2F7FC1, 0x34A37A}, {0x5BB8FF, 0x9CE8C8}, {0x46A3EE, 0x7FD6B2}}))
-            .at(kStoveAt)
-            .scale(kStoveScale)
-            .order(kStoveOrder);
+/// The flame under the pot, and the glow it casts, which the stove's button lights.
+void addFire(PastamakingScene& scene, Node world) {
     const Node glow = world.sprite("glow", "burger/fries/glow").at(0, -1.5f).scale(1.6f, 0.7f).order(kStoveOrder + 1);
     scene.useableItems.push_back(glow.inactive());
     const Node fire = world.sprite("Fire", "burger/fries/flames").at(0, -1.45f).scale(0.85f).order(kFlameOrder);
@@ -71,7 +62,10 @@ Node addStove(PastamakingScene& scene, Node world) {
         .animate("burning",
                  Clip{0.4f}.stretch({{0, {0.85f, 0.85f}}, {0.2f, {0.88f, 0.95f}}, {0.4f, {0.85f, 0.85f}}}).loop());
     scene.Fire = fire;
+}
 
+/// The stove's button, which is the first step: it is up from the start, with its hand, and wobbles to be seen.
+Node addKnob(PastamakingScene& scene, Node stove) {
     const Node knob = stove.button("StoveBtn", "burger/fries/start").at(0, -1.12f).scale(1 / kStoveScale);
     auto& stoveSwitch = knob.add<Pasta::StoveSwitch>();
     stoveSwitch.hand = tapHand(knob, "pasta/say_light_the_stove").angle(30);
@@ -84,6 +78,16 @@ Node addStove(PastamakingScene& scene, Node world) {
     wobble.playOnStart = false;
     scene.stove_on_btn = knob;
     return knob;
+}
+
+/// The stove, in this kitchen's colours; returns its button.
+Node addStove(PastamakingScene& scene, Node world) {
+    groundShadow(world, 780).at(kStoveAt + Vec2{0, -2});
+    const Art drawing("burger/fries/stove",
+                      {{0xEAF5FF, 0xF2FFF8}, {0x2F7FC1, 0x34A37A}, {0x5BB8FF, 0x9CE8C8}, {0x46A3EE, 0x7FD6B2}});
+    const Node stove = world.sprite("stove", drawing).at(kStoveAt).scale(kStoveScale).order(kStoveOrder);
+    addFire(scene, world);
+    return addKnob(scene, stove);
 }
 
 /// The pasta, in the shape chosen before, in a dish. Returns the pasta in it.
