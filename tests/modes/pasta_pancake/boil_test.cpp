@@ -79,6 +79,8 @@ TEST_F(PastaBoil, FollowingTheHandsCooksThePastaClosesThePotAndGoesOn) {
 
 TEST_F(PastaBoil, TheStoveCountsEveryPressButLightsItOnce) {
     launch(kBoil);
+    tap(object("StoveBtn"));
+    EXPECT_FALSE(shown("Fire")) << "before the scene has opened";
     run(0.5f);
     tap(object("StoveBtn"));
     tap(object("StoveBtn"));

@@ -71,7 +71,8 @@ Node addKnob(PastamakingScene& scene, Node stove) {
     stoveSwitch.hand = tapHand(knob, "pasta/say_light_the_stove").angle(30);
     stoveSwitch.hand->setActive(true);
     knob.onClick(stoveSwitch, &Pasta::StoveSwitch::pressed);
-    knob.box2D({170, 170}).get<BoxCollider2D>().takesPress = false;
+    // Off until the scene opens.
+    knob.box2D({170, 170}).off<BoxCollider2D>().get<BoxCollider2D>().takesPress = false;
     auto& wobble = knob.add<SceneTween>();
     wobble.kind = SceneTween::Kind::PunchScale;
     wobble.to = {0.12f, 0.12f};

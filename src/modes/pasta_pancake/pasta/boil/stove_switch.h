@@ -4,8 +4,8 @@
 
 namespace pipkin::Pasta {
 
-/// The stove's button. Every press lights the flame and is reported with its count; the first also puts away its
-/// hand and brings up the next step.
+/// The stove's button. Once its step has come, every press lights the flame and is reported with its count; the
+/// first also puts away its hand and brings up the next step.
 class StoveSwitch : public Behaviour {
 public:
     /// Shown while the stove is waiting to be lit.
