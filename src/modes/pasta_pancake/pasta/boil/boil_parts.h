@@ -43,7 +43,7 @@ Node addCooking(Node world, const Pot& pot, int cursor);
 Node addLidTarget(Node world, Node counter);
 
 /// Something the child carries to the pot.
-struct CarrySpec {
+struct ToCarry {
     std::string_view name;
     Art art;
     Vec2 at;
@@ -57,6 +57,6 @@ struct Carried {
     Pasta::Drag& drag;
 };
 /// Built inactive, with its hand as its first child: a ghost of it that goes to `target`.
-Carried carry(Node counter, const CarrySpec& spec, Node target);
+Carried carry(Node counter, const ToCarry& thing, Node target);
 
 }  // namespace pipkin::boil

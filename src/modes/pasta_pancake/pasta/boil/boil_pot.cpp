@@ -167,9 +167,9 @@ Node addLidTarget(Node world, Node counter) {
     return target;
 }
 
-Carried carry(Node counter, const CarrySpec& spec, Node target) {
-    const Node item = counter.sprite(spec.name, spec.art).at(spec.at).scale(spec.scale).order(kItemOrder);
-    item.tag(spec.tag).inactive().box2D().audio("common/pick_up");
+Carried carry(Node counter, const ToCarry& thing, Node target) {
+    const Node item = counter.sprite(thing.name, thing.art).at(thing.at).scale(thing.scale).order(kItemOrder);
+    item.tag(thing.tag).inactive().box2D().audio("common/pick_up");
     auto& motion = item.add<SceneTween>();
     motion.kind = SceneTween::Kind::PunchScale;
     motion.to = {0.15f, 0.15f};
@@ -177,7 +177,7 @@ Carried carry(Node counter, const CarrySpec& spec, Node target) {
     motion.playOnStart = false;
     auto& drag = item.add<Pasta::Drag>();
     drag.is_pasta_boil_scene = true;
-    drag.HandIndicator = dragHand(item, item, target, spec.prompt).inactive();
+    drag.HandIndicator = dragHand(item, item, target, thing.prompt).inactive();
     drag.setEnabled(false);
     return Carried{.item = item, .drag = drag};
 }
