@@ -1,13 +1,16 @@
 #include <algorithm>
 
 #include "core/props/props.h"
+#include "modes/pasta_pancake/kit/game_managers.h"
 #include "modes/pasta_pancake/pasta/boil/change_alpha.h"
 #include "modes/pasta_pancake/pasta/boil/lids.h"
 #include "modes/pasta_pancake/pasta/drag.h"
 #include "modes/pasta_pancake/pasta/pastamaking_scene.h"
 #include "modes/pasta_pancake/pasta/scene_buttons.h"
+#include "modes/pasta_pancake/pasta/shape/pasta_shapes.h"
 #include "modes/pasta_pancake/pasta/steps.h"
 #include "platform/rigid_body.h"
+#include "platform/scene.h"
 #include "support/game_test.h"
 
 namespace pipkin {
@@ -98,6 +101,18 @@ TEST_F(PastaBoil, NextShowsFromTheStartOnlyOnAReplay) {
         run(0.5f);
         EXPECT_EQ(shown("nextBtn"), played == 1) << played;
     }
+}
+
+TEST_F(PastaBoil, CooksThePastaInTheShapeChosenBefore) {
+    // The shape scene, as far as this one is concerned: the shells are chosen.
+    useScene({64, "20 PastaShape",
+              [](Stage&) { createObject("state").add<Harlune_Developer::GameManager2>().selectedvalue = 2; }});
+    launch("20 PastaShape");
+    loadScene(kBoil);
+    run(0.5f);
+    const Art shells = Pasta::pastaHeapArts()[2];
+    EXPECT_EQ(object("pasta").get<SpriteRenderer>()->sprite, shells) << "in the pot";
+    EXPECT_EQ(object("raw pasta").get<SpriteRenderer>()->sprite, shells) << "in the dish";
 }
 
 /// A pot's lid place alone, with two lids that come onto it when they are shown.

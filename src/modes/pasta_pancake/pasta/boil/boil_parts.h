@@ -51,12 +51,14 @@ struct ToCarry {
     /// What the pot or the lid's place takes: "Ingredient" or "Dhakan".
     std::string_view tag;
     Sound prompt;
+    /// What its hand carries a ghost of, when not itself.
+    Ref<Object> ghost;
 };
 struct Carried {
     Node item;
     Pasta::Drag& drag;
 };
-/// Built inactive, with its hand as its first child: a ghost of it that goes to `target`.
+/// Built inactive, with its hand as its first child: a ghost that goes to `target`.
 Carried carry(Node counter, const ToCarry& thing, Node target);
 
 }  // namespace pipkin::boil

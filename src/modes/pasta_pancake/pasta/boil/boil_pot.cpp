@@ -177,7 +177,11 @@ Carried carry(Node counter, const ToCarry& thing, Node target) {
     motion.playOnStart = false;
     auto& drag = item.add<Pasta::Drag>();
     drag.is_pasta_boil_scene = true;
-    drag.HandIndicator = dragHand(item, item, target, thing.prompt).inactive();
+    drag.HandIndicator =
+        dragHand(item, thing.ghost ? Target(thing.ghost) : Target(item), target, thing.prompt).inactive();
+    // Under it, and behind the pot's front while it is carried over the pot.
+    const Rect picture = item.get<SpriteRenderer>().bounds();
+    groundShadow(item, picture.size().x / item->pixel * 0.85f).at(0, picture.min.y + 0.05f).order(kItemOrder - 2);
     drag.setEnabled(false);
     return Carried{.item = item, .drag = drag};
 }

@@ -91,17 +91,23 @@ Node addStove(PastamakingScene& scene, Node world) {
     return addKnob(scene, stove);
 }
 
-/// The pasta, in the shape chosen before, in a dish. Returns the pasta in it.
+/// The pasta, in the shape chosen before, in a dish. Its hand carries the pasta. Returns the pasta in the dish.
 Node addPasta(PastamakingScene& scene, Node counter, Node pot) {
+    constexpr Vec2 kDishAt{5.5f, -3};
+    constexpr float kDishScale = 0.95f;
+    const Node raw = counter.sprite("raw pasta", scene.rollerSprite.front())
+                         .at(kDishAt + Vec2{0, 0.55f * kDishScale})
+                         .scale(0.62f * kDishScale);
     const Carried pasta = carry(counter,
                                 {.name = "PastaDish",
                                  .art = "pasta/boil/dish_back",
-                                 .at = {5.5f, -3},
-                                 .scale = 0.95f,
+                                 .at = kDishAt,
+                                 .scale = kDishScale,
                                  .tag = "Ingredient",
-                                 .prompt = "pasta/say_pasta_in_pot"},
+                                 .prompt = "pasta/say_pasta_in_pot",
+                                 .ghost = raw},
                                 pot);
-    const Node raw = pasta.item.sprite("raw pasta", scene.rollerSprite.front()).at(0, 0.55f).scale(0.62f);
+    raw->setParent(pasta.item);
     pasta.item.sprite("front", "pasta/boil/dish_front");
     return raw;
 }
