@@ -137,7 +137,7 @@ void addSteps(PastamakingScene& scene, Node world, const Pot& pot, Node knob) {
     const Carried water = carry(counter,
                                 {.name = "WaterJug",
                                  .art = "pasta/boil/jug",
-                                 .at = {-6.1f, -1.5f},
+                                 .at = {-5.8f, -1.5f},
                                  .scale = 1.05f,
                                  .tag = "Ingredient",
                                  .prompt = "pasta/say_water_in_pot"},
@@ -174,7 +174,7 @@ void addCelebration(PastamakingScene& scene, Node world) {
     const Node party = confetti(world).at(kPotAt + Vec2{0, 1.5f}).inactive();
     party.get<ParticleSystem>().style.autoPlay = true;
     party.get<AudioSource>().autoPlay = true;
-    Onlooker& cook = addOnlooker(world, {-8.1f, -0.75f}, 0.9f);
+    Onlooker& cook = addOnlooker(world, {-7.9f, -0.75f}, 0.85f);
     party.animate(Clip{0.1f}.event(0, cook, &Onlooker::cheer));
     scene.finalParticle = party;
 }
