@@ -61,6 +61,8 @@ TEST_F(PastaBoil, FollowingTheHandsCooksThePastaClosesThePotAndGoesOn) {
 
     followHandsUntil([&] { return shown("nextBtn"); });
     EXPECT_TRUE(*Pasta::loadescene1::OnComplete);
+    tick();
+    EXPECT_EQ(saved.getInt("PastaBoilScene"), 1) << "played once the pot is closed, even if left by Back";
     // Both halves fell onto the rim and stay there.
     run(1);
     for (const std::string_view half : {"lid left", "lid right"}) {

@@ -34,7 +34,8 @@ int sceneIndex(std::string_view name) {
     return scene ? scene->index : 1;
 }
 
-void wireButtons(PastamakingScene& scene, const SceneFrame& frame) {
+/// Returns what remembers that the scene was played.
+Pasta::iScenePlayed1& wireButtons(PastamakingScene& scene, const SceneFrame& frame) {
     auto& back = frame.back.add<Pasta::loadescene1>();
     back.target = sceneIndex("20 PastaShape");
     frame.back.onClick(back, &Pasta::loadescene1::press);
@@ -46,8 +47,9 @@ void wireButtons(PastamakingScene& scene, const SceneFrame& frame) {
     auto& next = frame.next.add<Pasta::loadescene1>();
     next.next = true;
     next.target = sceneIndex("22 PastaEating");
-    frame.next.onClick(played, &Pasta::iScenePlayed1::SetScenePreference).onClick(next, &Pasta::loadescene1::press);
+    frame.next.onClick(next, &Pasta::loadescene1::press);
     scene.nextButton = frame.next;
+    return played;
 }
 
 /// The flame under the pot, and the glow it casts, which the stove's button lights.
@@ -163,8 +165,9 @@ void addSteps(PastamakingScene& scene, Node world, const Pot& pot, Node knob) {
     scene.useableItems.push_back(addCooking(world, pot, kPastaStep));
 }
 
-/// Sparkles for each step, and confetti and the little cook's cheer when the pot is closed.
-void addCelebration(PastamakingScene& scene, Node world) {
+/// Sparkles for each step, and confetti and the little cook's cheer when the pot is closed, which is also when the
+/// scene counts as played.
+void addCelebration(PastamakingScene& scene, Node world, Pasta::iScenePlayed1& played) {
     scene.Fx = world.sound("common/pop");
     scene.clips = {"common/whirr", "common/sparkle", "common/pop"};
     const Node bursts = world.child("bursts").at(kPotAt + Vec2{0, 1.2f});
@@ -175,7 +178,8 @@ void addCelebration(PastamakingScene& scene, Node world) {
     party.get<ParticleSystem>().style.autoPlay = true;
     party.get<AudioSource>().autoPlay = true;
     Onlooker& cook = addOnlooker(world, {-7.9f, -0.75f}, 0.85f);
-    party.animate(Clip{0.1f}.event(0, cook, &Onlooker::cheer));
+    party.animate(
+        Clip{0.1f}.event(0, cook, &Onlooker::cheer).event(0, played, &Pasta::iScenePlayed1::SetScenePreference));
     scene.finalParticle = party;
 }
 
@@ -195,8 +199,7 @@ void buildPastaBoilScene(Stage& stage) {
 
     const Node knob = addStove(scene, frame.world);
     addSteps(scene, frame.world, pot, knob);
-    addCelebration(scene, frame.world);
-    wireButtons(scene, frame);
+    addCelebration(scene, frame.world, wireButtons(scene, frame));
 }
 
 }  // namespace pipkin
