@@ -26,6 +26,7 @@
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/pasta_pancake/pasta/boil/boil_scene.h"
 #include "modes/pasta_pancake/pasta/making/making_scene.h"
 #include "modes/pasta_pancake/pasta/shape/shape_scene.h"
 #include "monetization/ad_test_scene.h"
@@ -82,6 +83,7 @@ std::vector<SceneInfo> landscapeScenes() {
         // Pasta: 63 to 66.
         {63, "19 PastaMaking", buildPastaMakingScene},
         {64, "20 PastaShape", buildPastaShapeScene},
+        {65, "21 PastaBoil", buildPastaBoilScene},
     };
 }
 
