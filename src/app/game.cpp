@@ -5,6 +5,7 @@
 #include "modes/burger/burger_mode.h"
 #include "modes/cake/cake_mode.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/pasta_pancake/pancake_mode.h"
 #include "modes/pasta_pancake/pasta_mode.h"
 #include "monetization/ads_manager.h"
 #include "monetization/persistent_services.h"
@@ -44,6 +45,7 @@ Game::Game(GameOptions options)
     registerBurgerMode();
     registerCakeMode();
     registerPastaMode();
+    registerPancakeMode();
     standIns_->attach(engine_);
     engine_.build(addPersistentPlayers);
     if (options.adFacade) {
