@@ -26,6 +26,7 @@
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/pasta_pancake/pasta/eating/eating_scene.h"
 #include "monetization/ad_test_scene.h"
 
 namespace pipkin {
@@ -73,6 +74,9 @@ std::vector<SceneInfo> landscapeScenes() {
         {29, "PotatoFryingScene", buildFriesFryingScene},
         {30, "FriesDecorationScene", buildFriesDecorationScene},
         {31, "BurgerSelectionScene", buildBurgerSelectionScene},
+
+        // Pasta: 63 to 66.
+        {66, "22 PastaEating", buildPastaEatingScene},
 
         {32, "AdTestScene", buildAdTestScene},
 

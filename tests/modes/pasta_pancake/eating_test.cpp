@@ -1,8 +1,10 @@
 #include "core/kit/scene_switch.h"
+#include "modes/pasta_pancake/kit/game_managers.h"
 #include "modes/pasta_pancake/pasta/eating/eat_mask.h"
 #include "modes/pasta_pancake/pasta/eating/toppings.h"
 #include "modes/pasta_pancake/pasta/pastamaking_scene.h"
 #include "modes/pasta_pancake/pasta/scene_buttons.h"
+#include "modes/pasta_pancake/pasta/shape/pasta_shapes.h"
 #include "platform/collider.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
@@ -96,6 +98,17 @@ TEST_F(EatingTest, OneTapEatsThePlateOnceAndGoesBackToTheHub) {
     // On a replay Next is there from the start.
     sitDown();
     EXPECT_TRUE(object("nextBtn").isActive());
+}
+
+TEST_F(EatingTest, ThePastaOnThePlateIsTheShapeThatWasChosen) {
+    launch(kHubScene);
+    game->engine().build([](Stage& stage) { stage.root("state").add<Harlune_Developer::GameManager2>(); });
+    tick();
+    Harlune_Developer::GameManager2::instance->selectedvalue = 2;
+    loadScene(kScene);
+    ASSERT_TRUE(runUntilScene(kScene));
+    run(0.5f);
+    EXPECT_EQ(object("pasta").get<SpriteRenderer>()->sprite, pastaHeapArts()[2]);
 }
 
 TEST_F(EatingTest, APlateWithNoBitesIsDoneAtOnceAndElsewhereStoresNothing) {
