@@ -44,6 +44,23 @@ TEST_F(PastaEffects, TheSwayGoesOutAndComesBackForEverWhileTheShakeEndsWhereItBe
     EXPECT_EQ(shaking.localPosition(), start);
 }
 
+TEST_F(PastaEffects, TheBreathWaitsItsPauseShrinksAndOnlyWithPingPongGrowsBack) {
+    for (const bool pingPong : {true, false}) {
+        relaunch();
+        Object& breathing = place<ScalePingPong>([&](ScalePingPong& breath) {
+                                breath.MinScale = {0.5f, 0.8f};
+                                breath.Delaý = {0.3f, 0.3f};
+                                breath.PingPoing = pingPong;
+                            }).object();
+        run(0.25f);
+        EXPECT_EQ(breathing.scale(), Vec2(1)) << "it waits its pause";
+        run(0.05f + breathing.get<ScalePingPong>()->time + 0.02f);
+        EXPECT_LT(distance(breathing.scale(), {0.5f, 0.8f}), 0.01f);
+        run(breathing.get<ScalePingPong>()->time);
+        EXPECT_LT(distance(breathing.scale(), pingPong ? Vec2(1) : Vec2{0.5f, 0.8f}), 0.01f) << pingPong;
+    }
+}
+
 TEST_F(PastaEffects, TheScrollHintRunsToTheTopOnceAndEndsUnderAStripThatCannotScroll) {
     for (const float content : {1200.0f, 150.0f}) {
         relaunch();

@@ -1,6 +1,7 @@
 #include "modes/pasta_pancake/pasta/eating/eat_mask.h"
 
 #include "core/kit/scene_switch.h"
+#include "core/props/pop_in.h"
 #include "core/props/scene_controller.h"
 #include "modes/pasta_pancake/pasta/pastamaking_scene.h"
 #include "modes/pasta_pancake/pasta/scene_buttons.h"
@@ -65,6 +66,9 @@ void EatMask::onPress() {
         reportStep(kModeWord, kSceneWord, "eating_btn_clicked");
         prefs().setInt(kCompleteKey, 1);
     }
+    // The tap is answered at once, before the first bite.
+    if (const auto clink = object().get<AudioSource>()) clink->play();
+    bounce(object());
     if (Food) Food->setActive(false);
     start(eatBites(*this));
 }

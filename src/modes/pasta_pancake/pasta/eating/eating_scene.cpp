@@ -127,7 +127,10 @@ Node addDish(PastamakingScene& scene, EatingScene1& toppings, Node plate) {
 /// The plate that is eaten: tapped once it is salted, it loses its steam and then the pasta, bite by bite.
 EatMask& addPlate(PastamakingScene& scene, EatingScene1& toppings, Node world, Ref<Onlooker> eater) {
     groundShadow(world, 700).at(kPlateAt + Vec2{0, -1.2f}).order(-1);
-    const Node plate = world.sprite("plate", eatingArt("plate")).at(kPlateAt).box2D({760, 440}, {0, 80});
+    const Node plate = world.sprite("plate", eatingArt("plate"))
+                           .at(kPlateAt)
+                           .box2D({760, 440}, {0, 80})
+                           .audio(eatingSound("fork_clink"));
     plate.off<BoxCollider2D>();
     auto& eat = plate.add<EatMask>();
     const Node dish = addDish(scene, toppings, plate);
