@@ -124,8 +124,14 @@ Node addDish(PastamakingScene& scene, EatingScene1& toppings, Node plate) {
     return dish;
 }
 
+struct Plate {
+    EatMask& eating;
+    /// What is eaten: the heap and all that lies on it.
+    Node dish;
+};
+
 /// The plate that is eaten: tapped once it is salted, it loses its steam and then the pasta, bite by bite.
-EatMask& addPlate(PastamakingScene& scene, EatingScene1& toppings, Node world, Ref<Onlooker> eater) {
+Plate addPlate(PastamakingScene& scene, EatingScene1& toppings, Node world, Ref<Onlooker> eater) {
     groundShadow(world, 700).at(kPlateAt + Vec2{0, -1.2f}).order(-1);
     const Node plate = world.sprite("plate", eatingArt("plate"))
                            .at(kPlateAt)
@@ -150,7 +156,7 @@ EatMask& addPlate(PastamakingScene& scene, EatingScene1& toppings, Node world, R
     const Node hand = tapHand(plate, eatingSound("say_eat_pasta")).at(kDishAt + Vec2{0.3f, 0.2f}).inactive();
     eat.handIndicator = hand.add<SpriteRenderer>();
     eat.handIndicator->setEnabled(false);
-    return eat;
+    return {eat, dish};
 }
 
 /// Its shake: over the pasta, upside down with a few jerks, salt falling, and home.
@@ -255,8 +261,8 @@ void buildPastaEatingScene(Stage& stage) {
     addTable(frame.world);
     Onlooker& girl = addOnlooker(frame.world, kGirlEdge, 1.1f);
     wireButtons(scene, frame, girl);
-    EatMask& plate = addPlate(scene, toppings, frame.world, girl);
-    toppings.Salt = addSalt(frame.world, Node(*plate.Masks->parent()), plate);
+    const Plate plate = addPlate(scene, toppings, frame.world, girl);
+    toppings.Salt = addSalt(frame.world, plate.dish, plate.eating);
     addToppingButtons(toppings, frame.ui);
 }
 
