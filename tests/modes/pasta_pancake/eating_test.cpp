@@ -1,3 +1,4 @@
+#include "core/dialogs/static_ref.h"
 #include "core/kit/scene_switch.h"
 #include "modes/pasta_pancake/kit/game_managers.h"
 #include "modes/pasta_pancake/pasta/eating/eat_mask.h"
@@ -72,7 +73,14 @@ TEST_F(EatingTest, TheSecondToppingWakesTheSaltAndTheSaltReadiesThePlate) {
 TEST_F(EatingTest, OneTapEatsThePlateOnceAndGoesBackToTheHub) {
     sitDown();
     followHandsUntil([&] { return plateIsReady(); });
+    // Under the exit dialog the plate is not eaten.
+    pressBackKey();
+    ASSERT_TRUE(StaticRef::isExitPanelOpen());
+    tap(object("plate"));
     EXPECT_EQ(prefs().getInt(EatMask::kCompleteKey), 0);
+    EXPECT_TRUE(plateIsReady());
+    StaticRef::instnace->ExitNo();
+    ASSERT_TRUE(runUntil([] { return !StaticRef::isExitPanelOpen(); }, 3));
 
     tap(object("plate"));
     EXPECT_EQ(prefs().getInt(EatMask::kCompleteKey), 1) << "the mode is finished from the tap on";

@@ -1,5 +1,6 @@
 #include "modes/pasta_pancake/pasta/eating/eat_mask.h"
 
+#include "core/dialogs/static_ref.h"
 #include "core/kit/scene_switch.h"
 #include "core/props/pop_in.h"
 #include "core/props/scene_controller.h"
@@ -60,6 +61,7 @@ Routine eatBites(Ref<EatMask> plate) {
 }  // namespace
 
 void EatMask::onPress() {
+    if (StaticRef::isExitPanelOpen()) return;
     // One tap eats the plate: with its collider off, a second tap cannot start a second meal.
     if (const auto box = object().get<BoxCollider2D>()) box->setEnabled(false);
     if (activeScene().name == kEatingScene) {
