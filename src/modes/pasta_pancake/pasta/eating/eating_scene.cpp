@@ -84,8 +84,10 @@ private:
     }
 };
 
+/// The cloth, and a fork laid on a napkin beside the plate.
 void addTable(Node world) {
     world.sprite("table", eatingArt("table")).at(0, kTableTop - 3.8f).order(-5);
+    world.sprite("napkin", eatingArt("napkin")).at(-4.5f, -3.6f).scale(1.3f).order(-2);
 }
 
 /// A bite: a hole in the pasta, with crumbs and a munch as it opens.
