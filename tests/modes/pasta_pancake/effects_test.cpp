@@ -92,6 +92,15 @@ TEST_F(PastaEffects, TheFlickerNeverDrawsTheRestingPicture) {
         run(0.45f);
         EXPECT_EQ(picture->sprite, Art("common/tick"));
     }
+    // Switched off, it stops flicking; switched on again, it flicks once more, not twice as often.
+    flicker.setEnabled(false);
+    picture->sprite = "common/back";
+    run(0.5f);
+    EXPECT_EQ(picture->sprite, Art("common/back"));
+    flicker.setEnabled(true);
+    run(0.1f);
+    EXPECT_EQ(picture->sprite, Art("common/tick"));
+
     flicker.OnClickSpriteOnOff();
     EXPECT_FALSE(picture->enabled());
     flicker.OnClickSpriteOnOff();

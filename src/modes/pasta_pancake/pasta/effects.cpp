@@ -34,7 +34,7 @@ void ToggleSprites::OnClickSpriteOnOff() {
 
 void ToggleSprites::onEnabled() {
     if (onOffRandomly) toggleAfterTime = rng().between(minRange, maxRange);
-    if (!OnOffOnClick && !spritesToToggle.empty()) start(flick());
+    if (!OnOffOnClick && !spritesToToggle.empty()) flicking_ = start(flick());
 }
 
 Routine ToggleSprites::flick() {
@@ -51,6 +51,8 @@ Routine ToggleSprites::flick() {
 }
 
 void NormalizePosition1::onEnabled() {
+    // A run left over from an earlier enabling would fight this one.
+    run_.stop();
     run_ = start(scroll());
 }
 

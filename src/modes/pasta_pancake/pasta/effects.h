@@ -62,7 +62,11 @@ public:
 
 private:
     void onEnabled() override;
+    // A routine outlives a disabled behaviour, so each enabling starts the flicking afresh.
+    void onDisabled() override { flicking_.stop(); }
     Routine flick();
+
+    TaskHandle flicking_;
 };
 
 /// Shows that a strip of choices scrolls: each time it is enabled it runs from the bottom to the top once.
