@@ -171,6 +171,7 @@ Clip saltShake(Node salt, Node grains, Node specks, Pasta::eventCall1& events) {
     return Clip{kHome}
         .moveBy({{0, {0, 0}}, {kOver, kSaltReach, Ease::OutQuad}, {kDone, kSaltReach}, {kHome, {0, 0}}})
         .rotate(tilt)
+        .sound(0, "common/pick_up")
         .sound(kOver, eatingSound("salt_shake"))
         .event(kOver, [grains] { grains.get<ParticleSystem>().play(); })
         .on(specks)
