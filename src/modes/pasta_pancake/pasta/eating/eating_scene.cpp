@@ -14,7 +14,6 @@
 #include "modes/pasta_pancake/pasta/scene_buttons.h"
 #include "modes/pasta_pancake/pasta/shape/pasta_shapes.h"
 #include "modes/pasta_pancake/pasta/steps.h"
-#include "platform/scene.h"
 
 namespace pipkin {
 namespace {
@@ -59,12 +58,6 @@ Art eatingArt(std::string_view name) {
 
 Sound eatingSound(std::string_view name) {
     return std::string("pasta/") + std::string(name);
-}
-
-/// The place in the scene list of a scene of the chain; the hub for one that is not listed.
-int indexOf(std::string_view name) {
-    const SceneInfo* scene = findScene(name);
-    return scene ? scene->index : kHubSceneIndex;
 }
 
 /// Chews at each bite that shows, or with `cheers`, cheers when the meal is over.
@@ -226,7 +219,7 @@ void addToppingButtons(EatingScene1& toppings, Node ui) {
 
 void wireButtons(PastamakingScene& scene, const SceneFrame& frame, Ref<Onlooker> eater) {
     auto& back = frame.back.add<Pasta::loadescene1>();
-    back.target = indexOf("21 PastaBoil");
+    back.target = listedIndexOrHub("21 PastaBoil");
     frame.back.onClick(back, &Pasta::loadescene1::press);
 
     auto& next = frame.next.add<Pasta::loadescene1>();
