@@ -84,6 +84,7 @@ TEST_F(EatingTest, OneTapEatsThePlateOnceAndGoesBackToTheHub) {
 
     tap(object("plate"));
     EXPECT_EQ(prefs().getInt(EatMask::kCompleteKey), 1) << "the mode is finished from the tap on";
+    EXPECT_EQ(prefs().getInt("PastaEatingScene"), 1) << "and the scene played";
     EXPECT_FALSE(plateIsReady());
     EXPECT_FALSE(plate().Food->isActive());
     tap(object("plate"));

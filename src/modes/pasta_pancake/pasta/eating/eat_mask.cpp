@@ -28,15 +28,18 @@ void hideHand(const EatMask& plate) {
     hand->object().setActive(false);
 }
 
+/// From the tap on, a later visit shows Next from the start, even one after leaving before the last bite.
+void markPlayed() {
+    const Ref<PastamakingScene> scene = PastamakingScene::instance;
+    if (!scene || !scene->nextButton) return;
+    if (const auto played = scene->nextButton->get<iScenePlayed1>()) played->SetScenePreference();
+}
+
 /// The scene is done: Next, the celebration, and the reports of the end.
 void finish() {
     if (const Ref<PastamakingScene> scene = PastamakingScene::instance) {
         if (scene->finalParticle) scene->finalParticle->setActive(true);
-        if (scene->nextButton) {
-            scene->nextButton->setActive(true);
-            // The next visit shows Next from the start.
-            if (const auto played = scene->nextButton->get<iScenePlayed1>()) played->SetScenePreference();
-        }
+        if (scene->nextButton) scene->nextButton->setActive(true);
     }
     loadescene1::OnComplete = true;
     AppMetricaReportEvent::ReportCustomEvent1(Events::NewUsers, Events::Pasta, Events::PastaEating, Events::Complete);
@@ -67,6 +70,7 @@ void EatMask::onPress() {
     if (activeScene().name == kEatingScene) {
         reportStep(kModeWord, kSceneWord, "eating_btn_clicked");
         prefs().setInt(kCompleteKey, 1);
+        markPlayed();
     }
     // The tap is answered at once, before the first bite.
     if (const auto clink = object().get<AudioSource>()) clink->play();
