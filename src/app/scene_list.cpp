@@ -27,6 +27,7 @@
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "modes/pasta_pancake/pasta/boil/boil_scene.h"
+#include "modes/pasta_pancake/pasta/eating/eating_scene.h"
 #include "modes/pasta_pancake/pasta/making/making_scene.h"
 #include "modes/pasta_pancake/pasta/shape/shape_scene.h"
 #include "monetization/ad_test_scene.h"
@@ -84,6 +85,7 @@ std::vector<SceneInfo> landscapeScenes() {
         {63, "19 PastaMaking", buildPastaMakingScene},
         {64, "20 PastaShape", buildPastaShapeScene},
         {65, "21 PastaBoil", buildPastaBoilScene},
+        {66, "22 PastaEating", buildPastaEatingScene},
     };
 }
 
