@@ -11,7 +11,7 @@ namespace {
 constexpr Color kMilk = rgb(0xFFFDF5);
 constexpr Color kBatter = rgb(0xFFDD8A);
 /// How full the bowl is with milk, and with the batter, which the whisking makes a little fluffier.
-constexpr float kMilkLevel = 0.5f, kBatterLevel = 0.6f;
+constexpr float kMilkLevel = 0.62f, kBatterLevel = 0.7f;
 /// Where the milk bottle's mouth lies once it is tipped over the bowl.
 constexpr Vec2 kMouth{0.55f, 2.55f};
 // The whisking, in seconds from the drop.
@@ -60,8 +60,8 @@ void addMilk(Kitchen& kitchen) {
         .sound(0.5f, "pancake/making_milk");
     flow(clip, stream, 0.5f, 2.1f);
     changeLevel(clip, milk, {0.6f, 0}, {2.3f, kMilkLevel});
-    // The flour sinks into the milk.
-    if (!kitchen.makings.empty()) clip.on(kitchen.makings.front()).scale({{0.6f, 1}, {2.3f, 0.8f}});
+    // What is in the bowl sinks into the milk.
+    for (const Ref<Object>& making : kitchen.makings) clip.on(making).moveBy({{0.6f, {0, 0}}, {2.3f, {0, -0.2f}}});
     clip.event(2.9f, pour.get<PanCakeeventCall>(), &PanCakeeventCall::enableNewItem);
     pour.animate(std::move(clip));
 }

@@ -7,7 +7,8 @@ namespace pipkin::pancake_making {
 
 // Drawing orders in and around the bowl, back to front. The bowl's own back and front lie at 10 and 20.
 inline constexpr int kCounterShadowOrder = 4, kPlateOrder = 24, kCounterOrder = 25;
-inline constexpr int kBatterOrder = 12, kFlourOrder = 13, kSugarOrder = 14, kYolkOrder = 15, kFallingOrder = 16,
+/// The milk covers the flour as it rises, and the sugar and the yolks float on it.
+inline constexpr int kFlourOrder = 12, kBatterOrder = 13, kSugarOrder = 14, kYolkOrder = 15, kFallingOrder = 16,
                      kWhiskOrder = 18, kPourOrder = 22;
 
 /// What the steps of the making scene are built into.

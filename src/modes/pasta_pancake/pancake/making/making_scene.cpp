@@ -25,13 +25,14 @@ int placeOf(std::string_view scene) {
     return found ? found->index : kHubSceneIndex;
 }
 
-/// Next reports the scene complete once, however often it is pressed while the panel is up.
-void wireNext(Node next, Node loadingPanel, PublicEventReport& report) {
+/// Next reports the scene complete once, however often it is pressed while the panel is up, and its hand goes.
+void wireNext(Node next, Node hand, Node loadingPanel, PublicEventReport& report) {
     auto& loader = next.add<PanCakeloadescene>();
     loader.Loading = loadingPanel;
     loader.target = placeOf(kNextScene);
-    next.onClick([loader = Ref(loader), report = Ref(report)] {
+    next.onClick([loader = Ref(loader), report = Ref(report), hand = Ref<Object>(hand)] {
         if (!loader || loader->pending()) return;
+        if (hand) hand->setActive(false);
         if (report) report->ReportCustomEvent();
         loader->press();
     });
@@ -72,7 +73,7 @@ Node finalParticle(Node world) {
 
 /// Points at Next once the batter is made; on a later visit Next is there from the start without it.
 Node nextHand(Node next) {
-    return tapHand(next, "pancake/say_making_next").at(0, -30).inactive();
+    return tapHand(next, "pancake/say_making_next").at(-10, -25).angle(-30).inactive();
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ void buildPancakeMakingScene(Stage& stage) {
     scene.finalParticle = finalParticle(frame.world);
 
     auto& report = funnelReport(bowl);
-    wireNext(frame.next, loadingPanel(stage), report);
+    const Node hand = nextHand(frame.next);
+    wireNext(frame.next, hand, loadingPanel(stage), report);
     auto& back = frame.back.add<PanCakesplash>();
     frame.back.onClick(back, &PanCakesplash::goSelectionScene);
 
@@ -99,7 +101,7 @@ void buildPancakeMakingScene(Stage& stage) {
     addSugar(kitchen);
     addEggs(kitchen);
     addMilk(kitchen);
-    addBeater(kitchen, nextHand(frame.next));
+    addBeater(kitchen, hand);
 }
 
 }  // namespace pipkin

@@ -17,7 +17,7 @@ constexpr Color kSugar = rgb(0xEAF6FF);
 constexpr Vec2 kPlateSlot{7.3f, -3.45f};
 constexpr float kPlateAway = 8;
 constexpr Vec2 kBeaterSlot{-1.6f, -2.5f};
-constexpr float kBeaterAway = -12;
+constexpr float kBeaterAway = -14.5f;
 
 struct Egg {
     std::string_view name;
@@ -26,8 +26,8 @@ struct Egg {
     float over;
     Vec2 lands;
 };
-constexpr std::array<Egg, 2> kEggs{{{"Eggs1", {-0.55f, 0.5f}, -0.75f, {-0.6f, 0.5f}},
-                                    {"Eggs2", {0.55f, 0.5f}, 0.75f, {0.62f, 0.38f}}}};
+constexpr std::array<Egg, 2> kEggs{{{"Eggs1", {-0.55f, 0.5f}, -0.75f, {-0.6f, 0.25f}},
+                                    {"Eggs2", {0.55f, 0.5f}, 0.75f, {0.62f, 0.15f}}}};
 
 /// Each ingredient bounces when its turn comes.
 void bounceWhenItsTurnComes(Node item) {
