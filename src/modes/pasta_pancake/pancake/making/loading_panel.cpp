@@ -1,8 +1,8 @@
 #include "modes/pasta_pancake/pancake/making/loading_panel.h"
 
 #include "core/props/sorting.h"
-#include "platform/view.h"
 #include "modes/pasta_pancake/pancake/scene_switch.h"
+#include "platform/view.h"
 
 namespace pipkin::pancake_making {
 namespace {

@@ -43,7 +43,7 @@ void addMilk(Kitchen& kitchen) {
     pour.add<PanCakeshake>().setEnabled(false);
     const Node bottle = pour.sprite("bottle", "pancake/making/milk_bottle").at(2.2f, 3.2f).order(kPourOrder);
     const Node stream = pourStream(pour.child("spout").at(kMouth), kMilk, {44, 300}).order(kFallingOrder);
-    const Node milk = bowlLiquid(pour, "Milk", kMilk, 0).order(kBatterOrder);
+    const Node milk = bowlLiquid(pour, "Batter", kMilk, 0).order(kBatterOrder);
     kitchen.batter = milk;
     const Node splash = pour.particles("splashes", splashes(kMilk)).at(kMouth.x, -0.3f).order(kFallingOrder);
     splash.get<ParticleSystem>().style.autoPlay = true;
@@ -107,8 +107,7 @@ void whisking(Kitchen& kitchen, Node beaterShadow, Node nextHand) {
 void addBeater(Kitchen& kitchen, Node nextHand) {
     const Node holder{*kitchen.beaterHolder};
     const Node shadow = groundShadow(holder, 300).at(0, -1.2f).order(kCounterShadowOrder);
-    counterItem(kitchen, holder, "Beater", "pancake/making/whisk", "pancake/say_making_mix")
-        .angle(-70);
+    counterItem(kitchen, holder, "Beater", "pancake/making/whisk", "pancake/say_making_mix").angle(-70);
     whisking(kitchen, shadow, nextHand);
 }
 

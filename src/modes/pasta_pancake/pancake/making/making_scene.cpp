@@ -73,7 +73,9 @@ Node finalParticle(Node world) {
 
 /// Points at Next once the batter is made; on a later visit Next is there from the start without it.
 Node nextHand(Node next) {
-    return tapHand(next, "pancake/say_making_next").at(-10, -25).angle(-30).inactive();
+    const Node hand = tapHand(next, "pancake/say_making_next").at(-10, -25).angle(-30).inactive();
+    hand->name = "NextHand";
+    return hand;
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ struct Egg {
     float over;
     Vec2 lands;
 };
-constexpr std::array<Egg, 2> kEggs{{{"Eggs1", {-0.55f, 0.5f}, -0.75f, {-0.6f, 0.25f}},
-                                    {"Eggs2", {0.55f, 0.5f}, 0.75f, {0.62f, 0.15f}}}};
+constexpr std::array<Egg, 2> kEggs{
+    {{"Eggs1", {-0.55f, 0.5f}, -0.75f, {-0.6f, 0.25f}}, {"Eggs2", {0.55f, 0.5f}, 0.75f, {0.62f, 0.15f}}}};
 
 /// Each ingredient bounces when its turn comes.
 void bounceWhenItsTurnComes(Node item) {
@@ -119,8 +119,7 @@ void addSugar(Kitchen& kitchen) {
     const Node pour = bowlResult(kitchen, "SugarPour");
     const Node jar = pour.sprite("jar", "pancake/making/sugar_jar").at(1.9f, 2.8f).order(kPourOrder);
     const Node falling = grains(pour, kSugar, 150).at(0.7f, 2.35f);
-    const Node sugar =
-        pour.sprite("SugarTop", "pancake/making/sugar_top").at(0.1f, 0.75f).order(kSugarOrder).scale(0);
+    const Node sugar = pour.sprite("SugarTop", "pancake/making/sugar_top").at(0.1f, 0.75f).order(kSugarOrder).scale(0);
     kitchen.makings.push_back(sugar);
 
     Clip clip{2.4f};
@@ -145,8 +144,10 @@ void eggCrack(Kitchen& kitchen, const Egg& egg) {
     const Node whole = crack.sprite("egg", "pancake/making/egg").at(over).order(kPourOrder);
     const Node left = crack.sprite("shell_left", "pancake/making/shell_half").at(over).order(kPourOrder);
     const Node right = crack.sprite("shell_right", "pancake/making/shell_half").at(over).flipX().order(kPourOrder);
-    const Node yolk =
-        crack.sprite("Yolk", "pancake/making/yolk").at(egg.lands).order(kYolkOrder).pivot(Anchor::Bottom);
+    const Node yolk = crack.sprite(std::string(egg.name) + "Yolk", "pancake/making/yolk")
+                          .at(egg.lands)
+                          .order(kYolkOrder)
+                          .pivot(Anchor::Bottom);
     kitchen.makings.push_back(yolk);
 
     const Vec2 split{0.45f, 0.1f};
@@ -183,8 +184,7 @@ void addEggs(Kitchen& kitchen) {
     groundShadow(plate, 300).at(0, -0.35f).order(kCounterShadowOrder);
     plate.sprite("plate", "pancake/making/eggs_plate").order(kPlateOrder);
     for (const Egg& egg : kEggs) {
-        counterItem(kitchen, plate, egg.name, "pancake/making/egg", "pancake/say_making_egg")
-            .at(egg.onPlate);
+        counterItem(kitchen, plate, egg.name, "pancake/making/egg", "pancake/say_making_egg").at(egg.onPlate);
         eggCrack(kitchen, egg);
     }
     // The beater comes with the plate, from the other side, and waits for its turn.
