@@ -9,7 +9,6 @@ namespace pipkin {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsSupersetOf;
 
 constexpr std::string_view kScene = "12 Making";
 constexpr std::string_view kBoil = "13 Boil";

@@ -77,14 +77,61 @@ Node bowlResult(Kitchen& kitchen, std::string_view name) {
     return result;
 }
 
-void addFlour(Kitchen& kitchen) {
-    const Node shadow = groundShadow(kitchen.world, 250).at(-7.0f, -3.55f).order(kCounterShadowOrder);
-    counterItem(kitchen, kitchen.world, "Flour", "pancake/making/flour_bag", "pancake/say_making_flour")
-        .at(-7.0f, -1.95f);
+namespace {
 
-    const Node pour = bowlResult(kitchen, "FlourPour");
-    const Node bag = pour.sprite("bag", "pancake/making/flour_bag").at(2.0f, 3.0f).order(kPourOrder);
-    const Node falling = grains(pour, kFlour, 160).at(0.45f, 2.35f);
+/// A bag or a jar on the counter, whose contents pour from it once it is tipped over the bowl.
+struct Container {
+    std::string_view name;
+    Art art;
+    Sound prompt;
+    Vec2 home;
+    float shadowWidth;
+    Vec2 shadowAt;
+    /// Over the bowl: where it is tipped, how far, and where its contents fall from and how far.
+    Vec2 over;
+    float tilt;
+    Vec2 mouth;
+    Color contents;
+    float fall;
+    Sound pouring;
+};
+
+/// Builds the container on the counter and what its pour shows, which is the step's result; `clip` tips it over the
+/// bowl until `empty`, and lets its contents fall between the two times.
+Node pourFromCounter(Kitchen& kitchen, const Container& container, Clip& clip, Range falling, float empty) {
+    const Node shadow = groundShadow(kitchen.world, container.shadowWidth).at(container.shadowAt);
+    shadow.order(kCounterShadowOrder);
+    counterItem(kitchen, kitchen.world, container.name, container.art, container.prompt).at(container.home);
+
+    const Node pour = bowlResult(kitchen, std::string(container.name) + "Pour");
+    const Node tipped = pour.sprite("tipped", container.art).at(container.over).order(kPourOrder);
+    const Node grain = grains(pour, container.contents, container.fall).at(container.mouth);
+    tipOver(clip, tipped, container.tilt, empty)
+        .on(shadow)
+        .active({{0, false}})
+        .on(grain)
+        .active({{0, false}, {falling.low, true}, {falling.high, false}})
+        .sound(falling.low - 0.05f, container.pouring);
+    return pour;
+}
+
+}  // namespace
+
+void addFlour(Kitchen& kitchen) {
+    const Container bag{.name = "Flour",
+                        .art = "pancake/making/flour_bag",
+                        .prompt = "pancake/say_making_flour",
+                        .home = {-7.0f, -1.95f},
+                        .shadowWidth = 250,
+                        .shadowAt = {-7.0f, -3.55f},
+                        .over = {2.0f, 3.0f},
+                        .tilt = 115,
+                        .mouth = {0.45f, 2.35f},
+                        .contents = kFlour,
+                        .fall = 160,
+                        .pouring = "pancake/making_flour"};
+    Clip clip{2.5f};
+    const Node pour = pourFromCounter(kitchen, bag, clip, {0.55f, 1.8f}, 2.0f);
     const Node heap = pour.sprite("FlourHeap", "pancake/making/flour_heap")
                           .pivot(Anchor::Bottom)
                           .at(0, -0.75f)
@@ -95,42 +142,35 @@ void addFlour(Kitchen& kitchen) {
     const Node puff = heap.particles("dust", dust).at(0, 1.4f).order(kFallingOrder);
     kitchen.makings.push_back(heap);
 
-    Clip clip{2.5f};
-    tipOver(clip, bag, 115, 2.0f)
-        .on(shadow)
-        .active({{0, false}})
-        .on(falling)
-        .active({{0, false}, {0.55f, true}, {1.8f, false}})
-        .on(puff)
+    clip.on(puff)
         .active({{0, false}, {0.8f, true}, {2.1f, false}})
         .on(heap)
         .scale({{0.6f, 0}, {0.8f, 0.3f}, {1.9f, 1, Ease::OutBack}})
-        .sound(0.5f, "pancake/making_flour")
         .event(2.5f, pour.get<PanCakeeventCall>(), &PanCakeeventCall::enableNewItem);
     pour.animate(std::move(clip));
 }
 
 void addSugar(Kitchen& kitchen) {
-    const Node shadow = groundShadow(kitchen.world, 200).at(-4.5f, -4.35f).order(kCounterShadowOrder);
-    counterItem(kitchen, kitchen.world, "Sugar", "pancake/making/sugar_jar", "pancake/say_making_sugar")
-        .at(-4.5f, -3.2f)
-        .order(kCounterOrder + 1);
-
-    const Node pour = bowlResult(kitchen, "SugarPour");
-    const Node jar = pour.sprite("jar", "pancake/making/sugar_jar").at(1.9f, 2.8f).order(kPourOrder);
-    const Node falling = grains(pour, kSugar, 150).at(0.7f, 2.35f);
+    const Container jar{.name = "Sugar",
+                        .art = "pancake/making/sugar_jar",
+                        .prompt = "pancake/say_making_sugar",
+                        .home = {-4.5f, -3.2f},
+                        .shadowWidth = 200,
+                        .shadowAt = {-4.5f, -4.35f},
+                        .over = {1.9f, 2.8f},
+                        .tilt = 125,
+                        .mouth = {0.7f, 2.35f},
+                        .contents = kSugar,
+                        .fall = 150,
+                        .pouring = "pancake/making_sugar"};
+    Clip clip{2.4f};
+    const Node pour = pourFromCounter(kitchen, jar, clip, {0.55f, 1.6f}, 1.9f);
     const Node sugar = pour.sprite("SugarTop", "pancake/making/sugar_top").at(0.1f, 0.75f).order(kSugarOrder).scale(0);
     kitchen.makings.push_back(sugar);
 
-    Clip clip{2.4f};
-    tipOver(clip, jar, 125, 1.9f)
-        .on(shadow)
-        .active({{0, false}})
-        .on(falling)
-        .active({{0, false}, {0.55f, true}, {1.6f, false}})
-        .on(sugar)
+    // The last of the first ingredients: its pour brings in the eggs and the beater.
+    clip.on(sugar)
         .scale({{0.7f, 0}, {1.7f, 1, Ease::OutBack}})
-        .sound(0.5f, "pancake/making_sugar")
         .event(2.4f, pour.get<PanCakeeventCall>(), &PanCakeeventCall::showAdPanel);
     pour.animate(std::move(clip));
 }
