@@ -154,9 +154,9 @@ void addSugar(Kitchen& kitchen) {
     const Container jar{.name = "Sugar",
                         .art = "pancake/making/sugar_jar",
                         .prompt = "pancake/say_making_sugar",
-                        .home = {-4.5f, -3.2f},
+                        .home = {-4.5f, -2.95f},
                         .shadowWidth = 200,
-                        .shadowAt = {-4.5f, -4.35f},
+                        .shadowAt = {-4.5f, -4.1f},
                         .over = {1.9f, 2.8f},
                         .tilt = 125,
                         .mouth = {0.7f, 2.35f},
@@ -165,7 +165,7 @@ void addSugar(Kitchen& kitchen) {
                         .pouring = "pancake/making_sugar"};
     Clip clip{2.4f};
     const Node pour = pourFromCounter(kitchen, jar, clip, {0.55f, 1.6f}, 1.9f);
-    const Node sugar = pour.sprite("SugarTop", "pancake/making/sugar_top").at(0.1f, 0.75f).order(kSugarOrder).scale(0);
+    const Node sugar = pour.sprite("SugarTop", "pancake/making/sugar_top").at(0.1f, 0.62f).order(kSugarOrder).scale(0);
     kitchen.makings.push_back(sugar);
 
     // The last of the first ingredients: its pour brings in the eggs and the beater.
