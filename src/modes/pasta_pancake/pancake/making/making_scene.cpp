@@ -8,7 +8,6 @@
 #include "modes/pasta_pancake/pancake/pancake_state.h"
 #include "modes/pasta_pancake/pancake/scene_switch.h"
 #include "monetization/funnel_words.h"
-#include "platform/scene.h"
 
 namespace pipkin {
 namespace {
@@ -20,16 +19,11 @@ constexpr std::string_view kNextScene = "13 Boil";
 /// The stored key that says this scene was finished before.
 constexpr std::string_view kPlayedKey = "PanCakeMakingScene";
 
-int placeOf(std::string_view scene) {
-    const SceneInfo* const found = findScene(scene);
-    return found ? found->index : kHubSceneIndex;
-}
-
 /// Next reports the scene complete once, however often it is pressed while the panel is up, and its hand goes.
 void wireNext(Node next, Node hand, Node loadingPanel, PublicEventReport& report) {
     auto& loader = next.add<PanCakeloadescene>();
     loader.Loading = loadingPanel;
-    loader.target = placeOf(kNextScene);
+    loader.target = listedIndexOrHub(kNextScene);
     next.onClick([loader = Ref(loader), report = Ref(report), hand = Ref<Object>(hand)] {
         if (!loader || loader->pending()) return;
         if (hand) hand->setActive(false);
