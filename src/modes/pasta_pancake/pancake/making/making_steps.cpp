@@ -21,8 +21,8 @@ constexpr float kBeaterAway = -14.5f;
 
 struct Egg {
     std::string_view name;
-    /// On the plate, and where it cracks and lands in the bowl.
     Vec2 onPlate;
+    /// Where it cracks over the bowl, and where its yolk lands.
     float over;
     Vec2 lands;
 };
@@ -177,8 +177,9 @@ void addSugar(Kitchen& kitchen) {
 
 namespace {
 
-/// Over the bowl the egg knocks on the rim, cracks in two, and its yolk drops in.
-void eggCrack(Kitchen& kitchen, const Egg& egg) {
+/// Over the bowl the egg knocks on the rim, cracks in two, and its yolk drops in. After the last one the empty plate
+/// slides away.
+void eggCrack(Kitchen& kitchen, const Egg& egg, bool last) {
     const Node crack = bowlResult(kitchen, std::string(egg.name) + "Crack");
     const Vec2 over{egg.over, 2.4f};
     const Node whole = crack.sprite("egg", "pancake/making/egg").at(over).order(kPourOrder);
@@ -212,6 +213,7 @@ void eggCrack(Kitchen& kitchen, const Egg& egg) {
         .sound(0.3f, "pancake/making_crack")
         .sound(1.05f, "common/plop")
         .event(1.7f, crack.get<PanCakeeventCall>(), &PanCakeeventCall::enableNewItem);
+    if (last) clip.on(kitchen.eggsPlate).moveBy({{1.0f, {0, 0}}, {1.7f, {kPlateAway + 4, 0}, Ease::InBack}});
     crack.animate(std::move(clip));
 }
 
@@ -225,7 +227,7 @@ void addEggs(Kitchen& kitchen) {
     plate.sprite("plate", "pancake/making/eggs_plate").order(kPlateOrder);
     for (const Egg& egg : kEggs) {
         counterItem(kitchen, plate, egg.name, "pancake/making/egg", "pancake/say_making_egg").at(egg.onPlate);
-        eggCrack(kitchen, egg);
+        eggCrack(kitchen, egg, &egg == &kEggs.back());
     }
     // The beater comes with the plate, from the other side, and waits for its turn.
     const Node beater = kitchen.world.child("BeaterSlot").at(kBeaterSlot).child("BeaterHolder").at(kBeaterAway, 0);
