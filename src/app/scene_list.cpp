@@ -26,6 +26,7 @@
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/pasta_pancake/pancake/making/making_scene.h"
 #include "modes/pasta_pancake/pasta/boil/boil_scene.h"
 #include "modes/pasta_pancake/pasta/eating/eating_scene.h"
 #include "modes/pasta_pancake/pasta/making/making_scene.h"
@@ -86,6 +87,9 @@ std::vector<SceneInfo> landscapeScenes() {
         {64, "20 PastaShape", buildPastaShapeScene},
         {65, "21 PastaBoil", buildPastaBoilScene},
         {66, "22 PastaEating", buildPastaEatingScene},
+
+        // Pancake: 67 to 69, and 33 and 34.
+        {67, "12 Making", buildPancakeMakingScene},
     };
 }
 
