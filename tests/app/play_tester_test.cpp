@@ -252,6 +252,12 @@ TEST(PlayTester, FailsAModeWhoseScenesLeaveItsOrder) {
     EXPECT_TRUE(std::ranges::all_of(playMode("forked", cases[0].road), &Report::passed));
     EXPECT_THAT(playMode("forked", cases[3].road).back().line(),
                 HasSubstr("'A' follows 'C', where the order of the mode 'forked' expects the hub"));
+    // A side scene leads back to the scene that opened it, and no further.
+    static constexpr OrderedScene kOne[] = {{"A"}};
+    static constexpr std::string_view kSide[] = {"C"};
+    addSceneOrder({.mode = "sided", .scenes = kOne, .sideScenes = kSide});
+    EXPECT_THAT(playMode("sided", {{"GameSelection", "A"}, {"A", "C"}, {"C", "B"}}).back().line(),
+                HasSubstr("'B' follows the side scene 'C', which leads back to 'A'"));
     const std::vector<Report> untabled = playMode("untabled", cases[0].road);
     EXPECT_THAT(untabled.back().line(), HasSubstr("the mode 'untabled' has no order of scenes"));
 }

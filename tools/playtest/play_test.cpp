@@ -22,6 +22,7 @@ public:
         if (scene == kLoadingScene) return {};
         if (!order_) return fmt::format("the mode '{}' has no order of scenes", mode_);
         if (!order_->between.empty() && scene == order_->between) return {};
+        if (const std::string side = followSide(scene); side != kNotSide) return side;
         const std::size_t at = passed_++;
         const auto expected = [at](std::span<const OrderedScene> road) {
             return at < road.size() ? road[at].scene : kHubScene;
@@ -30,6 +31,7 @@ public:
         std::ranges::copy_if(roads_, std::back_inserter(open), [&](auto road) { return expected(road) == scene; });
         if (!open.empty()) {
             roads_ = std::move(open);
+            last_ = scene;
             return {};
         }
         const auto name = [](std::string_view it) {
@@ -42,11 +44,30 @@ public:
     }
 
 private:
+    static constexpr std::string_view kNotSide = "not a side visit";
+
+    /// A side scene must be opened from a scene of the order, and lead back to that one.
+    std::string followSide(std::string_view scene) {
+        if (std::ranges::count(order_->sideScenes, scene) > 0) {
+            if (last_.empty()) return fmt::format("the side scene '{}' opens before the mode's first scene", scene);
+            if (!visiting_.empty()) return fmt::format("'{}' follows the side scene '{}'", scene, visiting_);
+            visiting_ = std::string(scene);
+            return {};
+        }
+        if (visiting_.empty()) return std::string(kNotSide);
+        const std::string visited = std::exchange(visiting_, {});
+        if (scene == last_) return {};
+        return fmt::format("'{}' follows the side scene '{}', which leads back to '{}'", scene, visited, last_);
+    }
+
     std::string_view mode_;
     const SceneOrder* order_;
     /// The roads that the scenes so far have matched.
     std::vector<std::span<const OrderedScene>> roads_;
     std::size_t passed_ = 0;
+    /// The last scene of the order that was matched, and the side scene being visited from it.
+    std::string last_;
+    std::string visiting_;
 };
 
 }  // namespace

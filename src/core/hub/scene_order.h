@@ -25,6 +25,9 @@ struct SceneOrder {
     /// The roads that a visit may take instead of `scenes`, as the cake's orders each take their own design's
     /// scenes. A scene on two roads leads the same way on both.
     std::span<const std::span<const OrderedScene>> otherRoads = {};
+    /// Scenes of the mode's own that a scene of the order opens and that lead back to it, as the pancake's meal
+    /// sends the child to make the fries and the slush. They are no rows: a visit may make them or not.
+    std::span<const std::string_view> sideScenes = {};
 
     /// `scenes` first, then the other roads.
     std::vector<std::span<const OrderedScene>> roads() const;

@@ -9,17 +9,17 @@
 namespace pipkin {
 namespace {
 
-/// The side scenes are visits from the meal, not rows of the order: "14 Decorating" opens each and they come back.
 constexpr std::array<OrderedScene, 3> kPancakeOrder{{
     {"12 Making"},
     {"13 Boil"},
     {"14 Decorating"},
 }};
+constexpr std::array<std::string_view, 2> kSideScenes{"15 Fries", "16 Slush"};
 
 }  // namespace
 
 void registerPancakeMode() {
-    addSceneOrder({"pancake", kPancakeOrder});
+    addSceneOrder({.mode = "pancake", .scenes = kPancakeOrder, .sideScenes = kSideScenes});
     GameSelection::opened->connect(&PanCakeGameManager::forgetVisit);
 }
 
