@@ -18,12 +18,12 @@ namespace pipkin {
 namespace {
 
 // Where things stand, in world units. The pan's origin is the middle of its floor.
-constexpr Vec2 kStoveAt{-3.2f, -3.45f};
-constexpr Vec2 kKnobAt{-1.0f, -3.6f};
-constexpr Vec2 kPanAt{-3.2f, -0.45f};
-constexpr Vec2 kPlateAt{4.8f, -1.7f};
-constexpr Vec2 kBottleAt{0.7f, -0.95f};
-constexpr Vec2 kJugAt{2.2f, -1.25f};
+constexpr Vec2 kStoveAt{-3.2f, -2.55f};
+constexpr Vec2 kKnobAt{-1.0f, -2.85f};
+constexpr Vec2 kPanAt{-3.2f, -0.2f};
+constexpr Vec2 kPlateAt{5.4f, -1.7f};
+constexpr Vec2 kBottleAt{0.9f, -1.0f};
+constexpr Vec2 kJugAt{1.9f, -1.35f};
 /// Where a tipped tool pours from, from the pan's floor.
 constexpr Vec2 kPourAt{1.65f, 2.15f};
 /// Each pancake on the plate lies this much higher than the one below.
@@ -106,6 +106,7 @@ Node addPan(PanCakemakingScene*& scene, Node world) {
 }
 
 void addStove(Kitchen& kitchen) {
+    groundShadow(kitchen.world, 1000).at(kStoveAt + Vec2{0, -1.65f}).order(kStoveOrder - 1);
     kitchen.world.sprite("stove", "pancake/boil/stove").at(kStoveAt).order(kStoveOrder);
     kitchen.scene.Fire =
         kitchen.world.sprite("fire", "pancake/boil/flame").at(kPanAt + Vec2{0, -0.95f}).order(kFlameOrder).inactive();
@@ -252,6 +253,7 @@ void addPancakes(Kitchen& kitchen, const Ref<Collider>& oiled) {
 
 /// The plate, on which the pancakes are stacked one by one; the fourth leads on by itself.
 Node addPlate(const SceneFrame& frame) {
+    groundShadow(frame.world, 560).at(kPlateAt + Vec2{0, -0.75f}).order(kPlateOrder - 1);
     const Node plate = frame.world.sprite("plate", "pancake/boil/plate").at(kPlateAt).order(kPlateOrder);
     plate.box2D({520, 220});
     auto& stack = plate.add<PanCakeeventCall>();
