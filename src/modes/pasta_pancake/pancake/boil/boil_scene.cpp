@@ -269,15 +269,21 @@ Node addPlate(const SceneFrame& frame) {
 }
 
 /// What shows while "14 Decorating" loads: a warm panel with the stack of pancakes bouncing on it.
-Node addLoadingPanel(Node ui) {
-    const Node panel = ui.colorRect("Loading", {1920, 1080}, rgb(0xFFE9C7)).stretch().order(50).inactive();
+Node addLoadingPanel(Stage& stage) {
+    // Over the corners' buttons too, so that nothing leads elsewhere while the next scene loads.
+    const Node panel = stage.canvas("loading panel")
+                           .layer(Layer::Layer5)
+                           .order(kClosingOrder)
+                           .colorRect("Loading", {1920, 1080}, rgb(0xFFE9C7))
+                           .stretch();
+    panel->setActive(false);
     const Node stack = panel.sprite("stack", "pancake/boil/stack").scale(1.4f);
     stack.add<PanCakeMoveToFro>().DistanceToCover = {0, 30};
     return panel;
 }
 
 /// Next goes on to the decorating behind the loading panel; it shows from the start once the scene has been played.
-void wireNext(const SceneFrame& frame) {
+void wireNext(Stage& stage, const SceneFrame& frame) {
     const Node next = frame.next;
     next->setActive(true);
     auto& played = next.add<PanCakeiScenePlayed>();
@@ -286,7 +292,7 @@ void wireNext(const SceneFrame& frame) {
     report.key = Events::PanCakeBoil;
     report.value = Events::Complete;
     auto& leave = next.add<PanCakeloadescene>();
-    leave.Loading = addLoadingPanel(frame.ui);
+    leave.Loading = addLoadingPanel(stage);
     leave.target = kDecoratingIndex;
     next.onClick(played, &PanCakeiScenePlayed::SetScenePreference)
         .onClick(report, &PublicEventReport::ReportCustomEvent)
@@ -320,7 +326,7 @@ void buildPancakeBoilScene(Stage& stage) {
 
     addStove(kitchen);
     addPancakes(kitchen, addOil(kitchen));
-    wireNext(frame);
+    wireNext(stage, frame);
     wireBack(frame);
 }
 
