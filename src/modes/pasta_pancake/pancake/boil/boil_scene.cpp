@@ -18,12 +18,12 @@ namespace pipkin {
 namespace {
 
 // Where things stand, in world units. The pan's origin is the middle of its floor.
-constexpr Vec2 kStoveAt{-3.2f, -2.55f};
-constexpr Vec2 kKnobAt{-1.0f, -2.85f};
-constexpr Vec2 kPanAt{-3.2f, -0.2f};
-constexpr Vec2 kPlateAt{5.4f, -1.7f};
-constexpr Vec2 kBottleAt{0.9f, -1.0f};
-constexpr Vec2 kJugAt{1.9f, -1.35f};
+constexpr Vec2 kStoveAt{-4.0f, -2.55f};
+constexpr Vec2 kKnobAt{-2.0f, -2.85f};
+constexpr Vec2 kPanAt{-4.0f, -0.2f};
+constexpr Vec2 kPlateAt{5.8f, -1.7f};
+constexpr Vec2 kBottleAt{1.4f, -1.1f};
+constexpr Vec2 kJugAt{1.7f, -1.45f};
 /// Where a tipped tool pours from, from the pan's floor.
 constexpr Vec2 kPourAt{1.65f, 2.15f};
 /// Each pancake on the plate lies this much higher than the one below.
@@ -106,7 +106,7 @@ Node addPan(PanCakemakingScene*& scene, Node world) {
 }
 
 void addStove(Kitchen& kitchen) {
-    groundShadow(kitchen.world, 1000).at(kStoveAt + Vec2{0, -1.65f}).order(kStoveOrder - 1);
+    groundShadow(kitchen.world, 820).at(kStoveAt + Vec2{0, -1.65f}).order(kStoveOrder - 1);
     kitchen.world.sprite("stove", "pancake/boil/stove").at(kStoveAt).order(kStoveOrder);
     kitchen.scene.Fire =
         kitchen.world.sprite("fire", "pancake/boil/flame").at(kPanAt + Vec2{0, -0.95f}).order(kFlameOrder).inactive();
