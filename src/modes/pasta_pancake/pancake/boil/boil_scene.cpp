@@ -108,10 +108,13 @@ Node addPan(PanCakemakingScene*& scene, Node world) {
 void addStove(Kitchen& kitchen) {
     groundShadow(kitchen.world, 820).at(kStoveAt + Vec2{0, -1.65f}).order(kStoveOrder - 1);
     kitchen.world.sprite("stove", "pancake/boil/stove").at(kStoveAt).order(kStoveOrder);
-    kitchen.scene.Fire =
-        kitchen.world.sprite("fire", "pancake/boil/flame").at(kPanAt + Vec2{0, -0.95f}).order(kFlameOrder).inactive();
+    const Node fire = kitchen.world.sprite("fire", "pancake/boil/flame").pivotAt(320, 130).at(kPanAt + Vec2{0, -1.6f});
+    fire.order(kFlameOrder)
+        .inactive()
+        .animate(Clip{0.5f}.stretch({{0, {1, 1}}, {0.25f, {1.03f, 1.15f}}, {0.5f, {1, 1}}}).loop());
+    kitchen.scene.Fire = fire;
     const Node knob = kitchen.world.sprite("stove_on_btn", "pancake/boil/knob").at(kKnobAt).order(kStoveOrder + 1);
-    knob.box2D({180, 180}).off<BoxCollider2D>();
+    knob.box2D({180, 180}).off<BoxCollider2D>().audio("pancake/boil_stove_on");
     knob.add<PanCakeStoveKnob>().hand = tapHand(knob, "pancake/say_boil_stove").angle(20);
     nudgeWhenItsTurn(knob);
     addStep(kitchen.scene, knob);
@@ -120,7 +123,7 @@ void addStove(Kitchen& kitchen) {
 /// A tool that the child carries to the pan, with its hand as its first child and its shadow under it.
 Node carriedTool(const Kitchen& kitchen, std::string_view name, Art art, Vec2 home, Sound prompt) {
     const Node tool = kitchen.world.sprite(name, art).at(home).order(kToolOrder).tag("Ingredient").inactive();
-    tool.box2D().off<BoxCollider2D>();
+    tool.box2D().off<BoxCollider2D>().audio("common/pick_up");
     const Node hand = dragHand(tool, tool, kitchen.pan, prompt).inactive();
     groundShadow(tool, 210).at(0, -1.45f).order(kToolOrder - 1);
     auto& drag = tool.add<PanCakeDrag>();
@@ -192,7 +195,7 @@ Pancake addPancake(const Kitchen& kitchen, int index) {
                             .order(kCookedOrder)
                             .alpha(0)
                             .tag("Cake");
-    cooked.inactive().box2D({440, 170}).off<BoxCollider2D>();
+    cooked.inactive().box2D({440, 170}).off<BoxCollider2D>().audio("common/pick_up");
     cooked.particles("steam", steamPuffs()).at(0, 0.4f).order(kCookedOrder + 1).inactive();
     cooked.add<PanCakeChangeAlpha>();
     auto& carry = cooked.add<PanCakeDrag>();

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/static_ref.h"
 #include "modes/pasta_pancake/pancake/pancake_scene.h"
+#include "platform/audio.h"
 #include "platform/collider.h"
 #include "platform/tween.h"
 
@@ -14,6 +15,7 @@ void PanCakeStoveKnob::onPress() {
     // It is the stove's step only once: a knob that is on stays on.
     box->setEnabled(false);
     if (hand) hand->setActive(false);
+    if (const auto click = object().get<AudioSource>()) click->play();
     tween(object()).rotate(kTurnDegrees, kTurnSeconds).ease(Ease::OutBack);
     scene->panCakeStoveOnBtnEvent();
     scene->FireOn();
