@@ -58,18 +58,36 @@ ParticleStyle batterDrops() {
 
 ParticleStyle steamPuffs() {
     ParticleStyle style;
-    style.art = {"common/particles/dot"};
-    style.colors = {rgb(0xFFFFFF).withAlpha(0.6f)};
-    style.rate = 6;
+    style.art = {"pancake/boil/steam"};
+    style.colors = {rgb(0xFFFFFF).withAlpha(0.7f)};
+    style.rate = 4;
     style.loop = true;
     style.autoPlay = true;
-    style.area = {280, 30};
-    style.life = {1.2f, 1.8f};
-    style.speed = {40, 80};
+    style.area = {260, 30};
+    style.life = {1.4f, 2};
+    style.speed = {40, 70};
     style.direction = {80, 100};
-    style.scale = {1.6f, 2.6f};
-    style.endScale = 2;
+    style.scale = {0.6f, 1};
+    style.endScale = 1.8f;
     style.fadeOut = 0.8f;
+    return style;
+}
+
+/// Little bubbles that pop up all over the batter while it cooks.
+ParticleStyle cookingBubbles() {
+    ParticleStyle style;
+    style.art = {"common/particles/dot"};
+    style.colors = {rgb(0xFFF6DC), rgb(0xF5C46E)};
+    style.rate = 14;
+    style.loop = true;
+    style.autoPlay = true;
+    style.area = {340, 70};
+    style.life = {0.4f, 0.7f};
+    style.speed = {5, 20};
+    style.direction = {80, 100};
+    style.scale = {0.35f, 0.6f};
+    style.endScale = 1.6f;
+    style.fadeOut = 0.3f;
     return style;
 }
 
@@ -236,7 +254,7 @@ Clip flipClip(PanCakemakingScene& scene, const Pancake& pancake) {
 
 Node addSizzle(const Kitchen& kitchen, int index) {
     const Node sizzle = kitchen.pan.child("sizzle " + std::to_string(index + 1)).inactive();
-    sizzle.particles("bubbles", steamPuffs()).at(0, 0.3f).order(kPourOrder);
+    sizzle.particles("bubbles", cookingBubbles()).at(0, 0.05f).order(kCookedOrder + 1);
     sizzle.loopingSound("common/sizzle", 0.7f);
     return sizzle;
 }
