@@ -1,7 +1,6 @@
 #include "modes/pasta_pancake/pancake/boil/boil_scene.h"
 
-#include "core/hub/scene_order.h"
-#include "core/kit/scene_switch.h"
+#include "core/kit/players.h"
 #include "core/props/pouring.h"
 #include "core/props/props.h"
 #include "modes/pasta_pancake/pancake/boil/stove_knob.h"
@@ -29,7 +28,8 @@ constexpr Vec2 kPourAt{1.65f, 2.15f};
 /// Each pancake on the plate lies this much higher than the one below.
 constexpr float kStackStep = 0.19f;
 constexpr int kPancakes = PanCakeeventCall::kCakes;
-/// The place of "14 Decorating" in the scene list, where Next leads.
+/// The places of "12 Making" and "14 Decorating" in the scene list, where Back and Next lead.
+constexpr int kMakingIndex = 67;
 constexpr int kDecoratingIndex = 69;
 
 constexpr Color kBatter = rgb(0xFFE7A8);
@@ -320,8 +320,10 @@ void wireNext(Stage& stage, const SceneFrame& frame) {
         .onClick(leave, &PanCakeloadescene::press);
 }
 
+/// Back returns to the making of the batter, through the loading scene.
 void wireBack(const SceneFrame& frame) {
-    frame.back.onClick([] { switchScene(sceneBefore("13 Boil")); });
+    auto& back = frame.back.add<PanCakesplash>();
+    frame.back.onClick(&playClick).onClick(back, &PanCakesplash::SetLevel, kMakingIndex);
 }
 
 }  // namespace
