@@ -85,7 +85,7 @@ TEST_F(PancakeBoil, TouchingTheBatterWhileItPoursDoesNotFlipIt) {
     EXPECT_FALSE(shown("batter pouring 1"));
 }
 
-TEST_F(PancakeBoil, NextShowsFromTheStartOnlyOnceTheSceneHasBeenPlayed) {
+TEST_F(PancakeBoil, NextShowsFromTheStartOnceTheSceneHasBeenPlayedAndCompletesItOnce) {
     launch(std::string(kScene));
     run(0.5f);
     EXPECT_FALSE(shown("nextBtn"));
@@ -94,6 +94,11 @@ TEST_F(PancakeBoil, NextShowsFromTheStartOnlyOnceTheSceneHasBeenPlayed) {
     launch(std::string(kScene));
     run(0.5f);
     EXPECT_TRUE(shown("nextBtn"));
+    // Pressed by the child and then by the fourth pancake, it completes the scene once.
+    tap(object("nextBtn"));
+    object("nextBtn").get<Button>()->onClick();
+    EXPECT_TRUE(loading());
+    EXPECT_THAT(customEvents(), Contains(words("Complete")).Times(1));
 }
 
 }  // namespace

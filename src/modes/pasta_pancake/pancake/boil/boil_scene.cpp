@@ -315,9 +315,14 @@ void wireNext(Stage& stage, const SceneFrame& frame) {
     auto& leave = next.add<PanCakeloadescene>();
     leave.Loading = addLoadingPanel(stage);
     leave.target = kDecoratingIndex;
-    next.onClick(played, &PanCakeiScenePlayed::SetScenePreference)
-        .onClick(report, &PublicEventReport::ReportCustomEvent)
-        .onClick(leave, &PanCakeloadescene::press);
+    // The fourth pancake presses it too, so a press while the next scene loads neither reports nor loads again.
+    next.onClick([played = Ref<PanCakeiScenePlayed>(played), report = Ref<PublicEventReport>(report),
+                  leave = Ref<PanCakeloadescene>(leave)] {
+        if (leave->pending()) return;
+        played->SetScenePreference();
+        report->ReportCustomEvent();
+        leave->press();
+    });
 }
 
 /// Back returns to the making of the batter, through the loading scene.
