@@ -289,7 +289,8 @@ Node addPlate(const SceneFrame& frame) {
     return plate;
 }
 
-/// What shows while "14 Decorating" loads: a warm panel with the stack of pancakes bouncing on it.
+/// What shows while "14 Decorating" loads: a warm panel with the stack of pancakes bobbing on it, over a bar that
+/// fills in the panel's time.
 Node addLoadingPanel(Stage& stage) {
     // Over the corners' buttons too, so that nothing leads elsewhere while the next scene loads.
     const Node panel = stage.canvas("loading panel")
@@ -297,9 +298,14 @@ Node addLoadingPanel(Stage& stage) {
                            .order(kClosingOrder)
                            .colorRect("Loading", {1920, 1080}, rgb(0xFFE9C7))
                            .stretch();
-    panel->setActive(false);
-    const Node stack = panel.sprite("stack", "pancake/boil/stack").scale(1.4f);
+    const Node stack = panel.sprite("stack", "pancake/boil/stack").at(0, 60).scale(1.4f);
     stack.add<PanCakeMoveToFro>().DistanceToCover = {0, 30};
+    constexpr Vec2 kBarAt{0, -330};
+    constexpr float kSeconds = PanCakeloadescene::kPanelSeconds;
+    panel.sprite("bar", "pancake/boil/loading_bar").at(kBarAt);
+    const Node fill = panel.sprite("fill", "pancake/boil/loading_fill").at(kBarAt).filled(Fill::FromLeft, 0);
+    panel.animate(Clip{kSeconds}.on(fill).fill({{0, 0}, {kSeconds - 0.2f, 1, Ease::Linear}}));
+    panel->setActive(false);
     return panel;
 }
 
