@@ -40,55 +40,49 @@ constexpr int kStoveOrder = 2, kFlameOrder = 3, kPlateOrder = 4, kPanOrder = 5, 
               kCookedOrder = 9, kPanFrontOrder = 12, kPourOrder = 14, kToolOrder = 15;
 
 ParticleStyle batterDrops() {
-    ParticleStyle style;
-    style.art = {"common/particles/dot"};
-    style.colors = {kBatter, rgb(0xFFDD92)};
-    style.rate = 26;
-    style.loop = true;
-    style.area = {36, 8};
-    style.life = {1.2f, 1.5f};
-    style.speed = {40, 90};
-    style.direction = {255, 285};
-    style.gravity = 900;
-    style.scale = {0.8f, 1.2f};
-    style.fadeOut = 0.05f;
-    style.hitsColliders = true;
-    return style;
+    return {.art = {"common/particles/dot"},
+            .colors = {kBatter, rgb(0xFFDD92)},
+            .rate = 26,
+            .loop = true,
+            .area = {36, 8},
+            .life = {1.2f, 1.5f},
+            .speed = {40, 90},
+            .direction = {255, 285},
+            .gravity = 900,
+            .scale = {0.8f, 1.2f},
+            .fadeOut = 0.05f,
+            .hitsColliders = true};
 }
 
 ParticleStyle steamPuffs() {
-    ParticleStyle style;
-    style.art = {"pancake/boil/steam"};
-    style.colors = {rgb(0xFFFFFF).withAlpha(0.7f)};
-    style.rate = 4;
-    style.loop = true;
-    style.autoPlay = true;
-    style.area = {260, 30};
-    style.life = {1.4f, 2};
-    style.speed = {40, 70};
-    style.direction = {80, 100};
-    style.scale = {0.6f, 1};
-    style.endScale = 1.8f;
-    style.fadeOut = 0.8f;
-    return style;
+    return {.art = {"pancake/boil/steam"},
+            .colors = {rgb(0xFFFFFF).withAlpha(0.7f)},
+            .rate = 4,
+            .loop = true,
+            .area = {260, 30},
+            .life = {1.4f, 2},
+            .speed = {40, 70},
+            .direction = {80, 100},
+            .scale = {0.6f, 1},
+            .endScale = 1.8f,
+            .fadeOut = 0.8f,
+            .autoPlay = true};
 }
 
 /// Little bubbles that pop up all over the batter while it cooks.
 ParticleStyle cookingBubbles() {
-    ParticleStyle style;
-    style.art = {"common/particles/dot"};
-    style.colors = {rgb(0xFFF6DC), rgb(0xF5C46E)};
-    style.rate = 14;
-    style.loop = true;
-    style.autoPlay = true;
-    style.area = {340, 70};
-    style.life = {0.4f, 0.7f};
-    style.speed = {5, 20};
-    style.direction = {80, 100};
-    style.scale = {0.35f, 0.6f};
-    style.endScale = 1.6f;
-    style.fadeOut = 0.3f;
-    return style;
+    return {.art = {"common/particles/dot"},
+            .colors = {rgb(0xFFF6DC), rgb(0xF5C46E)},
+            .rate = 14,
+            .loop = true,
+            .area = {340, 70},
+            .life = {0.4f, 0.7f},
+            .speed = {5, 20},
+            .direction = {80, 100},
+            .scale = {0.35f, 0.6f},
+            .endScale = 1.6f,
+            .fadeOut = 0.3f,
+            .autoPlay = true};
 }
 
 /// A little bounce that says "me next" when a step's turn comes.
