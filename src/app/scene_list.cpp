@@ -26,6 +26,7 @@
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/pasta_pancake/pancake/boil/boil_scene.h"
 #include "modes/pasta_pancake/pancake/making/making_scene.h"
 #include "modes/pasta_pancake/pasta/boil/boil_scene.h"
 #include "modes/pasta_pancake/pasta/eating/eating_scene.h"
@@ -90,6 +91,7 @@ std::vector<SceneInfo> landscapeScenes() {
 
         // Pancake: 67 to 69, and 33 and 34.
         {67, "12 Making", buildPancakeMakingScene},
+        {68, "13 Boil", buildPancakeBoilScene},
     };
 }
 
