@@ -1,0 +1,159 @@
+#include "modes/pasta_pancake/pancake/slush/slush_scene.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "core/kit/scene_switch.h"
+#include "core/props/pouring.h"
+#include "core/props/props.h"
+#include "modes/pasta_pancake/pancake/pancake_scene.h"
+#include "modes/pasta_pancake/pancake/pancake_state.h"
+#include "modes/pasta_pancake/pancake/scene_switch.h"
+#include "modes/pasta_pancake/pancake/slush/slush_machine.h"
+#include "modes/pasta_pancake/pancake/steps.h"
+#include "platform/prefs.h"
+#include "platform/scene.h"
+
+namespace pipkin {
+namespace {
+
+/// A flavour: its word, its fruit on the lever, and the four tones of the slush that replace the drawn strawberry.
+struct Flavour {
+    std::string_view word;
+    Art fruit;
+    std::array<std::uint32_t, 4> tones;
+};
+
+constexpr std::array<std::uint32_t, 4> kDrawnTones{0xFF7096, 0xF0507C, 0xC2365E, 0xFFB3C8};
+constexpr std::array<int, 5> kLevers{-380, -195, 0, 195, 380};
+constexpr float kLeverY = 0.35f;
+constexpr float kTankY = 2.35f;
+constexpr float kHeadY = -0.9f;
+constexpr float kCupBelowHead = -1.6f;
+constexpr std::string_view kMeal = "14 Decorating";
+constexpr std::string_view kPlayedKey = "PancakeSlushScene";
+// Over the machine, and the levers under it, the wall takes every press while the machine works.
+constexpr int kMachineOrder = 1, kTankOrder = 2, kLeverOrder = 3, kCupBackOrder = 4, kFillOrder = 5, kCupFrontOrder = 6,
+              kStreamOrder = 7, kHeadOrder = 8, kWallOrder = 30;
+
+std::vector<Flavour> flavours() {
+    const std::vector<ColorSwap> lemon{
+        {0x7ED957, 0xFFD24A}, {0x3E8F3A, 0xC98A12}, {0xB5EC7A, 0xFFE98A}, {0xF4FFE0, 0xFFFBE0}};
+    return {{"strawberry", "burger/drink/strawberry", kDrawnTones},
+            {"orange", "burger/drink/orange", {0xFFA43A, 0xF08A1E, 0xC0650E, 0xFFD19A}},
+            {"lemon", Art("burger/drink/lime", lemon), {0xFFE45C, 0xF5CE2E, 0xC9A012, 0xFFF3AA}},
+            {"apple", "pancake/slush/apple", {0x8EDB5A, 0x72C443, 0x3E8F3A, 0xC8F0A8}},
+            {"blueberry", "burger/drink/blueberry", {0x6AA8FF, 0x4F8DF0, 0x2F5FC1, 0xB5D3FF}}};
+}
+
+/// A drawing in the slush tones of a flavour.
+Art inFlavour(std::string_view art, const Flavour& flavour) {
+    std::vector<ColorSwap> swaps;
+    for (std::size_t i = 0; i < kDrawnTones.size(); ++i) swaps.push_back({kDrawnTones[i], flavour.tones[i]});
+    return Art(art, swaps);
+}
+
+int placeOf(std::string_view scene) {
+    const SceneInfo* const found = findScene(scene);
+    return found ? found->index : kHubSceneIndex;
+}
+
+/// The head, with the cup that rides under it, the flavours that fill the cup, the splashes and, last, the stream.
+void addHead(PanCakeUseSlush& machine, Node world, const std::vector<Flavour>& all) {
+    const Node head = world.sprite("Head", "pancake/slush/head").at(0, kHeadY).order(kHeadOrder);
+    head.audio("pancake/slush_slide");
+    machine.Slush = head;
+    const Node cup = head.child("Cup").at(0, kCupBelowHead);
+    cup.sprite("back", "pancake/slush/cup_back").order(kCupBackOrder);
+    for (const Flavour& flavour : all) {
+        const Node fill = cup.sprite(std::string(flavour.word), inFlavour("pancake/slush/cup_fill", flavour))
+                              .order(kFillOrder)
+                              .filled(Fill::FromBottom, 0)
+                              .inactive();
+        machine.InsideJuice.push_back(fill);
+        machine.Color.push_back(rgb(flavour.tones[0]));
+        machine.slushes_colors.emplace_back(flavour.word);
+    }
+    cup.sprite("front", "pancake/slush/cup_front").order(kCupFrontOrder);
+    const Node splash = head.particles("Splashes", splashes(rgb(0xFFFFFF))).at(0, kCupBelowHead + 1.2f);
+    splash.order(kStreamOrder).get<ParticleSystem>().style.autoPlay = true;
+    splash.loopingSound("pancake/slush_pour").get<AudioSource>().autoPlay = true;
+    machine.Particle = splash.inactive();
+    head.sprite("Stream", "common/pour/stream")
+        .size({46, 90})
+        .pivot(Anchor::Top)
+        .at(0, -0.62f)
+        .order(kStreamOrder)
+        .inactive();
+}
+
+/// The five tanks and their levers; a press on any lever takes the lever hand away.
+void addLevers(PanCakeUseSlush& machine, Node world, const std::vector<Flavour>& all) {
+    const Node hand = tapHand(world, "pancake/say_slush_pick");
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const float x = float(kLevers[i]) / 100;
+        world.sprite(fmt::format("Tank_{}", all[i].word), inFlavour("pancake/slush/tank", all[i]))
+            .at(x, kTankY)
+            .order(kTankOrder);
+        const Node lever = world.sprite(fmt::format("Lever_{}", all[i].word), "pancake/slush/lever")
+                               .at(x, kLeverY)
+                               .order(kLeverOrder)
+                               .box2D({150, 180});
+        lever.sprite("fruit", all[i].fruit).at(0, -0.38f).scale(0.6f).order(kLeverOrder);
+        auto& pull = lever.add<FriesAndSlush>();
+        pull.slush = true;
+        pull.hand = true;
+        pull.handObject = hand;
+        pull.number = kLevers[i];
+        pull.slush_index = int(i);
+    }
+    Node(hand).at(0, kLeverY - 0.3f);
+}
+
+void leaveWithTheSlush(PanCakesplash& splash) {
+    if (!claimCompletion()) return;
+    if (PanCakeUseSlush::instance) PanCakeUseSlush::instance->OnCreatedSlush();
+    if (PanCakemakingScene::instance) PanCakemakingScene::instance->slush_scene_completed_event();
+    prefs().setInt(kPlayedKey, 1);
+    splash.SetLevel(placeOf(kMeal));
+}
+
+void leaveWithout(PanCakesplash& splash) {
+    if (!claimCompletion()) return;
+    splash.SetLevel(placeOf(kMeal));
+}
+
+void wireButtons(PanCakeUseSlush& machine, const SceneFrame& frame, PanCakesplash& splash) {
+    frame.next.onClick([&splash] { leaveWithTheSlush(splash); });
+    frame.back.onClick([&splash] { leaveWithout(splash); });
+    frame.next.add<PanCakeiScenePlayed>().SceneName = kPlayedKey;
+    frame.next->setActive(true);
+    tapHand(frame.next, "pancake/say_slush_done").at(0, -30);
+    machine.Next = frame.next;
+    machine.Back = frame.back;
+}
+
+}  // namespace
+
+void buildPancakeSlushScene(Stage& stage) {
+    stage.root("PanCakeGameManager").add<PanCakeGameManager>();
+    const SceneFrame frame = sceneFrame(stage, "pancake/common/kitchen");
+    stage.marginColour(rgb(0xFFF1CF));
+    auto& scene = frame.world.child("SlushScene").add<PanCakemakingScene>();
+    scene.is_panCake_slush = true;
+    scene.useFrame(frame);
+    auto& splash = frame.world.child("LoadingScreen").add<PanCakesplash>();
+
+    const Node machineObject = frame.world.child("SlushMachine");
+    auto& machine = machineObject.add<PanCakeUseSlush>();
+    groundShadow(frame.world, 1000).at(0, -4.05f);
+    frame.world.sprite("Cabinet", "pancake/slush/machine").at(0, 0).order(kMachineOrder);
+    const std::vector<Flavour> all = flavours();
+    addHead(machine, frame.world, all);
+    addLevers(machine, frame.world, all);
+    machine.Wall = frame.world.child("Wall").order(kWallOrder).box2D({1100, 900}).inactive();
+    wireButtons(machine, frame, splash);
+}
+
+}  // namespace pipkin
