@@ -16,13 +16,15 @@ namespace {
 
 constexpr std::string_view kMeal = "14 Decorating";
 constexpr std::string_view kPlayedKey = "PancakeFriesScene";
-constexpr Vec2 kBoardAt{-5.6f, -2.9f};
-constexpr Vec2 kFryerAt{0, -2.5f};
+constexpr Vec2 kBoardAt{-6.2f, -3.0f};
+constexpr Vec2 kFryerAt{0, -2.45f};
 constexpr float kBasketUp = 1.75f;
-constexpr Vec2 kConeAt{5.4f, -2.0f};
-constexpr Vec2 kShakerAt{7.9f, -2.7f};
+constexpr Vec2 kConeAt{5.6f, -1.95f};
+constexpr Vec2 kShakerAt{8.3f, -2.9f};
 constexpr Vec2 kInBasket{-0.3f, 0.25f};
 constexpr float kInBasketScale = 0.55f;
+// The stations are drawn small, to be shown larger.
+constexpr float kBoardScale = 1.15f, kFryerScale = 1.2f, kConeScale = 1.3f;
 // Back to front. A carried thing rises above all of these.
 constexpr int kBoardOrder = 1, kFryerBackOrder = 2, kBasketBackOrder = 4, kInBasketOrder = 5, kBasketFrontOrder = 6,
               kFryerFrontOrder = 7, kBubblesOrder = 8, kConeOrder = 9, kOnConeOrder = 10, kToolOrder = 11;
@@ -75,7 +77,7 @@ Node catcher(Node parent, std::string_view name, Vec2 pixels) {
 
 /// The potato on its board, with the knife over it; it is cut into the sticks that lie there after.
 void addBoard(Kitchen& kitchen) {
-    const Node board = kitchen.world.child("Board").at(kBoardAt);
+    const Node board = kitchen.world.child("Board").at(kBoardAt).scale(kBoardScale);
     groundShadow(board, 470).at(0, -0.9f);
     board.sprite("board", "burger/fries/board").scale(0.5f).order(kBoardOrder);
     const Node potato = board.sprite("Potato", "burger/fries/peeled").at(0, 0.55f).scale(0.7f).order(kBoardOrder + 1);
@@ -98,13 +100,13 @@ void addBoard(Kitchen& kitchen) {
 ParticleStyle oilBubbles() {
     return {.art = {"burger/fries/bubble"},
             .colors = {rgb(0xFFFFFF)},
-            .rate = 24,
+            .rate = 30,
             .loop = true,
             .area = {360, 20},
             .life = {0.4f, 0.8f},
             .speed = {40, 90},
             .direction = {80, 100},
-            .scale = {0.08f, 0.16f},
+            .scale = {0.35f, 0.7f},
             .endScale = 1.4f,
             .fadeOut = 0.4f,
             .autoPlay = true};
@@ -134,7 +136,7 @@ void fillBasket(Kitchen& kitchen) {
 
 /// The fryer, and the basket that hangs over it; a tap dips the basket.
 void addFryer(Kitchen& kitchen) {
-    const Node fryer = kitchen.world.child("Fryer").at(kFryerAt);
+    const Node fryer = kitchen.world.child("Fryer").at(kFryerAt).scale(kFryerScale);
     groundShadow(fryer, 520).at(0, -1.55f);
     fryer.sprite("back", "pancake/fries/fryer_back").order(kFryerBackOrder);
     fryer.sprite("front", "pancake/fries/fryer_front").order(kFryerFrontOrder);
@@ -156,7 +158,7 @@ void addFryer(Kitchen& kitchen) {
     frying.raw = kitchen.rawInBasket;
     frying.fried = kitchen.friedInBasket;
     frying.bubbles = bubbles.inactive();
-    frying.dip = 1.1f;
+    frying.dip = 1.4f;
 }
 
 ParticleStyle saltGrains() {
@@ -177,18 +179,19 @@ ParticleStyle saltGrains() {
 /// The shaker, tipped over the cone, shakes salt onto the fries; then the fries are done.
 Node salting(Kitchen& kitchen, Node cone) {
     const Node salting = cone.child("Salting");
-    const Node shaker = salting.sprite("shaker", "burger/fries/powder/shaker").at(0.6f, 2.6f).scale(0.6f).angle(150);
+    const Node shaker = salting.sprite("shaker", "burger/fries/powder/shaker").at(0.6f, 2.1f).scale(0.6f).angle(150);
     shaker.order(kToolOrder);
     const Node grains = shaker.particles("grains", saltGrains()).at(0, 1.1f).order(kToolOrder);
     const Node specks = salting.sprite("specks", "pancake/fries/salt_specks").order(kOnConeOrder).alpha(0);
     salting.animate(Clip{1.8f}
                         .on(shaker)
-                        .move({{0, {0.6f, 2.6f}},
-                               {0.3f, {0.2f, 2.8f}},
-                               {0.6f, {0.5f, 2.6f}},
-                               {0.9f, {0.1f, 2.8f}},
-                               {1.2f, {0.4f, 2.6f}},
-                               {1.5f, {0.2f, 2.8f}}})
+                        .move({{0, {0.6f, 2.1f}},
+                               {0.3f, {0.2f, 2.3f}},
+                               {0.6f, {0.5f, 2.1f}},
+                               {0.9f, {0.1f, 2.3f}},
+                               {1.2f, {0.4f, 2.1f}},
+                               {1.5f, {0.2f, 2.3f}}})
+                        .active({{0, true}, {1.7f, false}})
                         .on(grains)
                         .active({{0, true}, {1.5f, false}})
                         .on(specks)
@@ -201,7 +204,7 @@ Node salting(Kitchen& kitchen, Node cone) {
 
 /// The empty cone in its stand, which the fries fill, and the salt.
 void addCone(Kitchen& kitchen) {
-    const Node stand = kitchen.world.child("Cone").at(kConeAt);
+    const Node stand = kitchen.world.child("Cone").at(kConeAt).scale(kConeScale);
     groundShadow(stand, 260).at(0, -1.85f);
     const Node empty = stand.sprite("empty", "pancake/fries/cone").order(kConeOrder);
     const Node full = stand.sprite("FriesInCone", "pancake/common/fries_portion").order(kConeOrder);

@@ -89,7 +89,7 @@ void addHead(PanCakeUseSlush& machine, Node world, const std::vector<Flavour>& a
 }
 
 /// The five tanks and their levers; a press on any lever takes the lever hand away.
-void addLevers(PanCakeUseSlush& machine, Node world, const std::vector<Flavour>& all) {
+void addLevers(Node world, const std::vector<Flavour>& all) {
     const Node hand = tapHand(world, "pancake/say_slush_pick");
     for (std::size_t i = 0; i < all.size(); ++i) {
         const float x = float(kLevers[i]) / 100;
@@ -151,7 +151,7 @@ void buildPancakeSlushScene(Stage& stage) {
     frame.world.sprite("Cabinet", "pancake/slush/machine").at(0, 0).order(kMachineOrder);
     const std::vector<Flavour> all = flavours();
     addHead(machine, frame.world, all);
-    addLevers(machine, frame.world, all);
+    addLevers(frame.world, all);
     machine.Wall = frame.world.child("Wall").order(kWallOrder).box2D({1100, 900}).inactive();
     wireButtons(machine, frame, splash);
 }
