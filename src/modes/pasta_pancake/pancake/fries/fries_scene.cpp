@@ -1,20 +1,16 @@
 #include "modes/pasta_pancake/pancake/fries/fries_scene.h"
 
-#include "core/kit/scene_switch.h"
 #include "core/props/props.h"
 #include "modes/pasta_pancake/pancake/fries/fries_steps.h"
 #include "modes/pasta_pancake/pancake/pancake_scene.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
-#include "modes/pasta_pancake/pancake/scene_switch.h"
+#include "modes/pasta_pancake/pancake/side_scene.h"
 #include "modes/pasta_pancake/pasta/drag.h"
-#include "platform/prefs.h"
-#include "platform/scene.h"
 #include "platform/scene_tween.h"
 
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kMeal = "14 Decorating";
 constexpr std::string_view kPlayedKey = "PancakeFriesScene";
 constexpr Vec2 kBoardAt{-6.2f, -3.0f};
 constexpr Vec2 kFryerAt{0, -2.45f};
@@ -41,11 +37,6 @@ struct Kitchen {
 /// The raw sticks: the golden fries' drawing, pale.
 Art rawSticks() {
     return Art("burger/fries/heap", {{0xFFD24A, 0xFFF3C4}, {0xF2B62B, 0xF5E0A0}, {0xC98A12, 0xD8B36A}});
-}
-
-int placeOf(std::string_view scene) {
-    const SceneInfo* const found = findScene(scene);
-    return found ? found->index : kHubSceneIndex;
 }
 
 /// Each step bounces when its turn comes.
@@ -237,26 +228,6 @@ void listSteps(Kitchen& kitchen) {
     scene.useableItems = {nullptr, kitchen.rawInBasket, nullptr, kitchen.friesInCone, kitchen.salting};
 }
 
-void leaveWithTheFries(PanCakesplash& splash) {
-    if (!claimCompletion()) return;
-    if (PanCakemakingScene::instance) PanCakemakingScene::instance->OnCreatedFries();
-    prefs().setInt(kPlayedKey, 1);
-    splash.SetLevel(placeOf(kMeal));
-}
-
-void leaveWithout(PanCakesplash& splash) {
-    if (!claimCompletion()) return;
-    splash.SetLevel(placeOf(kMeal));
-}
-
-void wireButtons(PanCakemakingScene& scene, const SceneFrame& frame, PanCakesplash& splash) {
-    frame.next.onClick([&splash] { leaveWithTheFries(splash); });
-    frame.back.onClick([&splash] { leaveWithout(splash); });
-    frame.next.add<PanCakeiScenePlayed>().SceneName = kPlayedKey;
-    frame.next->setActive(true);
-    scene.nextButton = frame.next;
-}
-
 }  // namespace
 
 void buildPancakeFriesScene(Stage& stage) {
@@ -269,8 +240,10 @@ void buildPancakeFriesScene(Stage& stage) {
     scene.useFrame(frame);
     scene.Fx = controller.audio("common/pop").get<AudioSource>();
     scene.clips = {"common/sizzle", "common/success", "common/pop"};
-    auto& splash = frame.world.child("LoadingScreen").add<PanCakesplash>();
-    wireButtons(scene, frame, splash);
+    leadBackToTheMeal(frame, kPlayedKey, [] {
+        if (PanCakemakingScene::instance) PanCakemakingScene::instance->OnCreatedFries();
+    });
+    scene.nextButton = frame.next;
 
     Kitchen kitchen{.scene = scene, .world = frame.world};
     // Each target before what is carried to it.

@@ -4,16 +4,13 @@
 
 #include <array>
 
-#include "core/kit/scene_switch.h"
 #include "core/props/pouring.h"
 #include "core/props/props.h"
 #include "modes/pasta_pancake/pancake/pancake_scene.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
-#include "modes/pasta_pancake/pancake/scene_switch.h"
+#include "modes/pasta_pancake/pancake/side_scene.h"
 #include "modes/pasta_pancake/pancake/slush/slush_machine.h"
 #include "modes/pasta_pancake/pancake/steps.h"
-#include "platform/prefs.h"
-#include "platform/scene.h"
 
 namespace pipkin {
 namespace {
@@ -31,7 +28,6 @@ constexpr float kLeverY = 0.35f;
 constexpr float kTankY = 2.35f;
 constexpr float kHeadY = -0.9f;
 constexpr float kCupBelowHead = -1.6f;
-constexpr std::string_view kMeal = "14 Decorating";
 constexpr std::string_view kPlayedKey = "PancakeSlushScene";
 // Over the machine, and the levers under it, the wall takes every press while the machine works.
 constexpr int kMachineOrder = 1, kTankOrder = 2, kLeverOrder = 3, kCupBackOrder = 4, kFillOrder = 5, kCupFrontOrder = 6,
@@ -52,11 +48,6 @@ Art inFlavour(std::string_view art, const Flavour& flavour) {
     std::vector<ColorSwap> swaps;
     for (std::size_t i = 0; i < kDrawnTones.size(); ++i) swaps.push_back({kDrawnTones[i], flavour.tones[i]});
     return Art(art, swaps);
-}
-
-int placeOf(std::string_view scene) {
-    const SceneInfo* const found = findScene(scene);
-    return found ? found->index : kHubSceneIndex;
 }
 
 /// The head, with the cup that rides under it, the flavours that fill the cup, the splashes and, last, the stream.
@@ -111,24 +102,11 @@ void addLevers(Node world, const std::vector<Flavour>& all) {
     Node(hand).at(0, kLeverY - 0.3f);
 }
 
-void leaveWithTheSlush(PanCakesplash& splash) {
-    if (!claimCompletion()) return;
-    if (PanCakeUseSlush::instance) PanCakeUseSlush::instance->OnCreatedSlush();
-    if (PanCakemakingScene::instance) PanCakemakingScene::instance->slush_scene_completed_event();
-    prefs().setInt(kPlayedKey, 1);
-    splash.SetLevel(placeOf(kMeal));
-}
-
-void leaveWithout(PanCakesplash& splash) {
-    if (!claimCompletion()) return;
-    splash.SetLevel(placeOf(kMeal));
-}
-
-void wireButtons(PanCakeUseSlush& machine, const SceneFrame& frame, PanCakesplash& splash) {
-    frame.next.onClick([&splash] { leaveWithTheSlush(splash); });
-    frame.back.onClick([&splash] { leaveWithout(splash); });
-    frame.next.add<PanCakeiScenePlayed>().SceneName = kPlayedKey;
-    frame.next->setActive(true);
+void wireButtons(PanCakeUseSlush& machine, const SceneFrame& frame) {
+    leadBackToTheMeal(frame, kPlayedKey, [] {
+        if (PanCakeUseSlush::instance) PanCakeUseSlush::instance->OnCreatedSlush();
+        if (PanCakemakingScene::instance) PanCakemakingScene::instance->slush_scene_completed_event();
+    });
     tapHand(frame.next, "pancake/say_slush_done").at(0, -30);
     machine.Next = frame.next;
     machine.Back = frame.back;
@@ -143,7 +121,6 @@ void buildPancakeSlushScene(Stage& stage) {
     auto& scene = frame.world.child("SlushScene").add<PanCakemakingScene>();
     scene.is_panCake_slush = true;
     scene.useFrame(frame);
-    auto& splash = frame.world.child("LoadingScreen").add<PanCakesplash>();
 
     const Node machineObject = frame.world.child("SlushMachine");
     auto& machine = machineObject.add<PanCakeUseSlush>();
@@ -153,7 +130,7 @@ void buildPancakeSlushScene(Stage& stage) {
     addHead(machine, frame.world, all);
     addLevers(frame.world, all);
     machine.Wall = frame.world.child("Wall").order(kWallOrder).box2D({1100, 900}).inactive();
-    wireButtons(machine, frame, splash);
+    wireButtons(machine, frame);
 }
 
 }  // namespace pipkin
