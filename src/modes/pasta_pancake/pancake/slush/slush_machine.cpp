@@ -6,6 +6,7 @@
 #include "modes/pasta_pancake/pancake/pancake_state.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
+#include "platform/particles.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 
@@ -60,6 +61,10 @@ void PanCakeUseSlush::CreateSlushFlavor(int transformValue) {
     if (const int flavour = flavourOf(transformValue); flavour >= 0) {
         if (pour && flavour < int(Color.size())) {
             if (const auto picture = pour->get<SpriteRenderer>()) picture->color = Color[std::size_t(flavour)];
+        }
+        if (Particle && flavour < int(Color.size())) {
+            if (const auto splashes = Particle->get<ParticleSystem>())
+                splashes->startColor = Color[std::size_t(flavour)];
         }
         show(cupOf(index), false);
         index = flavour;

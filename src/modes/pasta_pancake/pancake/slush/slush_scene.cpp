@@ -9,20 +9,13 @@
 #include "modes/pasta_pancake/pancake/pancake_scene.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
 #include "modes/pasta_pancake/pancake/side_scene.h"
+#include "modes/pasta_pancake/pancake/slush/flavours.h"
 #include "modes/pasta_pancake/pancake/slush/slush_machine.h"
 #include "modes/pasta_pancake/pancake/steps.h"
 
 namespace pipkin {
 namespace {
 
-/// A flavour: its word, its fruit on the lever, and the four tones of the slush that replace the drawn strawberry.
-struct Flavour {
-    std::string_view word;
-    Art fruit;
-    std::array<std::uint32_t, 4> tones;
-};
-
-constexpr std::array<std::uint32_t, 4> kDrawnTones{0xFF7096, 0xF0507C, 0xC2365E, 0xFFB3C8};
 constexpr std::array<int, 5> kLevers{-380, -195, 0, 195, 380};
 constexpr float kLeverY = 0.35f;
 constexpr float kTankY = 2.35f;
@@ -33,38 +26,30 @@ constexpr std::string_view kPlayedKey = "PancakeSlushScene";
 constexpr int kMachineOrder = 1, kTankOrder = 2, kLeverOrder = 3, kCupBackOrder = 4, kFillOrder = 5, kCupFrontOrder = 6,
               kStreamOrder = 7, kHeadOrder = 8, kWallOrder = 30;
 
-std::vector<Flavour> flavours() {
+/// The fruit on each flavour's lever.
+std::vector<Art> fruits() {
     const std::vector<ColorSwap> lemon{
         {0x7ED957, 0xFFD24A}, {0x3E8F3A, 0xC98A12}, {0xB5EC7A, 0xFFE98A}, {0xF4FFE0, 0xFFFBE0}};
-    return {{"strawberry", "burger/drink/strawberry", kDrawnTones},
-            {"orange", "burger/drink/orange", {0xFFA43A, 0xF08A1E, 0xC0650E, 0xFFD19A}},
-            {"lemon", Art("burger/drink/lime", lemon), {0xFFE45C, 0xF5CE2E, 0xC9A012, 0xFFF3AA}},
-            {"apple", "pancake/slush/apple", {0x8EDB5A, 0x72C443, 0x3E8F3A, 0xC8F0A8}},
-            {"blueberry", "burger/drink/blueberry", {0x6AA8FF, 0x4F8DF0, 0x2F5FC1, 0xB5D3FF}}};
-}
-
-/// A drawing in the slush tones of a flavour.
-Art inFlavour(std::string_view art, const Flavour& flavour) {
-    std::vector<ColorSwap> swaps;
-    for (std::size_t i = 0; i < kDrawnTones.size(); ++i) swaps.push_back({kDrawnTones[i], flavour.tones[i]});
-    return Art(art, swaps);
+    return {"burger/drink/strawberry", "burger/drink/orange", Art("burger/drink/lime", lemon), "pancake/slush/apple",
+            "burger/drink/blueberry"};
 }
 
 /// The head, with the cup that rides under it, the flavours that fill the cup, the splashes and, last, the stream.
-void addHead(PanCakeUseSlush& machine, Node world, const std::vector<Flavour>& all) {
+void addHead(PanCakeUseSlush& machine, Node world) {
     const Node head = world.sprite("Head", "pancake/slush/head").at(0, kHeadY).order(kHeadOrder);
     head.audio("pancake/slush_slide");
     machine.Slush = head;
     const Node cup = head.child("Cup").at(0, kCupBelowHead);
     cup.sprite("back", "pancake/slush/cup_back").order(kCupBackOrder);
-    for (const Flavour& flavour : all) {
-        const Node fill = cup.sprite(std::string(flavour.word), inFlavour("pancake/slush/cup_fill", flavour))
+    for (int flavour = 0; flavour < int(kSlushFlavours.size()); ++flavour) {
+        const Node fill = cup.sprite(std::string(kSlushFlavours[std::size_t(flavour)]),
+                                     inSlushFlavour("pancake/slush/cup_fill", flavour))
                               .order(kFillOrder)
                               .filled(Fill::FromBottom, 0)
                               .inactive();
         machine.InsideJuice.push_back(fill);
-        machine.Color.push_back(rgb(flavour.tones[0]));
-        machine.slushes_colors.emplace_back(flavour.word);
+        machine.Color.push_back(slushColour(flavour));
+        machine.slushes_colors.emplace_back(kSlushFlavours[std::size_t(flavour)]);
     }
     cup.sprite("front", "pancake/slush/cup_front").order(kCupFrontOrder);
     const Node splash = head.particles("Splashes", splashes(rgb(0xFFFFFF))).at(0, kCupBelowHead + 1.2f);
@@ -80,18 +65,19 @@ void addHead(PanCakeUseSlush& machine, Node world, const std::vector<Flavour>& a
 }
 
 /// The five tanks and their levers; a press on any lever takes the lever hand away.
-void addLevers(Node world, const std::vector<Flavour>& all) {
+void addLevers(Node world) {
     const Node hand = tapHand(world, "pancake/say_slush_pick");
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    const std::vector<Art> fruit = fruits();
+    for (std::size_t i = 0; i < kLevers.size(); ++i) {
         const float x = float(kLevers[i]) / 100;
-        world.sprite(fmt::format("Tank_{}", all[i].word), inFlavour("pancake/slush/tank", all[i]))
+        world.sprite(fmt::format("Tank_{}", kSlushFlavours[i]), inSlushFlavour("pancake/slush/tank", int(i)))
             .at(x, kTankY)
             .order(kTankOrder);
-        const Node lever = world.sprite(fmt::format("Lever_{}", all[i].word), "pancake/slush/lever")
+        const Node lever = world.sprite(fmt::format("Lever_{}", kSlushFlavours[i]), "pancake/slush/lever")
                                .at(x, kLeverY)
                                .order(kLeverOrder)
                                .box2D({150, 180});
-        lever.sprite("fruit", all[i].fruit).at(0, -0.38f).scale(0.6f).order(kLeverOrder);
+        lever.sprite("fruit", fruit[i]).at(0, -0.38f).scale(0.6f).order(kLeverOrder);
         auto& pull = lever.add<FriesAndSlush>();
         pull.slush = true;
         pull.hand = true;
@@ -126,9 +112,8 @@ void buildPancakeSlushScene(Stage& stage) {
     auto& machine = machineObject.add<PanCakeUseSlush>();
     groundShadow(frame.world, 1000).at(0, -4.05f);
     frame.world.sprite("Cabinet", "pancake/slush/machine").at(0, 0).order(kMachineOrder);
-    const std::vector<Flavour> all = flavours();
-    addHead(machine, frame.world, all);
-    addLevers(frame.world, all);
+    addHead(machine, frame.world);
+    addLevers(frame.world);
     machine.Wall = frame.world.child("Wall").order(kWallOrder).box2D({1100, 900}).inactive();
     wireButtons(machine, frame);
 }
