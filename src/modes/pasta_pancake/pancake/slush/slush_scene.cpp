@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/props/onlooker.h"
 #include "core/props/pouring.h"
 #include "core/props/props.h"
 #include "modes/pasta_pancake/pancake/pancake_scene.h"
@@ -88,6 +89,18 @@ void addLevers(Node world) {
     Node(hand).at(0, kLeverY - 0.3f);
 }
 
+/// A stack of empty cups beside the machine, and the little cook watching from the other side.
+void addSurroundings(Node world) {
+    const Node stack = world.child("Cups").at(-7.3f, -2.2f);
+    groundShadow(stack, 200).at(0, -1.4f);
+    for (int i = 0; i < 3; ++i) {
+        const Node cup = stack.child(fmt::format("cup_{}", i)).at(0, 0.32f * float(i));
+        cup.sprite("back", "pancake/slush/cup_back").order(kCupBackOrder);
+        cup.sprite("front", "pancake/slush/cup_front").order(kCupFrontOrder + i);
+    }
+    addOnlooker(world, {7.4f, -0.45f});
+}
+
 void wireButtons(PanCakeUseSlush& machine, const SceneFrame& frame) {
     leadBackToTheMeal(frame, kPlayedKey, [] {
         if (PanCakeUseSlush::instance) PanCakeUseSlush::instance->OnCreatedSlush();
@@ -116,6 +129,7 @@ void buildPancakeSlushScene(Stage& stage) {
     addLevers(frame.world);
     machine.Wall = frame.world.child("Wall").order(kWallOrder).box2D({1100, 900}).inactive();
     wireButtons(machine, frame);
+    addSurroundings(frame.world);
 }
 
 }  // namespace pipkin
