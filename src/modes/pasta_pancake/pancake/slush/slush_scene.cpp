@@ -11,6 +11,7 @@
 #include "modes/pasta_pancake/pancake/pancake_state.h"
 #include "modes/pasta_pancake/pancake/side_scene.h"
 #include "modes/pasta_pancake/pancake/slush/flavours.h"
+#include "modes/pasta_pancake/pancake/slush/lever.h"
 #include "modes/pasta_pancake/pancake/slush/slush_machine.h"
 #include "modes/pasta_pancake/pancake/steps.h"
 
@@ -79,6 +80,7 @@ void addLevers(Node world) {
                                .order(kLeverOrder)
                                .box2D({150, 180});
         lever.sprite("fruit", fruit[i]).at(0, -0.38f).scale(0.6f).order(kLeverOrder);
+        lever.audio("common/click").with<SlushLever>();
         auto& pull = lever.add<FriesAndSlush>();
         pull.slush = true;
         pull.hand = true;
@@ -106,7 +108,8 @@ void wireButtons(PanCakeUseSlush& machine, const SceneFrame& frame) {
         if (PanCakeUseSlush::instance) PanCakeUseSlush::instance->OnCreatedSlush();
         if (PanCakemakingScene::instance) PanCakemakingScene::instance->slush_scene_completed_event();
     });
-    tapHand(frame.next, "pancake/say_slush_done").at(0, -30);
+    // Near the corner the glove leans in, so that it stays on the screen.
+    tapHand(frame.next, "pancake/say_slush_done").at(0, -30).angle(-45);
     machine.Next = frame.next;
     machine.Back = frame.back;
 }
