@@ -6,17 +6,11 @@
 #include "core/props/scene_controller.h"
 #include "modes/pasta_pancake/pancake/scene_switch.h"
 #include "platform/prefs.h"
-#include "platform/scene.h"
 
 namespace pipkin {
 namespace {
 
 constexpr std::string_view kMeal = "14 Decorating";
-
-int mealScene() {
-    const SceneInfo* const found = findScene(kMeal);
-    return found ? found->index : kHubSceneIndex;
-}
 
 }  // namespace
 
@@ -27,10 +21,10 @@ void leadBackToTheMeal(const SceneFrame& frame, std::string_view playedKey, Acti
         if (!claimCompletion()) return;
         keep();
         prefs().setInt(key, 1);
-        loading->SetLevel(mealScene());
+        loading->SetLevel(listedIndexOrHub(kMeal));
     });
     frame.back.onClick([loading] {
-        if (claimCompletion()) loading->SetLevel(mealScene());
+        if (claimCompletion()) loading->SetLevel(listedIndexOrHub(kMeal));
     });
     frame.next.add<PanCakeiScenePlayed>().SceneName = playedKey;
     frame.next->setActive(true);
