@@ -12,7 +12,7 @@ namespace pipkin {
 namespace {
 
 constexpr std::string_view kPlayedKey = "PancakeFriesScene";
-constexpr Vec2 kBoardAt{-6.2f, -3.0f};
+constexpr Vec2 kBoardAt{-5.95f, -3.0f};
 constexpr Vec2 kFryerAt{0, -2.45f};
 constexpr float kBasketUp = 1.75f;
 constexpr Vec2 kConeAt{5.6f, -1.95f};
@@ -20,7 +20,7 @@ constexpr Vec2 kShakerAt{8.3f, -2.9f};
 constexpr Vec2 kInBasket{-0.3f, 0.25f};
 constexpr float kInBasketScale = 0.55f;
 // The stations are drawn small, to be shown larger.
-constexpr float kBoardScale = 1.15f, kFryerScale = 1.2f, kConeScale = 1.3f;
+constexpr float kBoardScale = 1.1f, kFryerScale = 1.2f, kConeScale = 1.3f;
 // Back to front. A carried thing rises above all of these.
 constexpr int kBoardOrder = 1, kFryerBackOrder = 2, kBasketBackOrder = 4, kInBasketOrder = 5, kBasketFrontOrder = 6,
               kFryerFrontOrder = 7, kBubblesOrder = 8, kConeOrder = 9, kOnConeOrder = 10, kToolOrder = 11;
