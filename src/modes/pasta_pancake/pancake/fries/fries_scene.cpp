@@ -39,6 +39,11 @@ Art rawSticks() {
     return Art("burger/fries/heap", {{0xFFD24A, 0xFFF3C4}, {0xF2B62B, 0xF5E0A0}, {0xC98A12, 0xD8B36A}});
 }
 
+/// The shaker, filled with salt.
+Art saltShaker() {
+    return Art("burger/fries/powder/shaker", {{0xFF7A3D, 0xFFFFFF}, {0xC4491A, 0xC2CEE0}});
+}
+
 /// Each step bounces when its turn comes.
 void bounceWhenItsTurnComes(Node item) {
     auto& bounce = item.add<SceneTween>();
@@ -170,7 +175,7 @@ ParticleStyle saltGrains() {
 /// The shaker, tipped over the cone, shakes salt onto the fries; then the fries are done.
 Node salting(Kitchen& kitchen, Node cone) {
     const Node salting = cone.child("Salting");
-    const Node shaker = salting.sprite("shaker", "burger/fries/powder/shaker").at(0.6f, 2.1f).scale(0.6f).angle(150);
+    const Node shaker = salting.sprite("shaker", saltShaker()).at(0.6f, 2.1f).scale(0.6f).angle(150);
     shaker.order(kToolOrder);
     const Node grains = shaker.particles("grains", saltGrains()).at(0, 1.1f).order(kToolOrder);
     const Node specks = salting.sprite("specks", "pancake/fries/salt_specks").order(kOnConeOrder).alpha(0);
@@ -210,7 +215,7 @@ void addCone(Kitchen& kitchen) {
     kitchen.coneTarget = catcher(stand, "ConeTarget", {300, 380});
     kitchen.salting = salting(kitchen, stand);
     kitchen.shaker =
-        carried(kitchen.world, "SaltShaker", "burger/fries/powder/shaker", kitchen.coneTarget, "pancake/say_fries_salt")
+        carried(kitchen.world, "SaltShaker", saltShaker(), kitchen.coneTarget, "pancake/say_fries_salt")
             .at(kShakerAt)
             .scale(0.7f)
             .order(kToolOrder);
