@@ -1,9 +1,8 @@
 #include "modes/pasta_pancake/pancake/slush/slush_machine.h"
 
-#include <array>
-
 #include "modes/pasta_pancake/pancake/pancake_scene.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
+#include "modes/pasta_pancake/pancake/slush/flavours.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/particles.h"
@@ -13,8 +12,6 @@
 namespace pipkin {
 namespace {
 
-/// The levers' values, left to right; a lever's place in this list is its flavour.
-constexpr std::array<int, 5> kLevers{-380, -195, 0, 195, 380};
 /// How far the head slides in a frame, and how near it must be to snap onto its place.
 constexpr float kStepPerFrame = 0.1f;
 
@@ -23,8 +20,8 @@ void show(const Ref<Object>& object, bool on) {
 }
 
 int flavourOf(int lever) {
-    for (std::size_t i = 0; i < kLevers.size(); ++i) {
-        if (kLevers[i] == lever) return int(i);
+    for (std::size_t i = 0; i < kSlushLevers.size(); ++i) {
+        if (kSlushLevers[i] == lever) return int(i);
     }
     return -1;
 }

@@ -18,7 +18,6 @@
 namespace pipkin {
 namespace {
 
-constexpr std::array<int, 5> kLevers{-380, -195, 0, 195, 380};
 constexpr float kLeverY = 0.35f;
 constexpr float kTankY = 2.35f;
 constexpr float kHeadY = -0.9f;
@@ -70,8 +69,8 @@ void addHead(PanCakeUseSlush& machine, Node world) {
 void addLevers(Node world) {
     const Node hand = tapHand(world, "pancake/say_slush_pick");
     const std::vector<Art> fruit = fruits();
-    for (std::size_t i = 0; i < kLevers.size(); ++i) {
-        const float x = float(kLevers[i]) / 100;
+    for (std::size_t i = 0; i < kSlushLevers.size(); ++i) {
+        const float x = float(kSlushLevers[i]) / 100;
         world.sprite(fmt::format("Tank_{}", kSlushFlavours[i]), inSlushFlavour("pancake/slush/tank", int(i)))
             .at(x, kTankY)
             .order(kTankOrder);
@@ -85,7 +84,7 @@ void addLevers(Node world) {
         pull.slush = true;
         pull.hand = true;
         pull.handObject = hand;
-        pull.number = kLevers[i];
+        pull.number = kSlushLevers[i];
         pull.slush_index = int(i);
     }
     Node(hand).at(0, kLeverY - 0.3f);
