@@ -27,7 +27,9 @@
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "modes/pasta_pancake/pancake/boil/boil_scene.h"
+#include "modes/pasta_pancake/pancake/fries/fries_scene.h"
 #include "modes/pasta_pancake/pancake/making/making_scene.h"
+#include "modes/pasta_pancake/pancake/slush/slush_scene.h"
 #include "modes/pasta_pancake/pasta/boil/boil_scene.h"
 #include "modes/pasta_pancake/pasta/eating/eating_scene.h"
 #include "modes/pasta_pancake/pasta/making/making_scene.h"
@@ -81,8 +83,6 @@ std::vector<SceneInfo> landscapeScenes() {
         {31, "BurgerSelectionScene", buildBurgerSelectionScene},
         {32, "AdTestScene", buildAdTestScene},
 
-        // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
-
         // Pasta: 63 to 66.
         {63, "19 PastaMaking", buildPastaMakingScene},
         {64, "20 PastaShape", buildPastaShapeScene},
@@ -90,6 +90,8 @@ std::vector<SceneInfo> landscapeScenes() {
         {66, "22 PastaEating", buildPastaEatingScene},
 
         // Pancake: 67 to 69, and 33 and 34.
+        {33, "15 Fries", buildPancakeFriesScene},
+        {34, "16 Slush", buildPancakeSlushScene},
         {67, "12 Making", buildPancakeMakingScene},
         {68, "13 Boil", buildPancakeBoilScene},
     };

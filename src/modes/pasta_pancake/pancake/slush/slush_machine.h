@@ -3,6 +3,7 @@
 #include "core/kit/lists.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
+#include "platform/routine.h"
 
 namespace pipkin {
 
@@ -37,6 +38,15 @@ private:
     void onCreated() override;
     void onStarted() override;
     void onUpdate() override;
+
+    /// The stream, which hangs from the head as its last child.
+    Object* stream() const;
+    Ref<Object> cupOf(int flavour) const;
+    void startPouring();
+    Routine pour();
+
+    /// The head stands on the place of the lever pressed last.
+    bool arrived_ = true;
 };
 
 }  // namespace pipkin
