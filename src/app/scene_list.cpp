@@ -26,6 +26,7 @@
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/pasta_pancake/pancake/decorating/decorating_scene.h"
 #include "monetization/ad_test_scene.h"
 
 namespace pipkin {
@@ -77,6 +78,9 @@ std::vector<SceneInfo> landscapeScenes() {
         {32, "AdTestScene", buildAdTestScene},
 
         // 33 and 34 are kept for "15 Fries" and "16 Slush", which are entered by index.
+
+        // Pancake: 67 to 69, and 33 and 34.
+        {69, "14 Decorating", buildPancakeDecoratingScene},
     };
 }
 

@@ -1,0 +1,129 @@
+#include "modes/pasta_pancake/pancake/decorating/plate.h"
+
+#include <algorithm>
+
+#include "core/props/scene_controller.h"
+#include "modes/pasta_pancake/pancake/pancake_scene.h"
+#include "modes/pasta_pancake/pancake/pancake_state.h"
+#include "modes/pasta_pancake/pancake/scene_switch.h"
+#include "monetization/surface_ads.h"
+#include "platform/collider.h"
+
+namespace pipkin {
+namespace {
+
+constexpr int kFriesScene = 33;
+constexpr int kSlushScene = 34;
+constexpr int kMealDone = 3;
+constexpr int kAllUnlocked = PanCakeGameManager::kCategories;
+
+PanCakeGameManager* state() {
+    return PanCakeGameManager::instance.get();
+}
+
+bool friesMade() {
+    return state() && state()->IsFriesCreated;
+}
+
+bool slushMade() {
+    return state() && state()->SlushID > 0;
+}
+
+void show(const Ref<Object>& object, bool on = true) {
+    if (object) object->setActive(on);
+}
+
+bool shown(const Ref<Object>& object) {
+    return object && object->isActive();
+}
+
+/// Shows a food's mask and switches on its collider, so that a tap eats it.
+void offer(const Ref<Object>& mask) {
+    if (!mask) return;
+    mask->setActive(true);
+    if (const auto box = mask->get<BoxCollider2D>()) box->setEnabled(true);
+}
+
+}  // namespace
+
+void PanCakeEnableLoadingScreen::onStarted() {
+    instance = this;
+    if (myCamera && GadsmeInit::instance) GadsmeInit::instance->OnGamePhaseChange(myCamera);
+    if (!state()) return;
+    // The meal is eaten at one sitting: what was eaten before a trip away is served again on the way back.
+    state()->IsEated = 0;
+    paintChoices();
+    if (count == kAllUnlocked - 1 && friesMade() && slushMade()) revealMeal();
+    show(Fries, friesMade());
+    if (slushMade() && state()->SlushID <= int(Slush.size())) show(Slush[std::size_t(state()->SlushID - 1)]);
+    pointAtSides();
+    if (friesMade() && slushMade()) show(Panel);
+    const int unlocked = std::min(state()->DecorativeId, int(Items.size()) - 1);
+    for (int i = 1; i <= unlocked; ++i) {
+        if (Items[std::size_t(i)]) Items[std::size_t(i)]->interactable = true;
+    }
+}
+
+void PanCakeEnableLoadingScreen::paintChoices() {
+    const auto& chosen = state()->selectedvalue;
+    const auto paint = [&](int category) {
+        if (category >= int(BurgerItems.size()) || !BurgerItems[std::size_t(category)]) return;
+        BurgerItems[std::size_t(category)]->sprite = SpriteSet.Getitem(chosen[std::size_t(category)]);
+    };
+    if (PanCakeGameManager::categoryOf(chosen[0]) == 0) {
+        paint(0);
+        if (!Items.empty() && Items[0]) Items[0]->interactable = true;
+    }
+    for (int category = 1; category < PanCakeGameManager::kCategories; ++category) {
+        if (PanCakeGameManager::categoryOf(chosen[std::size_t(category)]) != category) continue;
+        paint(category);
+        ++count;
+    }
+}
+
+void PanCakeEnableLoadingScreen::onUpdate() {
+    if (maskObj_1 && (shown(maskObj_1) || shown(maskObj_2) || shown(maskObj_3))) show(gridObj, false);
+}
+
+void PanCakeEnableLoadingScreen::enableLoadingScreen(int id) {
+    if (!state() || !LoadingScreen) return;
+    if (id == kSlushScene && !slushMade()) LoadingScreen->SetLevel(kSlushScene);
+    if (id == kFriesScene && !friesMade()) LoadingScreen->SetLevel(kFriesScene);
+}
+
+void PanCakeEnableLoadingScreen::doDecoration(int id) {
+    if (!state()) return;
+    // Choosing again in an earlier category keeps the later ones open.
+    state()->DecorativeId = std::max(state()->DecorativeId, id);
+    if (id >= 1 && id < int(Items.size()) && Items[std::size_t(id)]) Items[std::size_t(id)]->interactable = true;
+    if (id == kAllUnlocked && friesMade() && slushMade()) revealMeal();
+    pointAtSides();
+}
+
+void PanCakeEnableLoadingScreen::revealMeal() {
+    if (shown(FoodMask)) return;
+    for (const Ref<Object>& mask : {FoodMask, FriesMask, SlushMask}) offer(mask);
+    for (const Ref<Object>& hand : {CakeHand, FriesHand, SlushHand}) show(hand);
+}
+
+void PanCakeEnableLoadingScreen::pointAtSides() {
+    // Once the meal is served these hands point at the foods, and the masks put them away.
+    if (shown(FoodMask) || !state()) return;
+    const bool decorated = state()->DecorativeId >= kAllUnlocked;
+    // One side at a time: the fries, then the slush.
+    show(FriesHand, decorated && !friesMade());
+    show(SlushHand, decorated && friesMade() && !slushMade());
+}
+
+void PanCakeEnableLoadingScreen::OnAllEated() {
+    if (!state() || state()->IsEated < kMealDone) return;
+    reportStep(kPancakeModeWord, "Decoration_Scene", "Complete");
+    state()->IsEated = 0;
+    bigCelebration();
+    if (!next) return;
+    next->setActive(true);
+    // The next visit offers Next from the start.
+    if (const auto played = next->get<PanCakeiScenePlayed>()) played->SetScenePreference();
+}
+
+}  // namespace pipkin
