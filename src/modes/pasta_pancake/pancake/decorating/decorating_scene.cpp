@@ -59,7 +59,8 @@ void buildPancakeDecoratingScene(Stage& stage) {
     wireButtons(plate, frame, loading);
     const Table table = buildTable(plate, frame.world);
     buildTools(plate, table, frame.ui, frame.world);
-    for (const Ref<Object>& mask : {plate.FoodMask, plate.FriesMask}) mask->get<PanCakeEatMask>()->ToolTab = plate.gridObj;
+    for (const Ref<Object>& mask : {plate.FoodMask, plate.FriesMask})
+        mask->get<PanCakeEatMask>()->ToolTab = plate.gridObj;
 }
 
 }  // namespace pipkin

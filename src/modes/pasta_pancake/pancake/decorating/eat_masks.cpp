@@ -85,7 +85,6 @@ Routine PanCakeEatMask::eat() {
     show(ToolTab, false);
     show(Wall, true);
     listen(*this, false);
-    if (state()) ++state()->IsEated;
     putAwayHand(Hand);
     for (int i = 0; i < object().childCount(); ++i) {
         co_await seconds(kBiteSeconds);
@@ -93,12 +92,15 @@ Routine PanCakeEatMask::eat() {
     }
     show(Wall, false);
     bigCelebration();
+    // A food counts once it is finished, so that the meal ends with its last bite and not while one is eaten.
+    if (state()) ++state()->IsEated;
     const Ref<PanCakeEnableLoadingScreen> plate = PanCakeEnableLoadingScreen::instance;
     if (!plate) co_return;
     clearAway(*plate, name == kFriesMask);
     show(plate->Panel, true);
     plate->OnAllEated();
-    const bool open = std::ranges::any_of(plate->Items, [](const Ref<Button>& item) { return item && item->interactable; });
+    const bool open =
+        std::ranges::any_of(plate->Items, [](const Ref<Button>& item) { return item && item->interactable; });
     show(plate->Panel, open);
 }
 
@@ -125,7 +127,6 @@ void PanCakeSlushMask::onPress() {
     putAwayHand(Hand);
     if (const auto box = object().get<Collider>()) box->setEnabled(false);
     setEnabled(false);
-    if (state()) ++state()->IsEated;
 }
 
 void PanCakeSlushMask::OpenWall() {
@@ -136,7 +137,10 @@ Routine PanCakeSlushMask::drinking() {
     show(Wall, true);
     co_await seconds(kDrinkSeconds);
     show(Wall, false);
-    if (state()) state()->SlushID = 0;
+    if (state()) {
+        state()->SlushID = 0;
+        ++state()->IsEated;
+    }
     bigCelebration();
     if (const auto plate = PanCakeEnableLoadingScreen::instance) plate->OnAllEated();
 }

@@ -97,7 +97,8 @@ Table addPancakes(PanCakeEnableLoadingScreen& plate, Node world, Node particle) 
         stack.sprite(fmt::format("pancake_{}", i + 1), pancakeArt()).at(0, kPancakeRise * float(i)).order(3 + i);
     }
     Table table;
-    const std::array<std::string_view, 5> sounds{"syrup_drizzle", "fruit_drop", "sprinkle", "cream_squirt", "sweet_drop"};
+    const std::array<std::string_view, 5> sounds{"syrup_drizzle", "fruit_drop", "sprinkle", "cream_squirt",
+                                                 "sweet_drop"};
     for (int i = 0; i < PanCakeGameManager::kCategories; ++i) {
         const Node layer = stack.sprite(fmt::format("layer_{}", i + 1), {}).at(0, kLayersRise).order(10 + i);
         layer.audio(fmt::format("pancake/{}", sounds[std::size_t(i)]));

@@ -23,8 +23,8 @@ void PanCakeToolTab::DataSet1(int id) {
     const int sprite = id - 1;
     const int category = PanCakeGameManager::categoryOf(sprite);
     // A choice that the set or the layers lack changes nothing, rather than showing an empty layer.
-    const bool known = category >= 0 && sprite < int(SpriteSet.spriteSet.size()) &&
-                       category < int(ItemsToUse.size()) && ItemsToUse[std::size_t(category)];
+    const bool known = category >= 0 && sprite < int(SpriteSet.spriteSet.size()) && category < int(ItemsToUse.size()) &&
+                       ItemsToUse[std::size_t(category)];
     if (known) {
         ItemsToUse[std::size_t(category)]->sprite = SpriteSet.Getitem(sprite);
         if (PanCakeGameManager::instance) PanCakeGameManager::instance->selectedvalue[std::size_t(category)] = sprite;

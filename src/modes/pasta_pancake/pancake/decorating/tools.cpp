@@ -62,19 +62,18 @@ Node addStrip(PanCakeToolTab& tab, PanCakeEnableLoadingScreen& plate, const Tabl
     const int count = PanCakeGameManager::kCategoryStarts[std::size_t(category) + 1] - firstId;
     const int rows = (count + kColumns - 1) / kColumns;
     const Vec2 size{kColumns * kPitch + 40, float(rows) * kPitch + 40};
-    const Node strip = tools.panel(fmt::format("{}_strip", categories()[std::size_t(category)].name), "common/grid/panel",
-                                   size, 60)
-                           .anchor(Anchor::Right)
-                           .at(kStripAt)
-                           .inactive();
+    const Node strip =
+        tools.panel(fmt::format("{}_strip", categories()[std::size_t(category)].name), "common/grid/panel", size, 60)
+            .anchor(Anchor::Right)
+            .at(kStripAt)
+            .inactive();
     strip.animate(fmt::format("Sub{}", kIntro), Clip{0.3f}.scale({{0, 0.7f}, {0.3f, 1, Ease::OutBack}}));
     for (int i = 0; i < count; ++i) {
         const int id = firstId + i + 1;
         const Vec2 at{(float(i % kColumns) - 1) * kPitch, (float(rows - 1) / 2 - float(i / kColumns)) * kPitch};
-        const Node button =
-            previewButton(strip, fmt::format("{}_{}", categories()[std::size_t(category)].name, i + 1),
-                          tab.SpriteSet.Getitem(id - 1))
-                .at(at);
+        const Node button = previewButton(strip, fmt::format("{}_{}", categories()[std::size_t(category)].name, i + 1),
+                                          tab.SpriteSet.Getitem(id - 1))
+                                .at(at);
         const Ref<Object> layer = table.layerObjects[std::size_t(category)];
         button.onClick(tab, &PanCakeToolTab::HitEffect, Ref<Object>(button))
             .onClick(tab, &PanCakeToolTab::SubEnable, ring(button))

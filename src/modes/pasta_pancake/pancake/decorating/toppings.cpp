@@ -30,7 +30,9 @@ std::vector<std::vector<Drawing>> categories() {
         // Fruit: blueberries, cherries, grapes; banana, kiwi, orange and strawberry slices.
         {{"fruit_round", {{0x6C7CF0, 0x5566DE, 0x3A43A8}, kRed, kLilac}},
          {"fruit_slice",
-          {{0xFFF1A8, 0xFFD24A, 0xC98A12}, {0xC8EE8A, 0x7ED957, 0x3E8F3A}, {0xFFC98A, 0xFF9A2E, 0xC9661A},
+          {{0xFFF1A8, 0xFFD24A, 0xC98A12},
+           {0xC8EE8A, 0x7ED957, 0x3E8F3A},
+           {0xFFC98A, 0xFF9A2E, 0xC9661A},
            {0xFFB3C0, 0xFF5468, 0xB8253C}}}},
         // Sprinkles in four colours at once, and star sprinkles in two.
         {{"sprinkles",
@@ -41,12 +43,19 @@ std::vector<std::vector<Drawing>> categories() {
            {0xB79BFF, 0xFF8FB5, 0x9CE8C8},
            {0x7ED957, 0xFFD24A, 0xFF9A2E}}},
          {"stars",
-          {{0xFFD24A, 0xC98A12, 0xFF8FB5}, {0x5BB8FF, 0x2F7FC1, 0xFFFFFF}, {0xFF5468, 0xB8253C, 0xFFD24A},
-           {0x9CE8C8, 0x34A37A, 0xB79BFF}, {0xB79BFF, 0x7554CF, 0xFFF8EE}}}},
+          {{0xFFD24A, 0xC98A12, 0xFF8FB5},
+           {0x5BB8FF, 0x2F7FC1, 0xFFFFFF},
+           {0xFF5468, 0xB8253C, 0xFFD24A},
+           {0x9CE8C8, 0x34A37A, 0xB79BFF},
+           {0xB79BFF, 0x7554CF, 0xFFF8EE}}}},
         // Cream: vanilla, strawberry, chocolate, mint, lemon, blackcurrant.
         {{"cream",
-          {{0xFFF8EE, 0xF1E2CC, 0xC99A66}, {0xFFC4D6, 0xFFA8C2, 0xD14A7E}, {0xC48A62, 0xA86F4A, 0x6E3B1E},
-           {0xC8F5E0, 0x9CE8C8, 0x34A37A}, {0xFFF0A0, 0xFFE070, 0xC98A12}, {0xE0D2FF, 0xC9B5FF, 0x7554CF}}}},
+          {{0xFFF8EE, 0xF1E2CC, 0xC99A66},
+           {0xFFC4D6, 0xFFA8C2, 0xD14A7E},
+           {0xC48A62, 0xA86F4A, 0x6E3B1E},
+           {0xC8F5E0, 0x9CE8C8, 0x34A37A},
+           {0xFFF0A0, 0xFFE070, 0xC98A12},
+           {0xE0D2FF, 0xC9B5FF, 0x7554CF}}}},
         // Sweets: heart candies and wrapped ones.
         {{"hearts", {kRed, kPink, kLilac}}, {"candies", {kBlue, kMint, kYellow}}},
     };
