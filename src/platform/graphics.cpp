@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/internal/walk.h"
 
 namespace pipkin {
 namespace {
@@ -217,7 +218,7 @@ void TrailRenderer::advance() {
     constexpr float kMinStep = 3;
     const double now = gameClock().time;
     std::erase_if(points_, [&](const Point& point) { return now - point.born > time; });
-    const Vec2 here = worldToView(object().position());
+    const Vec2 here = detail::viewPointOf(object());
     if (points_.empty() || distance(points_.back().view, here) >= kMinStep) points_.push_back({here, now});
 }
 

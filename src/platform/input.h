@@ -9,18 +9,19 @@ namespace pipkin {
 
 inline constexpr float kPixelsPerUnit = 100;
 
-/// The camera is fixed: the world's origin is the middle of the view, and y is up. The reference frame's short side
-/// is 10.8 units.
+/// The middle of the view looks at `viewOffset()`, the world's origin unless a camera has moved, and y is up. The
+/// reference frame's short side is 10.8 units.
 /// Screen points are canvas pixels from the bottom left, y up.
 inline Vec2 screenToWorld(Vec2 screen) {
-    return (screen - viewSize() / 2.0f) / kPixelsPerUnit;
+    return (screen - viewSize() / 2.0f) / kPixelsPerUnit + viewOffset();
 }
 inline Vec2 worldToScreen(Vec2 world) {
-    return world * kPixelsPerUnit + viewSize() / 2.0f;
+    return (world - viewOffset()) * kPixelsPerUnit + viewSize() / 2.0f;
 }
 /// View pixels, which events and draw lists use, run from the top left, y down.
 inline Vec2 worldToView(Vec2 world) {
-    return worldToScreen({world.x, -world.y});
+    const Vec2 screen = worldToScreen(world);
+    return {screen.x, viewSize().y - screen.y};
 }
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };

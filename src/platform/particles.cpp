@@ -65,7 +65,7 @@ void ParticleSystem::emit(int count) {
     // Its own generator, so that adding a sparkle never changes how a seed plays.
     Random& random = detail::systems().effectsRandom;
     const auto pick = [&](Range range) { return random.between(range.low, range.high); };
-    const Vec2 origin = worldToView(object().position());
+    const Vec2 origin = detail::viewPointOf(object());
     const bool spins = style.spin.low != 0 || style.spin.high != 0;
 
     for (int i = 0; i < count; ++i) {
@@ -110,7 +110,7 @@ void ParticleSystem::catchHits() {
     if (!style.hitsColliders || particles_.empty()) return;
     const std::vector<Box>& boxes = boxesFor(object());
     if (boxes.empty()) return;
-    const Affine viewToWorld = detail::worldToViewAffine().inverse();
+    const Affine viewToWorld = detail::worldToViewAffine(detail::isOnCanvas(object())).inverse();
     std::erase_if(particles_, [&](const Particle& particle) {
         const Vec2 world = viewToWorld * particle.position;
         const auto box = std::ranges::find_if(boxes, [&](const Box& each) { return each.collider->contains(world); });

@@ -6,6 +6,7 @@ namespace pipkin {
 namespace {
 
 View current;
+Vec2 offset{0};
 
 }  // namespace
 
@@ -31,6 +32,14 @@ const View& currentView() {
 
 void detail::setCurrentView(const View& view) {
     current = view;
+}
+
+Vec2 viewOffset() {
+    return offset;
+}
+
+void detail::setViewOffset(Vec2 to) {
+    offset = to;
 }
 
 }  // namespace pipkin

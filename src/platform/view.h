@@ -42,8 +42,13 @@ inline Vec2 referenceFrame() {
     return currentView().frame();
 }
 
+/// How far the camera has moved from the world's origin, in world units: the world and its touches shift by it,
+/// canvases do not. Each scene starts at none; a `ViewCamera` moves it.
+Vec2 viewOffset();
+
 namespace detail {
 void setCurrentView(const View& view);
-}
+void setViewOffset(Vec2 offset);
+}  // namespace detail
 
 }  // namespace pipkin

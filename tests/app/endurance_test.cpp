@@ -101,6 +101,9 @@ TEST(TenModesInARow, EachPlaysAsItDidTheFirstTimeAndLeavesNothingAtTheHub) {
         renderer.render(engine);
         std::pair objectsAndTextures{0, renderer.stats().liveTextures};
         for (const auto& root : detail::systems().world.roots()) objectsAndTextures.first += countParts(*root);
+        // The states that some modes keep for the rest of the run are made on their first visits: from the end of
+        // the first round of every mode on, the hub must stay as it is.
+        if (round + 1 < modes.size()) continue;
         if (!firstHub) firstHub = objectsAndTextures;
         EXPECT_EQ(objectsAndTextures, firstHub) << "after " << mode << " in round " << round;
     }

@@ -28,6 +28,7 @@ Systems::Systems(EngineSetup launch) : setup(std::move(launch)), random(setup.se
     running = this;
     RunState::resetAll();
     setCurrentView({});
+    setViewOffset(Vec2(0));
     log::setEnabled(false);
     lasting_.add(setup.buttonSound);
 }
@@ -142,6 +143,7 @@ void Systems::loadNextScene() {
     manifest = {};
     margin = kDefaultMargin;
     bodies.settings.reset();
+    setViewOffset(Vec2(0));
     fitView();
     {
         const ManifestRecorder recorder(manifest);

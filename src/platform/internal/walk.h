@@ -18,9 +18,23 @@ struct SortKey {
     auto operator<=>(const SortKey&) const = default;
 };
 
-/// From world units to view pixels, for the running scene's view.
-inline Affine worldToViewAffine() {
-    return {{kPixelsPerUnit, 0}, {0, -kPixelsPerUnit}, viewSize() / 2.0f};
+/// From world units to view pixels, for the running scene's view: through the camera for the world, and without it
+/// for canvases, which stay where the screen is.
+inline Affine worldToViewAffine(bool canvas = false) {
+    const Vec2 shift = canvas ? Vec2(0) : viewOffset() * kPixelsPerUnit;
+    return {{kPixelsPerUnit, 0}, {0, -kPixelsPerUnit}, viewSize() / 2.0f + Vec2{-shift.x, shift.y}};
+}
+
+/// Whether it lies under a canvas, which the camera does not move.
+inline bool isOnCanvas(const Object& object) {
+    const Object* root = &object;
+    while (root->parent()) root = root->parent();
+    return root->pixel > 0.5f;
+}
+
+/// Where it stands, in view pixels.
+inline Vec2 viewPointOf(const Object& object) {
+    return worldToViewAffine(isOnCanvas(object)) * object.position();
 }
 
 /// Whether the walk sees things as they are drawn, or where they really are.
@@ -49,7 +63,11 @@ template <class Visit>
 void walk(const World& world, Squash squash, Visit visit) {
     int treeIndex = 0;
     const Brush brush{.toView = worldToViewAffine(), .clip = {{0, 0}, viewSize()}};
-    for (const auto& root : world.roots()) walk(*root, brush, {}, squash, treeIndex, visit);
+    Brush canvasBrush = brush;
+    canvasBrush.toView = worldToViewAffine(true);
+    for (const auto& root : world.roots()) {
+        walk(*root, root->pixel > 0.5f ? canvasBrush : brush, {}, squash, treeIndex, visit);
+    }
 }
 
 /// Keeps the nearest of the things it is offered.
