@@ -9,9 +9,9 @@
 namespace pipkin::pancake_decorating {
 
 /// Where the foods stand on the table, in units.
-inline constexpr Vec2 kPlateAt{-2.0f, -3.3f};
-inline constexpr Vec2 kFriesAt{-6.3f, -3.7f};
-inline constexpr Vec2 kSlushAt{2.4f, -3.8f};
+inline constexpr Vec2 kPlateAt{-1.6f, -3.3f};
+inline constexpr Vec2 kFriesAt{-6.2f, -3.7f};
+inline constexpr Vec2 kSlushAt{2.8f, -3.8f};
 
 /// Keeps the decorating's hand on the one thing to do next: the category that the last choice opened, or, once its
 /// pictures are open, the first of them.

@@ -12,6 +12,7 @@ namespace pipkin::pancake_decorating {
 namespace {
 
 constexpr int kPancakes = 4;
+constexpr float kStackScale = 1.1f;
 constexpr float kPancakeRise = 0.34f;
 /// From the lowest pancake's middle to the layers' middle, which lies above the top pancake.
 constexpr float kLayersRise = kPancakeRise * (kPancakes - 1) + 0.75f;
@@ -22,7 +23,7 @@ constexpr int kFriesBites = 2;
 constexpr std::array<Vec2, 8> kPancakeBiteSpots{
     {{190, 250}, {190, 100}, {65, 250}, {65, 100}, {-65, 250}, {-65, 100}, {-190, 250}, {-190, 100}}};
 /// In the saucer's pixels, from the top of the cone down.
-constexpr std::array<Vec2, 3> kFriesBiteSpots{{{0, 230}, {0, 140}, {0, 50}}};
+constexpr std::array<Vec2, 4> kFriesBiteSpots{{{0, 290}, {0, 200}, {0, 110}, {0, 20}}};
 /// As long as the drink takes before it counts.
 constexpr float kDrinkSeconds = 3.5f;
 constexpr std::array<std::string_view, 5> kSlushes{"strawberry", "orange", "lemon", "apple", "blueberry"};
@@ -92,7 +93,7 @@ Node sideButton(Node spot, std::string_view name, Art icon, int scene, Node hand
 Table addPancakes(PanCakeEnableLoadingScreen& plate, Node world, Node particle) {
     groundShadow(world, 620).at(kPlateAt + Vec2{0, -0.45f});
     const Node dish = world.sprite("plate", drawing("plate")).at(kPlateAt).order(2);
-    const Node stack = dish.child("stack").at(0, 0.55f).masked(Masking::Outside, kPancakeBites);
+    const Node stack = dish.child("stack").at(0, 0.55f).scale(kStackScale).masked(Masking::Outside, kPancakeBites);
     for (int i = 0; i < kPancakes; ++i) {
         stack.sprite(fmt::format("pancake_{}", i + 1), pancakeArt()).at(0, kPancakeRise * float(i)).order(3 + i);
     }
@@ -131,7 +132,7 @@ void addFries(PanCakeEnableLoadingScreen& plate, Node world, Node particle) {
     plate.FriesHand = hand;
     sideButton(spot, "friesBtn", "pancake/common/fries_portion", 33, hand, true);
 
-    const Node mask = eatMask(spot, "FriesMask", {260, 300}, {0, 130});
+    const Node mask = eatMask(spot, "FriesMask", {300, 380}, {0, 150});
     addBites(mask, kFriesBiteSpots, kFriesBites, 0.7f);
     eater(mask, "FriesHand", particle);
     plate.FriesMask = mask;
@@ -148,7 +149,9 @@ Node addCup(Node spot, std::size_t flavour) {
                              .sound(0, "common/slurp")
                              .sound(1.4f, "common/slurp")
                              .on(full)
-                             .fade({{0, 1}, {0.3f, 1}, {3.2f, 0}}))
+                             .fade({{0, 1}, {0.3f, 1}, {3.0f, 0}})
+                             .on(cup)
+                             .scale({{0, 1}, {3.1f, 1}, {kDrinkSeconds, 0, Ease::InBack}}))
         .off<Animator>();
     return cup;
 }

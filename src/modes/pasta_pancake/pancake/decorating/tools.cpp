@@ -70,7 +70,8 @@ Node addStrip(PanCakeToolTab& tab, PanCakeEnableLoadingScreen& plate, const Tabl
     strip.animate(fmt::format("Sub{}", kIntro), Clip{0.3f}.scale({{0, 0.7f}, {0.3f, 1, Ease::OutBack}}));
     for (int i = 0; i < count; ++i) {
         const int id = firstId + i + 1;
-        const Vec2 at{(float(i % kColumns) - 1) * kPitch, (float(rows - 1) / 2 - float(i / kColumns)) * kPitch};
+        const int row = i / kColumns;
+        const Vec2 at{(float(i % kColumns) - 1) * kPitch, (float(rows - 1) / 2 - float(row)) * kPitch};
         const Node button = previewButton(strip, fmt::format("{}_{}", categories()[std::size_t(category)].name, i + 1),
                                           tab.SpriteSet.Getitem(id - 1))
                                 .at(at);

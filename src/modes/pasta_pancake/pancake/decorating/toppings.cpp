@@ -75,15 +75,18 @@ std::vector<Art> toppingArts() {
 }
 
 std::vector<ColorSwap> slushSwaps(std::size_t flavour) {
-    // Strawberry, orange, lemon, apple and blueberry, as the machine pours them, then the empty cup.
-    constexpr Paint kDrawn = kRed;
-    constexpr std::array<Paint, kEmptyCup + 1> kFlavours{{kDrawn,
-                                                          {0xFFB04A, 0xFF9A2E, 0xC9661A},
-                                                          kYellow,
-                                                          {0x9BE36B, 0x7ED957, 0x3E8F3A},
-                                                          {0x6C8CFF, 0x5570EE, 0x3A43A8},
-                                                          {0xEAF6FF, 0xD6ECFA, 0x9DC3DE}}};
-    return repaint(kDrawn, kFlavours[std::min(flavour, kEmptyCup)]);
+    // The cup is drawn in strawberry: its fill, shade, outline and ice. These are the tones that the machine pours.
+    using Tones = std::array<std::uint32_t, 4>;
+    constexpr std::array<Tones, kEmptyCup + 1> kFlavours{{{0xFF7096, 0xF0507C, 0xC2365E, 0xFFB3C8},
+                                                          {0xFFA43A, 0xF08A1E, 0xC0650E, 0xFFD19A},
+                                                          {0xFFE45C, 0xF5CE2E, 0xC9A012, 0xFFF3AA},
+                                                          {0x8EDB5A, 0x72C443, 0x3E8F3A, 0xC8F0A8},
+                                                          {0x6AA8FF, 0x4F8DF0, 0x2F5FC1, 0xB5D3FF},
+                                                          {0xF4FAFE, 0xE3F0F9, 0x9DC3DE, 0xFFFFFF}}};
+    const Tones& wanted = kFlavours[std::min(flavour, kEmptyCup)];
+    std::vector<ColorSwap> swaps;
+    for (std::size_t i = 0; i < wanted.size(); ++i) swaps.push_back({kFlavours[0][i], wanted[i]});
+    return swaps;
 }
 
 Art pancakeArt() {
