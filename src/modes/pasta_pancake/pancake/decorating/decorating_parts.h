@@ -35,6 +35,15 @@ private:
     void onUpdate() override;
 };
 
+/// Points at Next once the meal is eaten here, but not on a replay, where Next waits from the start.
+class NextHint : public Behaviour {
+public:
+    Ref<Object> hand;
+
+private:
+    void onUpdate() override;
+};
+
 /// The table's parts that the tool tab paints and the plate serves.
 struct Table {
     Refs<SpriteRenderer> layers;

@@ -31,7 +31,7 @@ void wireButtons(PanCakeEnableLoadingScreen& plate, const SceneFrame& frame, Pan
 
     frame.next.add<PanCakeiScenePlayed>().SceneName = kPlayedKey;
     frame.next.onClick(loading, &PanCakesplash::goSelectionScene);
-    tapHand(frame.next, "pancake/say_all_done").at(-20, -40).angle(-30);
+    frame.next->setActive(true);
     plate.next = frame.next;
     plate.LoadingScreen = loading;
 }
@@ -59,6 +59,7 @@ void buildPancakeDecoratingScene(Stage& stage) {
     wireButtons(plate, frame, loading);
     const Table table = buildTable(plate, frame.world);
     buildTools(plate, table, frame.ui, frame.world);
+    root.add<NextHint>().hand = tapHand(frame.next, "pancake/say_all_done").at(-20, -40).angle(-30).inactive();
     for (const Ref<Object>& mask : {plate.FoodMask, plate.FriesMask})
         mask->get<PanCakeEatMask>()->ToolTab = plate.gridObj;
 }

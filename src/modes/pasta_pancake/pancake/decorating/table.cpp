@@ -180,6 +180,15 @@ void MealSpot::onUpdate() {
     if (button) button->setActive(!(fries ? friesMade() : slushMade()));
 }
 
+void NextHint::onUpdate() {
+    const Ref<PanCakeEnableLoadingScreen> plate = PanCakeEnableLoadingScreen::instance;
+    if (!hand || !plate || !plate->next || !plate->FoodMask) return;
+    const auto waiting = [](const Ref<Object>& mask) { return mask && mask->get<Collider>()->enabled(); };
+    const bool eaten = plate->FoodMask->isActive() && !waiting(plate->FoodMask) && !waiting(plate->FriesMask) &&
+                       !waiting(plate->SlushMask);
+    hand->setActive(eaten && plate->next->isActive());
+}
+
 Table buildTable(PanCakeEnableLoadingScreen& plate, Node world) {
     const Node particle = crumbs(world, {rgb(0xF5B45A), rgb(0xFFE27E), rgb(0xFF8FB5), rgb(0xFFF8EE)});
     const Table table = addPancakes(plate, world, particle);
