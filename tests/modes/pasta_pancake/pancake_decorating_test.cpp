@@ -74,7 +74,7 @@ protected:
     static constexpr std::array<int, 5> kAllChosen{2, 6, 14, 24, 30};
 };
 
-TEST_F(PancakeDecorating, TheHandsLeadThroughTheToppingsBothSidesAndTheMealToNext) {
+TEST_F(PancakeDecorating, TheHandsLeadThroughTheToppingsBothSidesAndTheMealToTheHub) {
     open();
     followHandsUntil([] { return PanCakeEnableLoadingScreen::instance && plate().next->isActive(); });
 
@@ -87,6 +87,9 @@ TEST_F(PancakeDecorating, TheHandsLeadThroughTheToppingsBothSidesAndTheMealToNex
     EXPECT_EQ(state().DecorativeId, 0);
     EXPECT_EQ(state().selectedvalue[0], 0);
     EXPECT_THAT(std::vector(state().selectedvalue.begin() + 1, state().selectedvalue.end()), testing::Each(0));
+
+    // Then a hand on Next, which leads to the hub.
+    followHandsToScene("GameSelection");
 }
 
 TEST_F(PancakeDecorating, EachChoicePaintsItsCategorysLayerAndKeepsIt) {

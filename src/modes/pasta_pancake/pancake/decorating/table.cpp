@@ -183,9 +183,10 @@ void MealSpot::onUpdate() {
 void NextHint::onUpdate() {
     const Ref<PanCakeEnableLoadingScreen> plate = PanCakeEnableLoadingScreen::instance;
     if (!hand || !plate || !plate->next || !plate->FoodMask) return;
-    const auto waiting = [](const Ref<Object>& mask) { return mask && mask->get<Collider>()->enabled(); };
-    const bool eaten = plate->FoodMask->isActive() && !waiting(plate->FoodMask) && !waiting(plate->FriesMask) &&
-                       !waiting(plate->SlushMask);
+    // Each food, once finished, leaves the table: the pancakes and the fries are cleared, the slush is no more.
+    const auto gone = [](const Ref<Object>& food) { return !food || !food->isActive(); };
+    const bool eaten =
+        plate->FoodMask->isActive() && gone(plate->ChoclaterSub) && gone(plate->Friessub) && !slushMade();
     hand->setActive(eaten && plate->next->isActive());
 }
 
