@@ -25,6 +25,11 @@ void switchScene(std::string_view name) {
     routeTo(name);
 }
 
+int listedIndexOrHub(std::string_view name) {
+    const SceneInfo* scene = findScene(name);
+    return scene ? scene->index : kHubSceneIndex;
+}
+
 void switchScene(int index) {
     const SceneInfo* scene = findScene(index);
     if (!scene) {

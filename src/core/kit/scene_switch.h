@@ -12,6 +12,10 @@ inline constexpr std::string_view kLoadingScene = "LoadingScene";
 /// How long the closing effect runs before a scene is left.
 inline constexpr float kClosingSeconds = 2.5f;
 
+/// The place in the scene list of the scene of that name, or the hub's when none is listed by it, for a button that
+/// leaves by place.
+int listedIndexOrHub(std::string_view name);
+
 /// Leaves for the scene of that name: through "LoadingScene" when the ad facade exists, otherwise directly.
 void switchScene(std::string_view name);
 /// The same, by place in the scene list. An index that is not listed logs an error and stays.

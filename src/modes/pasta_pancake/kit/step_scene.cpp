@@ -71,8 +71,9 @@ void StepScene::onStarted() {
 
 Routine StepScene::openScene() {
     co_await seconds(kOpeningSeconds);
-    for (const Ref<Collider>& step : items) {
-        if (step) holdStep(step->object());
+    // Steps that a quick child has already brought up keep moving; only those still to come are held.
+    for (std::size_t step = 0; step < items.size(); ++step) {
+        if (items[step] && int(step) > id) holdStep(items[step]->object());
     }
     if (items.empty() || !items.front()) co_return;
     items.front()->setEnabled(true);

@@ -44,7 +44,7 @@ public:
 protected:
     /// The mode's rule for waking a step after its object, collider and first child are up.
     virtual void armStep(Object& step) = 0;
-    /// At the opening, every step's motion is held, so that only the first one moves.
+    /// At the opening, the motion of every step still to come is held, so that only the first one moves.
     virtual void holdStep(Object& step);
     /// At the opening, the first step's motion is let go.
     virtual void releaseFirstStep(Object& step);
