@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/kit/lists.h"
+#include "core/props/onlooker.h"
 #include "modes/pasta_pancake/pancake/decorating/eat_masks.h"
 #include "modes/pasta_pancake/pancake/decorating/plate.h"
 #include "modes/pasta_pancake/pancake/decorating/tool_tab.h"
@@ -12,6 +13,8 @@ namespace pipkin::pancake_decorating {
 inline constexpr Vec2 kPlateAt{-1.6f, -3.3f};
 inline constexpr Vec2 kFriesAt{-6.2f, -3.7f};
 inline constexpr Vec2 kSlushAt{2.8f, -3.8f};
+/// The far edge of the table, behind the fries, where the little cook sits.
+inline constexpr Vec2 kEaterAt{-5.6f, -0.75f};
 
 /// Keeps the decorating's hand on the one thing to do next: the category that the last choice opened, or, once its
 /// pictures are open, the first of them.
@@ -44,6 +47,16 @@ private:
     void onUpdate() override;
 };
 
+/// Has the little cook chew as its bite opens, or cheer when the meal is over.
+class Chew : public Behaviour {
+public:
+    Ref<Onlooker> eater;
+    bool cheers = false;
+
+private:
+    void onEnabled() override;
+};
+
 /// The table's parts that the tool tab paints and the plate serves.
 struct Table {
     Refs<SpriteRenderer> layers;
@@ -52,7 +65,7 @@ struct Table {
 };
 
 /// Builds the pancakes, the fries' place and the slush's place, and wires them to the plate.
-Table buildTable(PanCakeEnableLoadingScreen& plate, Node world);
+Table buildTable(PanCakeEnableLoadingScreen& plate, Node world, Ref<Onlooker> eater);
 /// Builds the category buttons and their pictures on the left and right edges.
 void buildTools(PanCakeEnableLoadingScreen& plate, const Table& table, Node ui, Node world);
 

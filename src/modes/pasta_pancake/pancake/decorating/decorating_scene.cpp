@@ -57,7 +57,8 @@ void buildPancakeDecoratingScene(Stage& stage) {
 
     auto& plate = root.add<PanCakeEnableLoadingScreen>();
     wireButtons(plate, frame, loading);
-    const Table table = buildTable(plate, frame.world);
+    Onlooker& eater = addOnlooker(frame.world, kEaterAt, 0.95f);
+    const Table table = buildTable(plate, frame.world, eater);
     buildTools(plate, table, frame.ui, frame.world);
     root.add<NextHint>().hand = tapHand(frame.next, "pancake/say_all_done").at(-20, -40).angle(-30).inactive();
     for (const Ref<Object>& mask : {plate.FoodMask, plate.FriesMask})

@@ -50,7 +50,7 @@ Node crumbs(Node parent, std::vector<Color> colours) {
 }
 
 /// A hole that opens with a munch; a mask's children are only its bites.
-void addBites(Node mask, std::span<const Vec2> spots, int group, float scale) {
+void addBites(Node mask, std::span<const Vec2> spots, int group, float scale, Ref<Onlooker> eater) {
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const Node bite = mask.spriteMask(fmt::format("bite_{}", i + 1), "common/bite", group)
                               .at(spots[i] * mask->pixel)
@@ -58,6 +58,7 @@ void addBites(Node mask, std::span<const Vec2> spots, int group, float scale) {
                               .audio("common/munch")
                               .inactive();
         bite.get<AudioSource>().autoPlay = true;
+        bite.add<Chew>().eater = eater;
     }
 }
 
@@ -66,7 +67,7 @@ Node eatMask(Node spot, std::string_view name, Vec2 box, Vec2 centre) {
     return spot.child(name).box2D(box, centre).off<BoxCollider2D>().inactive();
 }
 
-PanCakeEatMask& eater(Node mask, std::string_view hand, Node particle) {
+PanCakeEatMask& eatBitByBite(Node mask, std::string_view hand, Node particle) {
     auto& eat = mask.add<PanCakeEatMask>();
     eat.name = mask->name;
     eat.Hand = hand;
@@ -90,7 +91,7 @@ Node sideButton(Node spot, std::string_view name, Art icon, int scene, Node hand
 }
 
 /// The stack on its plate, with a layer for each category on top.
-Table addPancakes(PanCakeEnableLoadingScreen& plate, Node world, Node particle) {
+Table addPancakes(PanCakeEnableLoadingScreen& plate, Node world, Node particle, Ref<Onlooker> eater) {
     groundShadow(world, 620).at(kPlateAt + Vec2{0, -0.45f});
     const Node dish = world.sprite("plate", drawing("plate")).at(kPlateAt).order(2);
     const Node stack = dish.child("stack").at(0, 0.55f).scale(kStackScale).masked(Masking::Outside, kPancakeBites);
@@ -110,8 +111,8 @@ Table addPancakes(PanCakeEnableLoadingScreen& plate, Node world, Node particle) 
     plate.ChoclaterSub = stack;
 
     const Node mask = eatMask(dish, "PancakeMask", {520, 400}, {0, 200});
-    addBites(mask, kPancakeBiteSpots, kPancakeBites, 0.8f);
-    eater(mask, "CakeHand", particle);
+    addBites(mask, kPancakeBiteSpots, kPancakeBites, 0.8f, eater);
+    eatBitByBite(mask, "CakeHand", particle);
     plate.FoodMask = mask;
     plate.maskObj_1 = mask;
     plate.CakeHand = tapHand(dish, "pancake/say_eat_pancake").at(0.4f, 1.9f).inactive();
@@ -119,7 +120,7 @@ Table addPancakes(PanCakeEnableLoadingScreen& plate, Node world, Node particle) 
     return table;
 }
 
-void addFries(PanCakeEnableLoadingScreen& plate, Node world, Node particle) {
+void addFries(PanCakeEnableLoadingScreen& plate, Node world, Node particle, Ref<Onlooker> eater) {
     groundShadow(world, 300).at(kFriesAt + Vec2{0, -0.3f});
     const Node spot = world.sprite("friesSpot", drawing("saucer")).at(kFriesAt).order(2);
     const Node fries = spot.sprite("Fries", "pancake/common/fries_portion").at(0, 1.3f).order(4);
@@ -133,20 +134,21 @@ void addFries(PanCakeEnableLoadingScreen& plate, Node world, Node particle) {
     sideButton(spot, "friesBtn", "pancake/common/fries_portion", 33, hand, true);
 
     const Node mask = eatMask(spot, "FriesMask", {300, 380}, {0, 150});
-    addBites(mask, kFriesBiteSpots, kFriesBites, 0.7f);
-    eater(mask, "FriesHand", particle);
+    addBites(mask, kFriesBiteSpots, kFriesBites, 0.7f, eater);
+    eatBitByBite(mask, "FriesHand", particle);
     plate.FriesMask = mask;
     plate.maskObj_2 = mask;
 }
 
 /// A cup of each flavour, drunk by fading the slush out of it.
-Node addCup(Node spot, std::size_t flavour) {
+Node addCup(Node spot, std::size_t flavour, Ref<Onlooker> eater) {
     const std::vector<ColorSwap> swaps = slushSwaps(flavour);
     const Node cup = spot.child(fmt::format("slush_{}", kSlushes[flavour])).at(0, 1.55f).inactive();
     cup.sprite("empty", {"pancake/common/slush_cup", slushSwaps(kEmptyCup)}).order(4);
     const Node full = cup.sprite("full", {"pancake/common/slush_cup", swaps}).order(5);
     cup.animate("drink", Clip{kDrinkSeconds}
                              .sound(0, "common/slurp")
+                             .event(0, eater, &Onlooker::chew)
                              .sound(1.4f, "common/slurp")
                              .on(full)
                              .fade({{0, 1}, {0.3f, 1}, {3.0f, 0}})
@@ -156,10 +158,10 @@ Node addCup(Node spot, std::size_t flavour) {
     return cup;
 }
 
-void addSlush(PanCakeEnableLoadingScreen& plate, Node world) {
+void addSlush(PanCakeEnableLoadingScreen& plate, Node world, Ref<Onlooker> eater) {
     groundShadow(world, 260).at(kSlushAt + Vec2{0, -0.3f});
     const Node spot = world.sprite("slushSpot", drawing("saucer")).at(kSlushAt).scale(0.85f).order(2);
-    for (std::size_t i = 0; i < kSlushes.size(); ++i) plate.Slush.push_back(addCup(spot, i));
+    for (std::size_t i = 0; i < kSlushes.size(); ++i) plate.Slush.push_back(addCup(spot, i, eater));
 
     const Node hand = tapHand(spot, "pancake/say_tap_slush").at(0.3f, 1.5f).inactive();
     hand->name = "SlushHand";
@@ -190,11 +192,20 @@ void NextHint::onUpdate() {
     hand->setActive(eaten && plate->next->isActive());
 }
 
-Table buildTable(PanCakeEnableLoadingScreen& plate, Node world) {
+void Chew::onEnabled() {
+    if (!eater) return;
+    if (cheers) {
+        eater->cheer();
+    } else {
+        eater->chew();
+    }
+}
+
+Table buildTable(PanCakeEnableLoadingScreen& plate, Node world, Ref<Onlooker> eater) {
     const Node particle = crumbs(world, {rgb(0xF5B45A), rgb(0xFFE27E), rgb(0xFF8FB5), rgb(0xFFF8EE)});
-    const Table table = addPancakes(plate, world, particle);
-    addFries(plate, world, particle);
-    addSlush(plate, world);
+    const Table table = addPancakes(plate, world, particle, eater);
+    addFries(plate, world, particle, eater);
+    addSlush(plate, world, eater);
     return table;
 }
 
