@@ -5,12 +5,6 @@
 namespace pipkin::Harlune_Developer {
 namespace {
 
-TEST(SpriteSet, GivesNothingForAChoiceItLacks) {
-    const SpriteSet set{{"common/tick", "common/next"}};
-    EXPECT_EQ(set.Getitem(1), Art("common/next"));
-    for (const int id : {-1, 2, 9}) EXPECT_EQ(set.Getitem(id), Art()) << id;
-}
-
 /// A strip of choices, as wide as `content` pixels, in a window 600 wide.
 struct Strip : EngineTest {
     NormalizePosition& place(float content, NormalizePosition::State state) {
@@ -25,6 +19,15 @@ struct Strip : EngineTest {
     }
     ScrollView& view() { return *object("strip").get<ScrollView>(); }
 };
+
+TEST_F(Strip, ASpriteSetGivesNothingForAChoiceItLacks) {
+    // Drawings are named while a scene is built.
+    build([](Stage&) {
+        const SpriteSet set{{"common/tick", "common/next"}};
+        EXPECT_EQ(set.Getitem(1), Art("common/next"));
+        for (const int id : {-1, 2, 9}) EXPECT_EQ(set.Getitem(id), Art()) << id;
+    });
+}
 
 TEST_F(Strip, RunsOnceFromOneEndToTheOther) {
     NormalizePosition& hint = place(1800, NormalizePosition::State::right);

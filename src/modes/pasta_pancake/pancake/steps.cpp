@@ -44,7 +44,9 @@ void PanCakeeventCall::onContactStay(Collider& other) {
     } else if (contact.tag == "vegis") {
         turnIntoFood(contact);
     } else if (contact.tag == "Cake") {
-        placeCake(contact);
+        // Only a pancake that the child carries here: one that merely lies over the plate is not placed.
+        const auto drag = contact.get<PanCakeDrag>();
+        if (drag && drag->Draging) placeCake(contact);
     } else if (contact.tag == "sauce") {
         if (const auto pour = object().get<Animator>()) pour->setEnabled(true);
     }
@@ -138,7 +140,7 @@ void PanCakeeventCall::showCounterAd() {
 // A result that fades in.
 
 void PanCakeChangeAlpha::onEnabled() {
-    start(fadeIn());
+    if (!done_) start(fadeIn());
 }
 
 Routine PanCakeChangeAlpha::fadeIn() {
@@ -152,6 +154,7 @@ Routine PanCakeChangeAlpha::fadeIn() {
 }
 
 void PanCakeChangeAlpha::endStep() {
+    done_ = true;
     celebrationBurst();
     if (Object* holder = object().parent()) {
         const Vec2 at = object().position();

@@ -51,6 +51,9 @@ private:
     void onEnabled() override;
     Routine fadeIn();
     void endStep();
+
+    /// Moving it out of its holder wakes it again, and it ends its step once.
+    bool done_ = false;
 };
 
 /// A pouring tool's emitter: each particle that lands fills, or washes, what it hits.
