@@ -26,7 +26,7 @@ constexpr Paint kCocoa{0x8A4B2A, 0x76391C, 0x582C14};
 std::vector<std::vector<Drawing>> categories() {
     return {
         // Syrups: maple, chocolate, strawberry, blueberry, honey.
-        {{"syrup", {{0xE89A3C, 0xD07F24, 0x9C5A14}, kCocoa, kRed, kBlue, kYellow}}},
+        {{"syrup", {{0xD9822B, 0xBF6A1A, 0x8A4A10}, kCocoa, kRed, kBlue, kYellow}}},
         // Fruit: blueberries, cherries, grapes; banana, kiwi, orange and strawberry slices.
         {{"fruit_round", {{0x6C7CF0, 0x5566DE, 0x3A43A8}, kRed, kLilac}},
          {"fruit_slice",
