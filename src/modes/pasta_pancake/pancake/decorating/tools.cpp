@@ -67,7 +67,8 @@ Node addStrip(PanCakeToolTab& tab, PanCakeEnableLoadingScreen& plate, const Tabl
             .anchor(Anchor::Right)
             .at(kStripAt)
             .inactive();
-    strip.animate(fmt::format("Sub{}", kIntro), Clip{0.3f}.scale({{0, 0.7f}, {0.3f, 1, Ease::OutBack}}));
+    strip.animate(fmt::format("Sub{}", kIntro),
+                  Clip{0.3f}.sound(0, "common/swipe").scale({{0, 0.7f}, {0.3f, 1, Ease::OutBack}}));
     for (int i = 0; i < count; ++i) {
         const int id = firstId + i + 1;
         const int row = i / kColumns;
