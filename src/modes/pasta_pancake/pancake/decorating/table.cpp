@@ -4,6 +4,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sorting.h"
 #include "core/props/sparkles.h"
+#include "core/props/ticklish.h"
 #include "modes/pasta_pancake/pancake/decorating/decorating_parts.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
 #include "modes/pasta_pancake/pancake/steps.h"
@@ -94,6 +95,7 @@ Node sideButton(Node spot, std::string_view name, Art icon, int scene, Node hand
 Table addPancakes(PanCakeEnableLoadingScreen& plate, Node world, Node particle, Ref<Onlooker> eater) {
     groundShadow(world, 620).at(kPlateAt + Vec2{0, -0.45f});
     const Node dish = world.sprite("plate", drawing("plate")).at(kPlateAt).order(2);
+    ticklish(dish, {560, 420}, {0, 190});
     const Node stack = dish.child("stack").at(0, 0.55f).scale(kStackScale).masked(Masking::Outside, kPancakeBites);
     for (int i = 0; i < kPancakes; ++i) {
         stack.sprite(fmt::format("pancake_{}", i + 1), pancakeArt()).at(0, kPancakeRise * float(i)).order(3 + i);
@@ -123,6 +125,7 @@ Table addPancakes(PanCakeEnableLoadingScreen& plate, Node world, Node particle, 
 void addFries(PanCakeEnableLoadingScreen& plate, Node world, Node particle, Ref<Onlooker> eater) {
     groundShadow(world, 300).at(kFriesAt + Vec2{0, -0.3f});
     const Node spot = world.sprite("friesSpot", drawing("saucer")).at(kFriesAt).order(2);
+    ticklish(spot, {300, 380}, {0, 150});
     const Node fries = spot.sprite("Fries", "pancake/common/fries_portion").at(0, 1.3f).order(4);
     fries.masked(Masking::Outside, kFriesBites).inactive();
     plate.Fries = fries;
@@ -161,6 +164,7 @@ Node addCup(Node spot, std::size_t flavour, Ref<Onlooker> eater) {
 void addSlush(PanCakeEnableLoadingScreen& plate, Node world, Ref<Onlooker> eater) {
     groundShadow(world, 260).at(kSlushAt + Vec2{0, -0.3f});
     const Node spot = world.sprite("slushSpot", drawing("saucer")).at(kSlushAt).scale(0.85f).order(2);
+    ticklish(spot, {260, 420}, {0, 180});
     for (std::size_t i = 0; i < kSlushes.size(); ++i) plate.Slush.push_back(addCup(spot, i, eater));
 
     const Node hand = tapHand(spot, "pancake/say_tap_slush").at(0.3f, 1.5f).inactive();
