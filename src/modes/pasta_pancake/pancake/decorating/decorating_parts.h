@@ -10,11 +10,11 @@
 namespace pipkin::pancake_decorating {
 
 /// Where the foods stand on the table, in units.
-inline constexpr Vec2 kPlateAt{-1.6f, -3.3f};
-inline constexpr Vec2 kFriesAt{-6.2f, -3.7f};
-inline constexpr Vec2 kSlushAt{2.8f, -3.8f};
+inline constexpr Vec2 kPlateAt{-1.4f, -3.3f};
+inline constexpr Vec2 kFriesAt{-5.95f, -3.7f};
+inline constexpr Vec2 kSlushAt{2.9f, -3.8f};
 /// The far edge of the table, behind the fries, where the little cook sits.
-inline constexpr Vec2 kEaterAt{-5.6f, -0.75f};
+inline constexpr Vec2 kEaterAt{-5.5f, -0.75f};
 
 /// Keeps the decorating's hand on the one thing to do next: the category that the last choice opened, or, once its
 /// pictures are open, the first of them.
