@@ -20,9 +20,10 @@ constexpr float kLayersRise = kPancakeRise * (kPancakes - 1) + 0.75f;
 // The groups whose masks cut the pancakes and the fries, which are bitten apart.
 constexpr int kPancakeBites = 0;
 constexpr int kFriesBites = 2;
-/// In the plate's pixels: from the right-hand side to the left, top then bottom.
-constexpr std::array<Vec2, 8> kPancakeBiteSpots{
-    {{190, 250}, {190, 100}, {65, 250}, {65, 100}, {-65, 250}, {-65, 100}, {-190, 250}, {-190, 100}}};
+/// In the plate's pixels: the cream and sweets on top first, then from the right-hand side to the left, top then
+/// bottom.
+constexpr std::array<Vec2, 9> kPancakeBiteSpots{
+    {{0, 390}, {190, 260}, {190, 110}, {65, 260}, {65, 110}, {-65, 260}, {-65, 110}, {-190, 260}, {-190, 110}}};
 /// In the saucer's pixels, from the top of the cone down.
 constexpr std::array<Vec2, 4> kFriesBiteSpots{{{0, 290}, {0, 200}, {0, 110}, {0, 20}}};
 /// As long as the drink takes before it counts.
