@@ -79,6 +79,8 @@ TEST_F(PancakeDecorating, TheHandsLeadThroughTheToppingsBothSidesAndTheMealToThe
     followHandsUntil([] { return PanCakeEnableLoadingScreen::instance && plate().next->isActive(); });
 
     EXPECT_EQ(reported("Pan_Cake_Mode/Decoration_Scene/Complete"), 1);
+    // The controller reports each of the three starts, and the tool tab only the first of the visit.
+    EXPECT_EQ(reported("Pan_Cake_Mode/Decoration_Scene/Start"), 4);
     EXPECT_EQ(saved.getInt(PanCakeEatMask::kCompleteKey), 1);
     EXPECT_FALSE(state().IsFriesCreated);
     EXPECT_EQ(state().SlushID, 0);

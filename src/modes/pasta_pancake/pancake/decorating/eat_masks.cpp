@@ -1,5 +1,6 @@
 #include "modes/pasta_pancake/pancake/decorating/eat_masks.h"
 
+#include "modes/pasta_pancake/pancake/decorating/meal.h"
 #include "modes/pasta_pancake/pancake/decorating/plate.h"
 #include "modes/pasta_pancake/pancake/pancake_scene.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
@@ -12,20 +13,14 @@
 namespace pipkin {
 namespace {
 
+using namespace pancake_decorating;
+
 constexpr std::string_view kDecoratingScene = "14 Decorating";
 constexpr std::string_view kFriesMask = "FriesMask";
 constexpr std::string_view kSlushMask = "SlushMask";
 constexpr float kBiteSeconds = 0.5f;
 constexpr float kNibbleSeconds = 0.3f;
 constexpr float kDrinkSeconds = 3.5f;
-
-PanCakeGameManager* state() {
-    return PanCakeGameManager::instance.get();
-}
-
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
 
 /// The hint of that name goes when its food is eaten.
 void putAwayHand(const std::string& name) {
@@ -50,15 +45,15 @@ void lock(Refs<Button>& buttons, std::size_t from, std::size_t to) {
 void clearAway(PanCakeEnableLoadingScreen& plate, bool fries) {
     if (fries) {
         lock(plate.Items, 0, 1);
-        if (state()) state()->IsFriesCreated = false;
+        if (mealState()) mealState()->IsFriesCreated = false;
         show(plate.Friessub, false);
         return;
     }
     lock(plate.Items, 1, PanCakeGameManager::kCategories);
     show(plate.ChoclaterSub, false);
-    if (!state()) return;
-    for (std::size_t i = 1; i < state()->selectedvalue.size(); ++i) state()->selectedvalue[i] = 0;
-    state()->DecorativeId = 0;
+    if (!mealState()) return;
+    for (std::size_t i = 1; i < mealState()->selectedvalue.size(); ++i) mealState()->selectedvalue[i] = 0;
+    mealState()->DecorativeId = 0;
 }
 
 }  // namespace
@@ -93,7 +88,7 @@ Routine PanCakeEatMask::eat() {
     show(Wall, false);
     bigCelebration();
     // A food counts once it is finished, so that the meal ends with its last bite and not while one is eaten.
-    if (state()) ++state()->IsEated;
+    if (mealState()) ++mealState()->IsEated;
     const Ref<PanCakeEnableLoadingScreen> plate = PanCakeEnableLoadingScreen::instance;
     if (!plate) co_return;
     clearAway(*plate, name == kFriesMask);
@@ -119,7 +114,7 @@ Routine PanCakeEatMask::nibble() {
 void PanCakeSlushMask::onPress() {
     if (object().name != kSlushMask) return;
     log::info("GoingToDrinkSlush");
-    const int cup = state() ? state()->SlushID - 1 : -1;
+    const int cup = mealState() ? mealState()->SlushID - 1 : -1;
     if (cup >= 0 && cup < int(Slush.size()) && Slush[std::size_t(cup)]) {
         if (const auto drink = Slush[std::size_t(cup)]->get<Animator>()) drink->setEnabled(true);
     }
@@ -137,9 +132,9 @@ Routine PanCakeSlushMask::drinking() {
     show(Wall, true);
     co_await seconds(kDrinkSeconds);
     show(Wall, false);
-    if (state()) {
-        state()->SlushID = 0;
-        ++state()->IsEated;
+    if (mealState()) {
+        mealState()->SlushID = 0;
+        ++mealState()->IsEated;
     }
     bigCelebration();
     if (const auto plate = PanCakeEnableLoadingScreen::instance) plate->OnAllEated();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/props/scene_controller.h"
+#include "modes/pasta_pancake/pancake/decorating/meal.h"
 #include "modes/pasta_pancake/pancake/pancake_scene.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
 #include "modes/pasta_pancake/pancake/scene_switch.h"
@@ -12,30 +13,12 @@
 namespace pipkin {
 namespace {
 
+using namespace pancake_decorating;
+
 constexpr int kFriesScene = 33;
 constexpr int kSlushScene = 34;
 constexpr int kMealDone = 3;
 constexpr int kAllUnlocked = PanCakeGameManager::kCategories;
-
-PanCakeGameManager* state() {
-    return PanCakeGameManager::instance.get();
-}
-
-bool friesMade() {
-    return state() && state()->IsFriesCreated;
-}
-
-bool slushMade() {
-    return state() && state()->SlushID > 0;
-}
-
-void show(const Ref<Object>& object, bool on = true) {
-    if (object) object->setActive(on);
-}
-
-bool shown(const Ref<Object>& object) {
-    return object && object->isActive();
-}
 
 /// Shows a food's mask and switches on its collider, so that a tap eats it.
 void offer(const Ref<Object>& mask) {
@@ -49,23 +32,23 @@ void offer(const Ref<Object>& mask) {
 void PanCakeEnableLoadingScreen::onStarted() {
     instance = this;
     if (myCamera && GadsmeInit::instance) GadsmeInit::instance->OnGamePhaseChange(myCamera);
-    if (!state()) return;
+    if (!mealState()) return;
     // The meal is eaten at one sitting: what was eaten before a trip away is served again on the way back.
-    state()->IsEated = 0;
+    mealState()->IsEated = 0;
     paintChoices();
     if (count == kAllUnlocked - 1 && friesMade() && slushMade()) revealMeal();
     show(Fries, friesMade());
-    if (slushMade() && state()->SlushID <= int(Slush.size())) show(Slush[std::size_t(state()->SlushID - 1)]);
+    if (slushMade() && mealState()->SlushID <= int(Slush.size())) show(Slush[std::size_t(mealState()->SlushID - 1)]);
     pointAtSides();
     if (friesMade() && slushMade()) show(Panel);
-    const int unlocked = std::min(state()->DecorativeId, int(Items.size()) - 1);
+    const int unlocked = std::min(mealState()->DecorativeId, int(Items.size()) - 1);
     for (int i = 1; i <= unlocked; ++i) {
         if (Items[std::size_t(i)]) Items[std::size_t(i)]->interactable = true;
     }
 }
 
 void PanCakeEnableLoadingScreen::paintChoices() {
-    const auto& chosen = state()->selectedvalue;
+    const auto& chosen = mealState()->selectedvalue;
     const auto paint = [&](int category) {
         if (category >= int(BurgerItems.size()) || !BurgerItems[std::size_t(category)]) return;
         BurgerItems[std::size_t(category)]->sprite = SpriteSet.Getitem(chosen[std::size_t(category)]);
@@ -86,15 +69,15 @@ void PanCakeEnableLoadingScreen::onUpdate() {
 }
 
 void PanCakeEnableLoadingScreen::enableLoadingScreen(int id) {
-    if (!state() || !LoadingScreen) return;
+    if (!mealState() || !LoadingScreen) return;
     if (id == kSlushScene && !slushMade()) LoadingScreen->SetLevel(kSlushScene);
     if (id == kFriesScene && !friesMade()) LoadingScreen->SetLevel(kFriesScene);
 }
 
 void PanCakeEnableLoadingScreen::doDecoration(int id) {
-    if (!state()) return;
+    if (!mealState()) return;
     // Choosing again in an earlier category keeps the later ones open.
-    state()->DecorativeId = std::max(state()->DecorativeId, id);
+    mealState()->DecorativeId = std::max(mealState()->DecorativeId, id);
     if (id >= 1 && id < int(Items.size()) && Items[std::size_t(id)]) Items[std::size_t(id)]->interactable = true;
     if (id == kAllUnlocked && friesMade() && slushMade()) revealMeal();
     pointAtSides();
@@ -108,17 +91,17 @@ void PanCakeEnableLoadingScreen::revealMeal() {
 
 void PanCakeEnableLoadingScreen::pointAtSides() {
     // Once the meal is served these hands point at the foods, and the masks put them away.
-    if (shown(FoodMask) || !state()) return;
-    const bool decorated = state()->DecorativeId >= kAllUnlocked;
+    if (shown(FoodMask) || !mealState()) return;
+    const bool decorated = mealState()->DecorativeId >= kAllUnlocked;
     // One side at a time: the fries, then the slush.
     show(FriesHand, decorated && !friesMade());
     show(SlushHand, decorated && friesMade() && !slushMade());
 }
 
 void PanCakeEnableLoadingScreen::OnAllEated() {
-    if (!state() || state()->IsEated < kMealDone) return;
+    if (!mealState() || mealState()->IsEated < kMealDone) return;
     reportStep(kPancakeModeWord, "Decoration_Scene", "Complete");
-    state()->IsEated = 0;
+    mealState()->IsEated = 0;
     bigCelebration();
     if (!next) return;
     next->setActive(true);

@@ -6,6 +6,7 @@
 #include "core/props/sparkles.h"
 #include "core/props/ticklish.h"
 #include "modes/pasta_pancake/pancake/decorating/decorating_parts.h"
+#include "modes/pasta_pancake/pancake/decorating/meal.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
 #include "modes/pasta_pancake/pancake/steps.h"
 
@@ -32,14 +33,6 @@ constexpr std::array<std::string_view, 5> kSlushes{"strawberry", "orange", "lemo
 
 Art drawing(std::string_view name, const std::vector<ColorSwap>& swaps = {}) {
     return {fmt::format("pancake/decorating/{}", name), swaps};
-}
-
-bool friesMade() {
-    return PanCakeGameManager::instance && PanCakeGameManager::instance->IsFriesCreated;
-}
-
-bool slushMade() {
-    return PanCakeGameManager::instance && PanCakeGameManager::instance->SlushID > 0;
 }
 
 /// Crumbs thrown from each bite.
