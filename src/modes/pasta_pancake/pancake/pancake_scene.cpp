@@ -5,6 +5,7 @@
 #include "modes/pasta_pancake/pancake/drag.h"
 #include "modes/pasta_pancake/pancake/effects.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
+#include "modes/pasta_pancake/pasta/drag.h"
 #include "monetization/funnel.h"
 #include "monetization/idle_countdown.h"
 #include "monetization/surface_ads.h"
@@ -75,9 +76,11 @@ void PanCakemakingScene::armStep(Object& step) {
 
 void PanCakemakingScene::onContact(Collider& other) {
     Object& incoming = other.object();
-    // Only what the child carries: a target that merely lies on the pan is not taken.
+    // Only what the child carries: a target that merely lies on the pan is not taken. The fries are carried by the
+    // pasta's drag.
     const auto drag = incoming.get<PanCakeDrag>();
-    if (!drag || !drag->Draging) return;
+    const auto fries = incoming.get<Pasta::Drag>();
+    if (!(drag && drag->Draging) && !(fries && fries->Draging)) return;
     if (incoming.tag == "Ingredient") takeIngredient(incoming);
     if (incoming.tag == "sauce") takeSauce(incoming);
 }
