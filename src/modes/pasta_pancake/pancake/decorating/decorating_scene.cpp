@@ -8,7 +8,6 @@
 #include "modes/pasta_pancake/pancake/pancake_state.h"
 #include "modes/pasta_pancake/pancake/scene_switch.h"
 #include "monetization/funnel_words.h"
-#include "platform/scene.h"
 
 namespace pipkin {
 namespace {
@@ -17,16 +16,11 @@ using namespace pancake_decorating;
 
 constexpr std::string_view kPlayedKey = "PancakeDecorationScene";
 
-int indexOf(std::string_view name) {
-    const SceneInfo* scene = findScene(name);
-    return scene ? scene->index : kHubSceneIndex;
-}
-
 /// Back to the stove behind the loading panel; Next, once all is eaten or on a replay, to the hub.
 void wireButtons(PanCakeEnableLoadingScreen& plate, const SceneFrame& frame, PanCakesplash& loading) {
     auto& back = frame.back.add<PanCakeloadescene>();
     back.Loading = frame.closeEffect;
-    back.target = indexOf("13 Boil");
+    back.target = listedIndexOrHub("13 Boil");
     frame.back.onClick(back, &PanCakeloadescene::press);
 
     frame.next.add<PanCakeiScenePlayed>().SceneName = kPlayedKey;
