@@ -25,8 +25,8 @@ constexpr int kFriesBites = 2;
 /// bottom.
 constexpr std::array<Vec2, 9> kPancakeBiteSpots{
     {{0, 390}, {190, 260}, {190, 110}, {65, 260}, {65, 110}, {-65, 260}, {-65, 110}, {-190, 260}, {-190, 110}}};
-/// In the saucer's pixels, from the top of the cone down.
-constexpr std::array<Vec2, 4> kFriesBiteSpots{{{0, 290}, {0, 200}, {0, 110}, {0, 20}}};
+/// In the saucer's pixels: the fries that stand out of the cone, which goes with the last of them.
+constexpr std::array<Vec2, 4> kFriesBiteSpots{{{-60, 300}, {60, 300}, {-20, 230}, {40, 220}}};
 /// As long as the drink takes before it counts.
 constexpr float kDrinkSeconds = 3.5f;
 constexpr std::array<std::string_view, 5> kSlushes{"strawberry", "orange", "lemon", "apple", "blueberry"};
