@@ -80,6 +80,7 @@ Node addStrip(PanCakeToolTab& tab, PanCakeEnableLoadingScreen& plate, const Tabl
         button.onClick(tab, &PanCakeToolTab::HitEffect, Ref<Object>(button))
             .onClick(tab, &PanCakeToolTab::SubEnable, ring(button))
             .onClick(tab, &PanCakeToolTab::DataSet1, id)
+            .onClick(tab, &PanCakeToolTab::PlayHurrayparticle)
             .onClick(plate, &PanCakeEnableLoadingScreen::doDecoration, category + 1)
             .onClick([layer] { answer(layer); });
         if (i == 0) hints.stripHands.push_back(tapHand(button, "pancake/say_tap_one").at(24, -36).inactive());
