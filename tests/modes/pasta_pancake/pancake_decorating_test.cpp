@@ -118,6 +118,8 @@ TEST_F(PancakeDecorating, EachChoicePaintsItsCategorysLayerAndKeepsIt) {
 
 TEST_F(PancakeDecorating, AChoiceOpensTheNextCategoryAndAnEarlierOneLocksNothing) {
     open();
+    // The pancakes come plain, though the base's first choice is also the state's 0.
+    EXPECT_FALSE(plate().BurgerItems[0]->sprite);
     EXPECT_TRUE(interactable("Syrup_Btn"));
     EXPECT_FALSE(interactable("Fruit_Btn"));
     choose("Syrup_Btn", "Syrup_2");

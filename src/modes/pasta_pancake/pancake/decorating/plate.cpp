@@ -53,7 +53,9 @@ void PanCakeEnableLoadingScreen::paintChoices() {
         if (category >= int(BurgerItems.size()) || !BurgerItems[std::size_t(category)]) return;
         BurgerItems[std::size_t(category)]->sprite = SpriteSet.Getitem(chosen[std::size_t(category)]);
     };
-    if (PanCakeGameManager::categoryOf(chosen[0]) == 0) {
+    // The base's 0 is also what an untouched state holds, so it counts as chosen only once it has opened the next
+    // category: a new pancake comes plain.
+    if (mealState()->DecorativeId >= 1 && PanCakeGameManager::categoryOf(chosen[0]) == 0) {
         paint(0);
         if (!Items.empty() && Items[0]) Items[0]->interactable = true;
     }
