@@ -33,10 +33,12 @@ const std::array<Category, 5>& categories() {
 
 /// A tile with the pancake on it, topped with `topping`: what the pancake will look like.
 Node previewButton(Node parent, std::string_view name, Art topping) {
-    constexpr float kPreviewScale = 0.3f;
+    // A close look at the top of the pancake, where the toppings lie, framed by the tile.
+    constexpr float kPreviewScale = 0.4f;
     const Node button = parent.button(name, "common/grid/tile").size({kTile, kTile});
-    button.sprite("pancake", pancakeArt()).scale(kPreviewScale).at(0, -22);
-    button.sprite("topping", topping).scale(kPreviewScale).at(0, 0);
+    const Node window = button.child("preview").size({kTile - 16, kTile - 16}).at(0, 3).clipped();
+    window.sprite("pancake", pancakeArt()).scale(kPreviewScale).at(0, -14);
+    window.sprite("topping", topping).scale(kPreviewScale).at(0, 16);
     return button;
 }
 
