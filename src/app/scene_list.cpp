@@ -27,6 +27,7 @@
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "modes/pasta_pancake/pancake/boil/boil_scene.h"
+#include "modes/pasta_pancake/pancake/decorating/decorating_scene.h"
 #include "modes/pasta_pancake/pancake/fries/fries_scene.h"
 #include "modes/pasta_pancake/pancake/making/making_scene.h"
 #include "modes/pasta_pancake/pancake/slush/slush_scene.h"
@@ -94,6 +95,7 @@ std::vector<SceneInfo> landscapeScenes() {
         {34, "16 Slush", buildPancakeSlushScene},
         {67, "12 Making", buildPancakeMakingScene},
         {68, "13 Boil", buildPancakeBoilScene},
+        {69, "14 Decorating", buildPancakeDecoratingScene},
     };
 }
 

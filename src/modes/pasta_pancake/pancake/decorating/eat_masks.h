@@ -3,6 +3,7 @@
 #include "core/kit/lists.h"
 #include "platform/behaviour.h"
 #include "platform/particles.h"
+#include "platform/routine.h"
 
 namespace pipkin {
 
@@ -24,6 +25,12 @@ public:
 
 private:
     void onPress() override;
+    /// Shows one bite, with crumbs.
+    void bite(Object& hole);
+    /// A food eaten once, bite by bite, which then counts toward the meal.
+    Routine eat();
+    /// Bites that play and grow back.
+    Routine nibble();
 };
 
 /// The slush's eat mask: a press drinks the cup.
@@ -38,6 +45,7 @@ public:
 
 private:
     void onPress() override;
+    Routine drinking();
 };
 
 }  // namespace pipkin

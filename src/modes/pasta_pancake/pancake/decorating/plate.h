@@ -42,6 +42,12 @@ public:
 private:
     void onStarted() override;
     void onUpdate() override;
+    /// Shows the choices kept from before on the layers, and counts those of categories 1 to 4.
+    void paintChoices();
+    /// Shows all three foods' masks with their hands and colliders, once.
+    void revealMeal();
+    /// Before the meal, a hand on the way to the side that is still to be made.
+    void pointAtSides();
 };
 
 }  // namespace pipkin
