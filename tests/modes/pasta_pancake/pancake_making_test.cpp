@@ -58,7 +58,7 @@ TEST_F(PancakeMaking, EachIngredientChangesTheBowlUntilTheBatterIsSmoothAndNextL
     });
     EXPECT_EQ(seen, wanted);
     // Smooth: the lumps are gone, and the milk has turned the yellow of batter.
-    for (const std::string& lump : {"FlourHeap", "SugarTop", "Eggs1Yolk", "Eggs2Yolk"}) {
+    for (const std::string_view lump : {"FlourHeap", "SugarTop", "Eggs1Yolk", "Eggs2Yolk"}) {
         EXPECT_FALSE(object(lump).isActiveInTree()) << lump;
     }
     const Color batter = object("Batter").get<SpriteRenderer>()->color;
