@@ -73,8 +73,5 @@ void buildTools(PanCakeEnableLoadingScreen& plate, const Table& table, Node ui, 
 std::vector<Art> toppingArts();
 /// The cooked pancake that the toppings lie on.
 Art pancakeArt();
-/// The slush cup's colours for each flavour of the slush machine, and, after them, for an empty cup.
-std::vector<ColorSwap> slushSwaps(std::size_t flavour);
-inline constexpr std::size_t kEmptyCup = 5;
 
 }  // namespace pipkin::pancake_decorating

@@ -8,6 +8,7 @@
 #include "modes/pasta_pancake/pancake/decorating/decorating_parts.h"
 #include "modes/pasta_pancake/pancake/decorating/meal.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
+#include "modes/pasta_pancake/pancake/slush/flavours.h"
 #include "modes/pasta_pancake/pancake/steps.h"
 
 namespace pipkin::pancake_decorating {
@@ -29,7 +30,6 @@ constexpr std::array<Vec2, 9> kPancakeBiteSpots{
 constexpr std::array<Vec2, 4> kFriesBiteSpots{{{-60, 300}, {60, 300}, {-20, 230}, {40, 220}}};
 /// As long as the drink takes before it counts.
 constexpr float kDrinkSeconds = 3.5f;
-constexpr std::array<std::string_view, 5> kSlushes{"strawberry", "orange", "lemon", "apple", "blueberry"};
 
 Art drawing(std::string_view name, const std::vector<ColorSwap>& swaps = {}) {
     return {fmt::format("pancake/decorating/{}", name), swaps};
@@ -139,10 +139,10 @@ void addFries(PanCakeEnableLoadingScreen& plate, Node world, Node particle, Ref<
 
 /// A cup of each flavour, drunk by fading the slush out of it.
 Node addCup(Node spot, std::size_t flavour, Ref<Onlooker> eater) {
-    const std::vector<ColorSwap> swaps = slushSwaps(flavour);
-    const Node cup = spot.child(fmt::format("slush_{}", kSlushes[flavour])).at(0, 1.55f).inactive();
-    cup.sprite("empty", {"pancake/common/slush_cup", slushSwaps(kEmptyCup)}).order(4);
-    const Node full = cup.sprite("full", {"pancake/common/slush_cup", swaps}).order(5);
+    constexpr std::string_view kCup = "pancake/common/slush_cup";
+    const Node cup = spot.child(fmt::format("slush_{}", kSlushFlavours[flavour])).at(0, 1.55f).inactive();
+    cup.sprite("empty", inSlushFlavour(kCup, kDrunkSlush)).order(4);
+    const Node full = cup.sprite("full", inSlushFlavour(kCup, int(flavour))).order(5);
     cup.animate("drink", Clip{kDrinkSeconds}
                              .sound(0, "common/slurp")
                              .event(0, eater, &Onlooker::chew)
@@ -159,12 +159,12 @@ void addSlush(PanCakeEnableLoadingScreen& plate, Node world, Ref<Onlooker> eater
     groundShadow(world, 260).at(kSlushAt + Vec2{0, -0.3f});
     const Node spot = world.sprite("slushSpot", drawing("saucer")).at(kSlushAt).scale(0.85f).order(2);
     ticklish(spot, {260, 420}, {0, 180});
-    for (std::size_t i = 0; i < kSlushes.size(); ++i) plate.Slush.push_back(addCup(spot, i, eater));
+    for (std::size_t i = 0; i < kSlushFlavours.size(); ++i) plate.Slush.push_back(addCup(spot, i, eater));
 
     const Node hand = tapHand(spot, "pancake/say_tap_slush").at(0.3f, 1.5f).inactive();
     hand->name = "SlushHand";
     plate.SlushHand = hand;
-    sideButton(spot, "slushBtn", {"pancake/common/slush_cup", slushSwaps(0)}, 34, hand, false);
+    sideButton(spot, "slushBtn", inSlushFlavour("pancake/common/slush_cup", 0), 34, hand, false);
 
     const Node mask = eatMask(spot, "SlushMask", {240, 360}, {0, 150});
     auto& drink = mask.add<PanCakeSlushMask>();

@@ -74,21 +74,6 @@ std::vector<Art> toppingArts() {
     return arts;
 }
 
-std::vector<ColorSwap> slushSwaps(std::size_t flavour) {
-    // The cup is drawn in strawberry: its fill, shade, outline and ice. These are the tones that the machine pours.
-    using Tones = std::array<std::uint32_t, 4>;
-    constexpr std::array<Tones, kEmptyCup + 1> kFlavours{{{0xFF7096, 0xF0507C, 0xC2365E, 0xFFB3C8},
-                                                          {0xFFA43A, 0xF08A1E, 0xC0650E, 0xFFD19A},
-                                                          {0xFFE45C, 0xF5CE2E, 0xC9A012, 0xFFF3AA},
-                                                          {0x8EDB5A, 0x72C443, 0x3E8F3A, 0xC8F0A8},
-                                                          {0x6AA8FF, 0x4F8DF0, 0x2F5FC1, 0xB5D3FF},
-                                                          {0xF4FAFE, 0xE3F0F9, 0x9DC3DE, 0xFFFFFF}}};
-    const Tones& wanted = kFlavours[std::min(flavour, kEmptyCup)];
-    std::vector<ColorSwap> swaps;
-    for (std::size_t i = 0; i < wanted.size(); ++i) swaps.push_back({kFlavours[0][i], wanted[i]});
-    return swaps;
-}
-
 Art pancakeArt() {
     return "pancake/common/pancake";
 }
