@@ -14,7 +14,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 constexpr Vec2 kBowl{0, 0}, kEggHome{-5, -2}, kFar{-6, 3};
 

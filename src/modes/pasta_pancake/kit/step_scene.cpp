@@ -1,5 +1,7 @@
 #include "modes/pasta_pancake/kit/step_scene.h"
 
+#include "platform/clock.h"
+#include "platform/graphics.h"
 #include "platform/particles.h"
 #include "platform/random.h"
 #include "platform/scene_tween.h"
@@ -8,6 +10,7 @@ namespace pipkin::Harlune_Developer {
 namespace {
 
 constexpr float kOpeningSeconds = 0.2f;
+constexpr float kRollSecondsPerFrame = 1.5f;
 
 /// A step's own motion, or else its parent's.
 Ref<SceneTween> motionOf(const Object& step) {
@@ -52,6 +55,26 @@ void StepScene::PlayHurrayparticle() {
     playClip(1);
     chosen.setActive(true);
     burst->play();
+}
+
+bool StepScene::rollDough(Object& dough) {
+    const int frames = int(rollerSprite.size());
+    if (Slider) Slider->maxValue = float(frames);
+    time += gameClock().delta;
+    if (Slider) Slider->setValue(time / kRollSecondsPerFrame + float(loop));
+    if (time > kRollSecondsPerFrame && loop < frames) {
+        if (const auto picture = dough.get<SpriteRenderer>()) picture->sprite = rollerSprite[std::size_t(loop)];
+        time = 0;
+        ++loop;
+    }
+    if (loop < frames) return false;
+    if (!useableItems.empty() && useableItems.front()) useableItems.front()->setActive(false);
+    if (Slider) {
+        Slider->object().setActive(false);
+        Slider->setValue(0);
+    }
+    loop = 0;
+    return true;
 }
 
 void StepScene::holdStep(Object& step) {

@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/collider.h"
 #include "platform/routine.h"
+#include "platform/ui.h"
 
 namespace pipkin::Harlune_Developer {
 
@@ -23,6 +24,12 @@ public:
     std::vector<Sound> clips;
     /// Parent of the celebration particle systems.
     Ref<Object> PlayParticle;
+    /// The progress of rolling the dough, and the dough's pictures as it is rolled.
+    Ref<pipkin::Slider> Slider;
+    std::vector<Art> rollerSprite;
+    /// The rolling's time on the present picture, and the pictures passed.
+    float time = 0;
+    int loop = 0;
 
     /// The step cursor, shared by every step object of the scene.
     int id = 0;
@@ -35,6 +42,10 @@ public:
     /// One burst from a child of `PlayParticle` chosen at random, with the celebration sound; none while that one
     /// is still playing.
     void PlayHurrayparticle();
+
+    /// One contact step of the roller over the dough: each picture of `rollerSprite` takes 1.5 s of contact. True
+    /// once the last has shown, when the bar and the roller, `useableItems[0]`, are put away.
+    bool rollDough(Object& dough);
 
     /// The step that the cursor names, or null past the end.
     Collider* currentStep() const;

@@ -19,7 +19,6 @@ namespace {
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kEggsPlateX = -2.66f;
 constexpr float kBeaterX = -4.43f;
-constexpr float kRollSecondsPerFrame = 1.5f;
 constexpr std::size_t kMixedBatter = 4;
 constexpr int kVegetables = 9;
 constexpr float kLaterSeconds = 1.5f;
@@ -143,22 +142,7 @@ void PanCakemakingScene::Enablebelna() {
 }
 
 void PanCakemakingScene::ChangeAta(Object& dough) {
-    const int frames = int(rollerSprite.size());
-    if (Slider) Slider->maxValue = float(frames);
-    time += gameClock().delta;
-    if (Slider) Slider->setValue(time / kRollSecondsPerFrame + float(loop));
-    if (time > kRollSecondsPerFrame && loop < frames) {
-        if (const auto picture = dough.get<SpriteRenderer>()) picture->sprite = rollerSprite[std::size_t(loop)];
-        time = 0;
-        ++loop;
-    }
-    if (loop < frames) return;
-    if (!useableItems.empty() && useableItems.front()) useableItems.front()->setActive(false);
-    if (Slider) {
-        Slider->object().setActive(false);
-        Slider->setValue(0);
-    }
-    loop = 0;
+    if (!rollDough(dough)) return;
     celebrationBurst();
     EnableNewItem();
 }

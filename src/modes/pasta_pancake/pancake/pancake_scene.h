@@ -22,9 +22,7 @@ public:
     /// The batter bowl, whose ingredients go by other rules.
     bool pancake = false;
     Ref<Object> nextButton, finalParticle;
-    Ref<pipkin::Slider> Slider;
     Ref<Object> Fire;
-    std::vector<Art> rollerSprite;
     Ref<Object> toolTab;
     /// Played by the drag while the roller works.
     Sound CombClip;
@@ -35,9 +33,6 @@ public:
     /// Put away when rolling starts.
     Ref<Object> roller;
     Ref<AudioSource> pickSound;
-
-    float time = 0;
-    int loop = 0;
 
     std::string_view sceneWordOf() const;
 

@@ -14,7 +14,6 @@
 namespace pipkin::Pasta {
 namespace {
 
-constexpr float kRollSecondsPerFrame = 1.5f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kBeaterX = -4.03f;
 constexpr float kWaterX = 5.72f;
@@ -97,23 +96,8 @@ void PastamakingScene::EnableSlices() {
 }
 
 void PastamakingScene::ChangeAta(Object& dough) {
-    const int frames = int(rollerSprite.size());
-    if (Slider) Slider->maxValue = float(frames);
-    time += gameClock().delta;
-    if (Slider) Slider->setValue(time / kRollSecondsPerFrame + float(loop));
-    if (time > kRollSecondsPerFrame && loop < frames) {
-        if (const auto picture = dough.get<SpriteRenderer>()) picture->sprite = rollerSprite[std::size_t(loop)];
-        time = 0;
-        ++loop;
-    }
-    if (loop < frames) return;
-    if (!useableItems.empty() && useableItems.front()) useableItems.front()->setActive(false);
-    if (Slider) {
-        Slider->object().setActive(false);
-        Slider->setValue(0);
-    }
+    if (!rollDough(dough)) return;
     AppMetricaReportEvent::ReportCustomEvent("PastaFunnel", "PastaShape", "RollerComplete");
-    loop = 0;
     if (MixingGameObject) MixingGameObject->setActive(true);
     EnableNewItem();
 }

@@ -23,18 +23,12 @@ public:
     /// The mixing stage (making scene), or the holder of the dough slices (shape scene).
     Ref<Object> MixingGameObject;
     Ref<Object> nextButton, finalParticle;
-    /// The progress of rolling the dough.
-    Ref<pipkin::Slider> Slider;
     /// The flame under the pot.
     Ref<Object> Fire;
-    /// The frames of the dough as it is rolled (shape scene); the pasta shapes, by the chosen shape (later scenes).
-    std::vector<Art> rollerSprite;
     Ref<Object> toolTab;
     /// Buttons whose names go into reports.
     Ref<Object> Belna_start_btn, mixerBtn, stove_on_btn;
 
-    float time = 0;
-    int loop = 0;
     /// How often the stove was lit in this visit, from 1.
     int btn_index = 1;
 

@@ -214,11 +214,10 @@ void addCone(Kitchen& kitchen) {
     kitchen.friesInCone = full.inactive();
     kitchen.coneTarget = catcher(stand, "ConeTarget", {300, 380});
     kitchen.salting = salting(kitchen, stand);
-    kitchen.shaker =
-        carried(kitchen.world, "SaltShaker", saltShaker(), kitchen.coneTarget, "pancake/say_fries_salt")
-            .at(kShakerAt)
-            .scale(0.7f)
-            .order(kToolOrder);
+    kitchen.shaker = carried(kitchen.world, "SaltShaker", saltShaker(), kitchen.coneTarget, "pancake/say_fries_salt")
+                         .at(kShakerAt)
+                         .scale(0.7f)
+                         .order(kToolOrder);
 }
 
 void listSteps(Kitchen& kitchen) {

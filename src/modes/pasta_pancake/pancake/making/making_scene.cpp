@@ -1,4 +1,5 @@
 #include "modes/pasta_pancake/pancake/making/making_scene.h"
+#include "modes/pasta_pancake/kit/scene_parts.h"
 
 #include "core/kit/scene_switch.h"
 #include "core/props/pouring.h"
@@ -49,20 +50,7 @@ Node addBowl(PanCakemakingScene& scene, Node bowl) {
     vessel(bowl, "bowl", "pancake/common/bowl");
     bowl.box2D({600, 400}).get<BoxCollider2D>().takesPress = false;
     bowl.get<BoxCollider2D>().center = {0, 1.2f};
-    const Node bursts = bowl.child("celebrations").at(0, 1.4f);
-    bursts.particles("stars_left", starBurst(1.4f)).at(-1.2f, 0).order(kCelebrationOrder);
-    bursts.particles("stars_right", starBurst(1.4f)).at(1.2f, 0).order(kCelebrationOrder);
-    scene.PlayParticle = bursts;
-    scene.Fx = bowl.sound("pancake/making_whirr").get<AudioSource>();
-    scene.clips = {"pancake/making_whirr", "pancake/making_cheer", "pancake/making_new_step"};
-    return bowl.child("drop spot").at(0, 1.3f);
-}
-
-Node finalParticle(Node world) {
-    const Node burst = confetti(world).at(0, 1.5f);
-    burst.get<ParticleSystem>().style.autoPlay = true;
-    burst.get<AudioSource>().autoPlay = true;
-    return burst.inactive();
+    return Harlune_Developer::addCelebrations(scene, bowl, "pancake/making");
 }
 
 /// Points at Next once the batter is made; on a later visit Next is there from the start without it.
@@ -84,7 +72,7 @@ void buildPancakeMakingScene(Stage& stage) {
     scene.is_panCake_making = true;
     scene.pancake = true;
     scene.nextButton = frame.next;
-    scene.finalParticle = finalParticle(frame.world);
+    scene.finalParticle = Harlune_Developer::finalConfetti(frame.world);
 
     auto& report = funnelReport(bowl);
     const Node hand = nextHand(frame.next);

@@ -1,4 +1,5 @@
 #include "modes/pasta_pancake/pasta/making/making_scene.h"
+#include "modes/pasta_pancake/kit/scene_parts.h"
 
 #include "core/kit/scene_switch.h"
 #include "core/props/props.h"
@@ -39,20 +40,7 @@ Node addBowl(PastamakingScene& scene, Node bowl) {
     bowl.sprite("bowl_back", "pasta/common/bowl_back").scale(kBowlArtScale).order(kBowlBackOrder);
     bowl.sprite("bowl_front", "pasta/common/bowl_front").scale(kBowlArtScale).order(kBowlFrontOrder);
     catcher(bowl, {600, 400}).get<BoxCollider2D>().center = {0, 1.2f};
-    const Node bursts = bowl.child("celebrations").at(0, 1.4f);
-    bursts.particles("stars_left", starBurst(1.4f)).at(-1.2f, 0).order(kCelebrationOrder);
-    bursts.particles("stars_right", starBurst(1.4f)).at(1.2f, 0).order(kCelebrationOrder);
-    scene.PlayParticle = bursts;
-    scene.Fx = bowl.sound("pasta/making_whirr").get<AudioSource>();
-    scene.clips = {"pasta/making_whirr", "pasta/making_cheer", "pasta/making_new_step"};
-    return bowl.child("drop spot").at(0, 1.3f);
-}
-
-Node finalParticle(Node world) {
-    const Node burst = confetti(world).at(0, 1.5f);
-    burst.get<ParticleSystem>().style.autoPlay = true;
-    burst.get<AudioSource>().autoPlay = true;
-    return burst.inactive();
+    return Harlune_Developer::addCelebrations(scene, bowl, "pasta/making");
 }
 
 }  // namespace
@@ -64,7 +52,7 @@ void buildPastaMakingScene(Stage& stage) {
     auto& scene = bowl.add<PastamakingScene>();
     scene.useFrame(frame);
     wireButtons(scene, frame);
-    scene.finalParticle = finalParticle(frame.world);
+    scene.finalParticle = Harlune_Developer::finalConfetti(frame.world);
     auto& events = bowl.add<PastaEvents>();
     events.Name = Events::Pasta;
     events.key = Events::PastaMaking;
