@@ -114,6 +114,9 @@ Node addDish(PastamakingScene& scene, EatingScene1& toppings, Node plate) {
                                  .inactive();
         topping.get<AudioSource>().autoPlay = true;
         topping.animate(Clip{0.35f}.scale({{0, 0.6f}, {0.35f, 1, Ease::OutBack}}));
+        ParticleStyle twinkle = starBurst(0.8f);
+        twinkle.autoPlay = true;
+        topping.particles("twinkle", twinkle).at(0, 0.5f).order(kCelebrationOrder).masked(Masking::None);
         toppings.items.push_back(topping);
     }
     return dish;
