@@ -13,11 +13,12 @@ public:
 
     bool isPressed() const { return pressed_; }
 
-private:
+protected:
     void onPress() override { pressed_ = true; }
     void onRelease() override;
     void onDisabled() override { pressed_ = false; }
 
+private:
     bool pressed_ = false;
 };
 
