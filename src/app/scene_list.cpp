@@ -140,11 +140,17 @@ std::vector<SceneInfo> cakeScenes() {
     };
 }
 
+/// The older, numbered donut game: 70 to 76, all upright.
+std::vector<SceneInfo> numberedDonutScenes() {
+    return {};
+}
+
 }  // namespace
 
 std::vector<SceneInfo> allScenes() {
     std::vector<SceneInfo> scenes = landscapeScenes();
     std::ranges::move(cakeScenes(), std::back_inserter(scenes));
+    std::ranges::move(numberedDonutScenes(), std::back_inserter(scenes));
     return scenes;
 }
 
