@@ -1,5 +1,6 @@
 #include "core/props/props.h"
 #include "modes/pasta_pancake/pancake/drag.h"
+#include "modes/pasta_pancake/pancake/effects.h"
 #include "modes/pasta_pancake/pancake/pancake_scene.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
 #include "modes/pasta_pancake/pancake/scene_switch.h"
@@ -71,6 +72,20 @@ TEST_F(PancakeKit, APancakeLetGoAnywhereGoesHome) {
     EXPECT_FALSE(cake_->Draging);
 }
 
+TEST_F(PancakeKit, APancakeLetGoOverAButtonGoesHomeToo) {
+    open();
+    const Vec2 back = object("backBtn").position();
+    press(kCakeHome);
+    moveTo(kCakeHome + Vec2(0, 0.5f));
+    tick();
+    moveTo(back);
+    tick(3);
+    release();
+    tick();
+    EXPECT_EQ(cake_->object().position(), kCakeHome);
+    EXPECT_EQ(activeScene().name, "13 Boil") << "the button under the finger is not pressed by a drag";
+}
+
 TEST_F(PancakeKit, APancakeThatOnlyLiesOverThePlateIsNotPlaced) {
     open();
     cake_->object().setPosition(object("plate").position());
@@ -127,6 +142,36 @@ TEST_F(PancakeKit, TheHubForgetsTheVisitButKeepsTheToppings) {
     EXPECT_EQ(state.SlushID, 0);
     EXPECT_EQ(state.selectedvalue[1], 7);
     EXPECT_EQ(PanCakeGameManager::instance.get(), &state);
+}
+
+TEST_F(PancakeKit, ALoopingSoundPlaysAtItsStartAndThenEachLoopOnceItsWaitIsOver) {
+    open();
+    const Node bell = Node(object("plate")).child("bell").audio("common/tap");
+    auto& timer = bell.add<PanCakeSoundPlayTime1>();
+    timer.playOnAwake = timer.loopCheck = true;
+    timer.waitTime = 1;
+    timer.loopWaitTime = 0.5f;
+    timer.sound01 = "common/tap";
+    soundsPlayed.clear();
+    run(2.1f);
+    EXPECT_EQ(std::ranges::count(soundsPlayed, "common/tap"), 4) << "at 0, 1, 1.5 and 2 s";
+}
+
+struct PancakeVisit : GameTest {};
+
+TEST_F(PancakeVisit, TheHubForgetsAHalfEatenMealAndTheOnceFlags) {
+    options.adFacade = false;
+    launch("12 Making");
+    tick();
+    const std::array flags{&PanCakeGameManager::isDecorationSceneStarted, &PanCakeGameManager::isFriesSceneStarted,
+                           &PanCakeGameManager::isSlushSceneStarted, &PanCakeGameManager::isFriesSceneCompleted,
+                           &PanCakeGameManager::isSlushSceneCompleted};
+    PanCakeGameManager::instance->IsEated = 2;
+    for (PerRun<bool>* flag : flags) *flag = true;
+    loadScene("GameSelection");
+    run(1);
+    EXPECT_EQ(PanCakeGameManager::instance->IsEated, 0);
+    for (PerRun<bool>* flag : flags) EXPECT_FALSE(**flag);
 }
 
 TEST(PancakeCategories, EachPictureBelongsToOneCategory) {
