@@ -5,6 +5,7 @@
 #include "modes/burger/burger_mode.h"
 #include "modes/cake/cake_mode.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/numbered_donut/numbered_mode.h"
 #include "modes/pasta_pancake/pancake_mode.h"
 #include "modes/pasta_pancake/pasta_mode.h"
 #include "monetization/ads_manager.h"
@@ -46,6 +47,7 @@ Game::Game(GameOptions options)
     registerCakeMode();
     registerPastaMode();
     registerPancakeMode();
+    registerNumberedDonut();
     standIns_->attach(engine_);
     engine_.build(addPersistentPlayers);
     if (options.adFacade) {

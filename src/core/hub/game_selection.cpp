@@ -2,6 +2,7 @@
 
 #include "core/dialogs/static_ref.h"
 #include "core/hub/modes.h"
+#include "core/kit/sound_switch.h"
 #include "core/scene_kit.h"
 #include "monetization/ads_manager.h"
 #include "monetization/analytics_manager.h"
@@ -36,6 +37,8 @@ void GameSelection::onCreated() {
 void GameSelection::onStarted() {
     if (AdsManager::Instance) AdsManager::Instance->ShowBanner();
     (*opened)();
+    // A mode may have switched the sound by a switch of its own; the hub's holds again here.
+    applySoundSwitch();
     report({"_Game_Start_"});
     changeTargetFPSLevel();
     placeTheHand();

@@ -12,9 +12,13 @@ class MainMenuDonut : public Behaviour {
 public:
     /// Its sound is on. Each background-music object sets this from the hub's switch.
     static inline PerRun<bool> ss{true};
+    /// Where Play leads.
+    static constexpr std::string_view kFirstScene = "2 Scene_Shopping";
 
     Ref<Object> Logo, PlayButton, RateUs, MoreGames, PrivacyPolicy, SoundOnOff;
     Sound MainMeniClip;
+    /// Points at Play once the buttons have come in.
+    Ref<Object> playHand;
 
     void ButtonIn1();
     void ButtonTrue();
@@ -22,10 +26,14 @@ public:
     void ClickOnSoundOnOff();
     void ClickOnPlayButton();
 
+    /// A dialog lies over the menu: the exit dialog, the video confirmation or the no-internet panel.
+    static bool isPopupOpen();
+
 private:
     void onCreated() override;
     void onStarted() override;
     void onUpdate() override;
+    void showSoundFace() const;
 };
 
 }  // namespace pipkin::Donuts

@@ -44,7 +44,7 @@ constexpr std::array<CardPlace, 6> kCards{{
     {"cake", {0, -130}, {0, GameSelection::kTopShadowY}},
     {"burger", {kClosedX, kTopY}, {kClosedX, GameSelection::kTopShadowY}, "Burger", "BurgerSelectionScene"},
     {"pasta", {-kSideX, kBottomY}, {-kSideX, kBottomY + 10}},
-    {"donut", {0, kBottomY}, {0, kBottomY + 10}},
+    {"donut", {0, kBottomY}, {0, kBottomY + 10}, "NumberedDonut", "0 MainMenu"},
     {"pancake", {kSideX, kBottomY}, {kSideX, kBottomY + 10}},
 }};
 
