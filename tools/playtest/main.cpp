@@ -155,12 +155,13 @@ int run(int argc, char** argv) {
                 return seconds >= 0 && seconds <= kLongest ? "" : "mashing lasts from 0 to 3600 seconds";
             },
             "SECONDS"));
-    addPlayCommand(app, options, "mode", "From a cold launch, play these modes one after another", oneOf(kHubModes));
+    addPlayCommand(app, options, "mode", "From a cold launch, play these modes one after another",
+                   CLI::IsMember(knownModes()));
     CLI::App* bench = app.add_subcommand("bench", "Measure what these scenes cost, or all scenes and modes");
     bench->add_option("NAME", options.names)->check(oneOf(allScenes()));
     std::string windowMode;
     bench->add_option("--window", windowMode, "Instead, play this mode in a window and measure that")
-        ->check(oneOf(kHubModes));
+        ->check(CLI::IsMember(knownModes()));
     addShapeOption(*bench, options);
     try {
         app.parse(argc, argv);

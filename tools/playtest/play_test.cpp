@@ -70,19 +70,47 @@ private:
     std::string visiting_;
 };
 
+/// A mode that no card of its own starts: a card's second button opens its menu, and its order follows that.
+struct ButtonMode {
+    HubMode mode;
+    std::string_view button;
+};
+
+/// The numbered donut game, behind the donut card's second button.
+const ButtonMode kNumbered{{.name = "numbered", .firstScene = "0 MainMenu"}, "NumberedDonut"};
+
+const ButtonMode* buttonMode(std::string_view name) {
+    return name == kNumbered.mode.name ? &kNumbered : nullptr;
+}
+
 }  // namespace
 
 const HubMode& modeNamed(std::string_view name) {
+    if (const ButtonMode* way = buttonMode(name)) return way->mode;
     const HubMode* mode = findMode(name);
     if (!mode) throw std::invalid_argument(fmt::format("there is no mode '{}'", name));
     return *mode;
 }
 
+std::vector<std::string> knownModes() {
+    std::vector<std::string> names;
+    for (const HubMode& mode : kHubModes) names.emplace_back(mode.name);
+    names.emplace_back(kNumbered.mode.name);
+    return names;
+}
+
 std::vector<std::string> builtModes() {
     std::vector<std::string> names;
     const std::vector<std::string> scenes = playableScenes();
+    const auto isBuilt = [&](std::string_view scene) { return std::ranges::count(scenes, scene) > 0; };
     for (const HubMode& mode : kHubModes) {
-        if (std::ranges::count(scenes, mode.firstScene) > 0) names.emplace_back(mode.name);
+        if (isBuilt(mode.firstScene)) names.emplace_back(mode.name);
+    }
+    // Only once its menu and every scene of its order are there.
+    const SceneOrder* order = sceneOrderOf(kNumbered.mode.name);
+    if (isBuilt(kNumbered.mode.firstScene) && order &&
+        std::ranges::all_of(order->scenes, [&](const OrderedScene& row) { return isBuilt(row.scene); })) {
+        names.emplace_back(kNumbered.mode.name);
     }
     return names;
 }
@@ -183,7 +211,19 @@ std::vector<Report> PlayTest::playMode(const HubMode& mode) {
     };
 
     if (!game_) launch({});
-    if (!reachHub() || !playNext(mode.firstScene)) return reports;
+    const ButtonMode* way = buttonMode(mode.name);
+    if (!reachHub() || !playNext(way ? way->button : mode.firstScene)) return reports;
+    // Its menu stands before its order.
+    if (way) {
+        if (activeScene().name != mode.firstScene) {
+            reports.push_back({activeScene().name,
+                               {},
+                               {},
+                               fmt::format("the button '{}' did not open '{}'", way->button, mode.firstScene)});
+            return reports;
+        }
+        if (!playNext({})) return reports;
+    }
     order.emplace(mode.name);
     if (!reachHub()) return reports;
     // A mode that ends early leaves its order unfinished; the hub is what differs.

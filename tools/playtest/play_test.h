@@ -9,6 +9,8 @@ namespace pipkin::playtest {
 
 /// Throws for an unknown name.
 const HubMode& modeNamed(std::string_view name);
+/// Every name that `modeNamed` knows.
+std::vector<std::string> knownModes();
 /// The modes whose first scene is in the scene list.
 std::vector<std::string> builtModes();
 /// Every listed scene but the ad test scene, which has no end.
