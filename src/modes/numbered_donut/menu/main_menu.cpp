@@ -1,4 +1,5 @@
 #include "core/dialogs/static_ref.h"
+#include "core/kit/scene_switch.h"
 #include "modes/numbered_donut/chain.h"
 #include "modes/numbered_donut/menu.h"
 #include "monetization/ads_manager.h"
@@ -135,7 +136,8 @@ void MainMenuDonut::ClickOnPlayButton() {
     for (const Ref<Object>& thing : {PlayButton, Logo}) {
         if (thing) tween(*thing).scale(0, kLeaveSeconds).ease(Ease::InBack);
     }
-    after(kLeaveSeconds, [] { loadScene(kFirstScene); });
+    // A build without the shop yet goes back to the hub rather than nowhere.
+    after(kLeaveSeconds, [] { loadScene(findScene(kFirstScene) ? kFirstScene : kHubScene); });
 }
 
 void MainMenuDonut::onUpdate() {
