@@ -24,7 +24,7 @@ constexpr float kLogoY = 3.85f;
 /// Below the banner and inside the right edge.
 constexpr Vec2 kSoundAt{2.7f, 5.0f};
 /// Low on the left, clear of Back in the top corner.
-constexpr Vec2 kPrivacyAt{-2.87f, -5.5f};
+constexpr Vec2 kPrivacyAt{-2.75f, -5.5f};
 /// Play shrinks away before the shop opens.
 constexpr float kLeaveSeconds = 0.3f;
 constexpr Vec2 kBlockingAway{0, 50};
