@@ -56,8 +56,11 @@ TEST_F(NumberedMenu, TheDonutCardsSecondButtonOpensTheMenuAndLeavesTheCardAsItWa
     EXPECT_TRUE(runUntilScene(kMenuScene, 2.1f));
 }
 
-TEST_F(NumberedMenu, NothingIsLiveUntilTheButtonsHaveComeInThenPlayIsHinted) {
+TEST_F(NumberedMenu, ItsMusicPlaysAndNothingIsLiveUntilTheButtonsHaveComeInThenPlayIsHinted) {
     open();
+    const auto music = findObject("BgSound")->get<AudioSource>();
+    EXPECT_EQ(music->clip, menu->MainMeniClip);
+    EXPECT_TRUE(music->isPlaying());
     run(2);
     EXPECT_FALSE(anyButtonLive());
     EXPECT_FALSE(menu->playHand->isActive());
