@@ -1,6 +1,7 @@
 #include "modes/numbered_donut/menu.h"
 #include "core/dialogs/static_ref.h"
 #include "core/hub/game_selection.h"
+#include "host/services/stand_ins.h"
 #include "modes/numbered_donut/chain.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -117,6 +118,19 @@ TEST_F(NumberedMenu, ThePopupBlockerTestsTheDialogsOwnState) {
         EXPECT_FLOAT_EQ(gameClock().timeScale, 1);
         EXPECT_FLOAT_EQ(blocking->localPosition().y, 50);
     }
+}
+
+TEST_F(NumberedMenu, ItsLinksAreTheHubsAndOneThatIsNotSetIsNotShown) {
+    std::vector<std::string> opened;
+    options.openLink = [&](std::string_view link) { opened.emplace_back(link); };
+    options.prepareServices = [](StandIns& standIns) {
+        standIns.settings.app.links = {"https://example.org/privacy", "", "store:"};
+    };
+    openAndWaitForTheIntro();
+    EXPECT_FALSE(menu->MoreGames->isActive());
+    tap(menu->RateUs);
+    tap(menu->PrivacyPolicy);
+    EXPECT_THAT(opened, testing::ElementsAre("store:pipkin", "https://example.org/privacy"));
 }
 
 }  // namespace

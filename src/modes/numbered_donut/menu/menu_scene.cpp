@@ -6,8 +6,9 @@
 #include "core/scene_kit.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/menu.h"
-#include "monetization/ads_values.h"
+#include "platform/services/app_config.h"
 #include "platform/services/device.h"
+#include "platform/services/services.h"
 
 namespace pipkin {
 namespace {
@@ -42,22 +43,27 @@ Node menuButton(Node menu, std::string_view name, Art art, Action onClick) {
     return button;
 }
 
-void openLink(const std::string& link) {
-    if (!link.empty()) device().openLink(link);
+/// Opens the link that the hub's settings hold for that control.
+void openLink(Link link) {
+    const AppConfig& config = services().config;
+    switch (link) {
+        case Link::PrivacyPolicy: device().openLink(config.links.privacyPolicy); break;
+        case Link::MoreGames: device().openLink(config.links.moreGames); break;
+        case Link::Store: device().openLink(config.links.storePrefix + config.identifier); break;
+    }
 }
 
 void addLinks(MainMenuDonut& menuDonut, Node menu) {
-    menuDonut.MoreGames =
-        menuButton(menu, "MoreGames", "numbered/menu/more_games", [] { openLink(*AdsValues::more_games); })
-            .at(-kLinksX, kAboveY)
-            .animate(sway())
-            .off<Animator>();
-    menuDonut.RateUs = menuButton(menu, "RateUs", "numbered/menu/rate_us", [] { openLink(*AdsValues::rates_us); })
+    menuDonut.MoreGames = menuButton(menu, "MoreGames", "numbered/menu/more_games", [] { openLink(Link::MoreGames); })
+                              .at(-kLinksX, kAboveY)
+                              .animate(sway())
+                              .off<Animator>();
+    menuDonut.RateUs = menuButton(menu, "RateUs", "numbered/menu/rate_us", [] { openLink(Link::Store); })
                            .at(kLinksX, kAboveY)
                            .animate(sway())
                            .off<Animator>();
     menuDonut.PrivacyPolicy = menuButton(menu, "PrivacyPolicy", "numbered/menu/privacy", [] {
-                                  openLink(*AdsValues::privacy_policy);
+                                  openLink(Link::PrivacyPolicy);
                               }).at(-kSideAwayX, kPrivacyY);
     // A link that is not set is not shown, since a tap on it would do nothing.
     if (!hasLink(Link::MoreGames)) menuDonut.MoreGames->setActive(false);
