@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::string_view kCutter = "Shape_Cutter";
 constexpr int kStepsBeforeNext = 3;
-constexpr Vec2 kPinAway{0, 10}, kCutterAway{10, 10};
+constexpr Vec2 kCutterAway{10, 10};
 constexpr Color kMoldGrey{0.75f, 0.75f, 0.75f};
 
 void setCollider(const Object& thing, bool on) {
@@ -107,7 +107,7 @@ void Scene_Shape::rollTheDough() {
 }
 
 Routine Scene_Shape::swapPinForCutter() {
-    co_await tween(Belna).move(kPinAway, 1);
+    co_await tween(Belna).move(pinAway, 1);
     noteTaskComplete();
     for (const auto& covered : {mainRoti, RotiArray[0], RotiArray[1]}) covered->setActive(false);
     belnaCompleteParticles->play();

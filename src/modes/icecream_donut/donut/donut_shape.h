@@ -45,6 +45,8 @@ public:
     /// The numbered scenes' home button.
     Ref<Object> Home;
     Vec2 pinRest = kPinRest, cutterRest = kCutterRest;
+    /// Where the pin flies off to, in the world, once the dough is flat: above the tallest view.
+    Vec2 pinAway{0, 10};
     /// The stored key that shows Next at once on a later visit.
     std::string doneKey{kDoneKey};
     /// The scene that the finished tray leads to, loaded by its name. When empty, the scene goes on along its mode's

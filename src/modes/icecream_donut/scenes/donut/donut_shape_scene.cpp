@@ -20,7 +20,9 @@ constexpr ShapeTableLayout kLandscape{.origin = {-3.7f, -1.6f},
                                       .toolsWaitY = 10.6f,
                                       .pinRest = Scene_Shape::kPinRest,
                                       .cutterRest = Scene_Shape::kCutterRest,
-                                      .strokeDepth = 2.3f};
+                                      .strokeDepth = 2.3f,
+                                      .sounds = "donut/",
+                                      .lines = "donut/say_"};
 constexpr Vec2 kMoldSpacing{2.75f, 2.8f}, kTraySpacing{2.44f, 2.45f};
 /// On the dough of a ring, below its hole.
 constexpr Vec2 kRingGrip{0, -70};
@@ -74,7 +76,7 @@ void addPin(Scene_Shape& scene, Node table, const ShapeTableLayout& at) {
     const Node pin = table.sprite("Belna", "donut/shaping/pin").at(at.pinRest.x, at.toolsWaitY).order(kTool);
     scene.Belna = pin.box3D({800, 170}).off<Collider>().with<Shape_Collider>();
     const Node strokeEnd = table.child("stroke end").at(at.pinRest.x, at.doughAt.y - at.strokeDepth);
-    const Node hand = dragHand(table, pin, strokeEnd, "donut/say_roll_dough").inactive();
+    const Node hand = dragHand(table, pin, strokeEnd, fmt::format("{}roll_dough", at.lines)).inactive();
     hand.get<HintLoop>().jumpHeight = 0;
     scene.belnaIndicator = hand;
     marker(table, "HandIndication1", "common/arrow_down", Clip{1.2f}.moveY({{0, 2.2f}, {0.6f, 0.6f}, {1.2f, 2.2f}}))
@@ -93,8 +95,9 @@ void addContactRules(Node thing) {
 }
 
 Node addCutter(Node table, const ShapeTableLayout& at) {
+    const std::string turning = fmt::format("{}cutter_turning", at.sounds);
     const Node cutter = table.sprite("Shape_Cutter", "donut/shaping/cutter").at(at.cutterRest.x, at.toolsWaitY);
-    addContactRules(cutter.order(kTool).box3D({240, 240}).audio("donut/cutter_turning"));
+    addContactRules(cutter.order(kTool).box3D({240, 240}).audio(turning));
     halo(cutter, "HandIndication2");
     motion(cutter, TweenRegistry::DonutMotion).scale(1.08f, 0.5f).ease(Ease::InOutSine).pingPong().pause();
     return cutter;
@@ -128,16 +131,16 @@ void addMold(Scene_Shape& scene, Node table, Node cutter, int index, const Shape
     scene.indicatorTargetPositions.insert(scene.indicatorTargetPositions.end(), {mold, place});
 }
 
-void addSounds(Scene_Shape& scene, Node sounds) {
+void addSounds(Scene_Shape& scene, Node sounds, const ShapeTableLayout& at) {
     constexpr int kLines = 5;
     sounds.child("DragSound").audio("common/whoosh");
-    sounds.child("BelnaSound").audio("donut/pin_rolling");
+    sounds.child("BelnaSound").audio(fmt::format("{}pin_rolling", at.sounds));
     sounds.child("MouseDownSound").audio("common/pick_up");
     for (int i = 0; i < Scene_Shape::kVoices; ++i) {
-        sounds.child("VoiceSound" + std::to_string(i + 1)).audio("donut/say_ring_" + std::to_string(i % kLines + 1));
+        sounds.child("VoiceSound" + std::to_string(i + 1)).audio(fmt::format("{}ring_{}", at.lines, i % kLines + 1));
     }
-    scene.cutterPrompt = sounds.sound("donut/say_cut_ring");
-    scene.donutPrompt = sounds.sound("donut/say_ring_to_tray");
+    scene.cutterPrompt = sounds.sound(fmt::format("{}cut_ring", at.lines));
+    scene.donutPrompt = sounds.sound(fmt::format("{}ring_to_tray", at.lines));
     scene.kidsSound = cheers(sounds);
 }
 
@@ -163,7 +166,7 @@ void addOpeningVeil(Node ui) {
 void buildShapeTable(Scene_Shape& scene, Stage& stage, Node parent, const ShapeTableLayout& at) {
     scene.pinRest = at.pinRest;
     scene.cutterRest = at.cutterRest;
-    addSounds(scene, stage.root("sounds"));
+    addSounds(scene, stage.root("sounds"), at);
     const Node table = parent.child("table").at(at.origin);
     addDough(scene, table, at);
     addPin(scene, table, at);

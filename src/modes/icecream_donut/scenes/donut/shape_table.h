@@ -16,6 +16,9 @@ struct ShapeTableLayout {
     Vec2 cutterRest;
     /// How far below the dough's middle the pin's hinted stroke ends.
     float strokeDepth = 0;
+    /// What the names of the tools' sounds and of the spoken lines begin with: "pin_rolling" and "cutter_turning";
+    /// "roll_dough", "cut_ring", "ring_to_tray" and the praise "ring_1" to "ring_5".
+    std::string_view sounds, lines;
 };
 
 /// The board, the dough and its six molds, the pin, the cutter, the tray and the scene's sounds, all wired to the
