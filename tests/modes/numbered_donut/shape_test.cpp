@@ -16,9 +16,11 @@ constexpr std::string_view kLiveKeys[] = {Scene_Shape::kDoneKey, "DonutShapeMaki
 class NumberedShape : public GameTest {
 protected:
     NumberedShape() {
-        for (const auto& [index, name] : {std::pair{72, kMaking.scene}, std::pair{74, kFrying.scene}}) {
-            std::erase_if(options.scenes, [&](const SceneInfo& listed) { return listed.name == name; });
-            options.scenes.push_back({index, std::string(name), [](Stage&) {}, Orientation::Portrait});
+        for (const SceneInfo& bare :
+             {SceneInfo{72, std::string(kMaking.scene), [](Stage&) {}, Orientation::Portrait},
+              SceneInfo{74, std::string(kFrying.scene), [](Stage&) {}, Orientation::Portrait}}) {
+            std::erase_if(options.scenes, [&](const SceneInfo& listed) { return listed.name == bare.name; });
+            options.scenes.push_back(bare);
         }
     }
 
