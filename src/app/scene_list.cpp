@@ -27,6 +27,7 @@
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "modes/numbered_donut/menu/menu_scene.h"
+#include "modes/numbered_donut/shape/shape_scene.h"
 #include "modes/pasta_pancake/pancake/boil/boil_scene.h"
 #include "modes/pasta_pancake/pancake/decorating/decorating_scene.h"
 #include "modes/pasta_pancake/pancake/fries/fries_scene.h"
@@ -145,6 +146,7 @@ std::vector<SceneInfo> cakeScenes() {
 std::vector<SceneInfo> numberedDonutScenes() {
     return {
         {76, "0 MainMenu", buildNumberedMenuScene, Orientation::Portrait},
+        {73, "5 Scene_Shape", buildNumberedShapeScene, Orientation::Portrait},
     };
 }
 

@@ -25,10 +25,9 @@ GameManager1& GameManager1::Instance() {
 namespace Donuts {
 namespace {
 
-constexpr std::string_view kDoneKey = "isDonutmakingSceneComplete";
 constexpr std::string_view kCutter = "Shape_Cutter";
 constexpr int kStepsBeforeNext = 3;
-constexpr Vec2 kPinAway{0, 10}, kCutterAway{10, 10};
+constexpr Vec2 kCutterAway{10, 10};
 constexpr Color kMoldGrey{0.75f, 0.75f, 0.75f};
 
 void setCollider(const Object& thing, bool on) {
@@ -64,7 +63,7 @@ std::string Scene_Shape::currentMold() {
 
 void Scene_Shape::onCreated() {
     instance = this;
-    if (!showNextIfPlayed(kDoneKey)) parkNextBtn(0.01f);
+    if (!showNextIfPlayed(doneKey)) parkNextBtn(0.01f);
 }
 
 void Scene_Shape::onStarted() {
@@ -85,7 +84,7 @@ void Scene_Shape::onUpdate() {
 
 void Scene_Shape::BelnaIn() {
     playNamed("DragSound");
-    tween(Belna).localMove(kPinRest, 0.3f).then(call(this, &Scene_Shape::offerThePin));
+    tween(Belna).localMove(pinRest, 0.3f).then(call(this, &Scene_Shape::offerThePin));
 }
 
 void Scene_Shape::offerThePin() {
@@ -108,7 +107,7 @@ void Scene_Shape::rollTheDough() {
 }
 
 Routine Scene_Shape::swapPinForCutter() {
-    co_await tween(Belna).move(kPinAway, 1);
+    co_await tween(Belna).move(pinAway, 1);
     noteTaskComplete();
     for (const auto& covered : {mainRoti, RotiArray[0], RotiArray[1]}) covered->setActive(false);
     belnaCompleteParticles->play();
@@ -116,7 +115,7 @@ Routine Scene_Shape::swapPinForCutter() {
     report("Cutter_Tool", "Start");
 
     const Ref<Object> cutter = findObject(kCutter);
-    co_await tween(cutter).localMove(kCutterRest, 0.5f);
+    co_await tween(cutter).localMove(cutterRest, 0.5f);
     cutter->add<ButtonEffect>();
     resumeIdle(Belna);
     showHandHint("HandIndication2", true);
@@ -168,7 +167,7 @@ Routine Scene_Shape::turnTheCutter(Ref<Object> cutter, Ref<Object> mold) {
     tween(flash).fade(0, 0.01f);
     tween(picture).fade(1, 0.2f).delay(1);
     invoke(&Scene_Shape::VoiceSounds, 1);
-    co_await tween(cutter).localMove(kCutterRest, 0.5f).delay(1);
+    co_await tween(cutter).localMove(cutterRest, 0.5f).delay(1);
     offerTheDonut(*mold);
 }
 
@@ -220,15 +219,16 @@ void Scene_Shape::removeTheItemIndicatorFromList() {
 
 void Scene_Shape::NextCome() {
     if (nextBtn->isActive()) return;
-    prefs().setInt(kDoneKey, 1);
+    prefs().setInt(doneKey, 1);
     raiseNextButton(nextBtn, kNextY);
 }
 
 void Scene_Shape::nextBtnFun() {
     if (!beginClosing()) return;
-    prefs().setInt(kDoneKey, 1);
+    prefs().setInt(doneKey, 1);
     report("Complete");
-    leaveAfterClosing(nextScene());
+    if (leadsTo.empty()) return leaveAfterClosing(nextScene());
+    after(kClosingSeconds, [scene = leadsTo] { loadScene(scene); });
 }
 
 void Scene_Shape::goToBackScene() {

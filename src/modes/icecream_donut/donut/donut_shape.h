@@ -23,8 +23,9 @@ public:
 
     static constexpr std::string_view kModeWord = "Donut_Mode", kSceneWord = "Shape_Making_Scene";
     static constexpr int kDoughStages = 4, kMolds = 6, kVoices = 25;
-    /// Local positions at which the tools wait.
+    /// Local positions at which the tools wait, as the landscape table has them.
     static constexpr Vec2 kPinRest{-0.07f, 4.82f}, kCutterRest{5.84f, 2.01f};
+    static constexpr std::string_view kDoneKey = "isDonutmakingSceneComplete";
     /// The anchored y at which Next is shown.
     static constexpr float kNextY = -82.5f;
 
@@ -43,6 +44,14 @@ public:
     Refs<AudioSource> kidsSound;
     /// The numbered scenes' home button.
     Ref<Object> Home;
+    Vec2 pinRest = kPinRest, cutterRest = kCutterRest;
+    /// Where the pin flies off to, in the world, once the dough is flat: above the tallest view.
+    Vec2 pinAway{0, 10};
+    /// The stored key that shows Next at once on a later visit.
+    std::string doneKey{kDoneKey};
+    /// The scene that the finished tray leads to, loaded by its name. When empty, the scene goes on along its mode's
+    /// road, through the loading scene.
+    std::string leadsTo;
 
     Scene_Shape();
 

@@ -4,6 +4,7 @@
 #include "modes/icecream_donut/donut/donut_shape.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "modes/icecream_donut/kit/donut_drag.h"
+#include "modes/icecream_donut/scenes/donut/shape_table.h"
 #include "monetization/funnel.h"
 
 namespace pipkin {
@@ -11,12 +12,18 @@ namespace {
 
 using namespace Donuts;
 
-/// Puts the controller's places for the pin and the cutter above and beside the board. All else counts from here.
-constexpr Vec2 kTableOrigin{-3.7f, -1.6f};
-constexpr Vec2 kDoughAt{-0.55f, 0.3f}, kTrayAt{10.25f, 0.55f};
+/// Puts the controller's places for the pin and the cutter above and beside the board, and the tray on the right.
+/// The pin and the cutter wait out of sight above the tallest view until they are called down.
+constexpr ShapeTableLayout kLandscape{.origin = {-3.7f, -1.6f},
+                                      .doughAt = {-0.55f, 0.3f},
+                                      .trayAt = {10.25f, 0.55f},
+                                      .toolsWaitY = 10.6f,
+                                      .pinRest = Scene_Shape::kPinRest,
+                                      .cutterRest = Scene_Shape::kCutterRest,
+                                      .strokeDepth = 2.3f,
+                                      .sounds = "donut/",
+                                      .lines = "donut/say_"};
 constexpr Vec2 kMoldSpacing{2.75f, 2.8f}, kTraySpacing{2.44f, 2.45f};
-/// The pin and the cutter wait here, out of sight above the tallest view, until they are called down.
-constexpr float kToolsWaitY = 10.6f;
 /// On the dough of a ring, below its hole.
 constexpr Vec2 kRingGrip{0, -70};
 
@@ -51,9 +58,9 @@ void halo(Node thing, std::string_view name) {
     marker(thing, name, "donut/shaping/halo", Clip{0.9f}.scale({{0, 0.92f}, {0.45f, 1.04f}, {0.9f, 0.92f}}));
 }
 
-void addDough(Scene_Shape& scene, Node table) {
-    table.sprite("board", "donut/shaping/board").at(kDoughAt + Vec2{0.04f, -0.13f}).order(kBoard);
-    const Node dough = ticklish(table.child("dough").at(kDoughAt).order(kDough), {620, 420});
+void addDough(Scene_Shape& scene, Node table, const ShapeTableLayout& at) {
+    table.sprite("board", "donut/shaping/board").at(at.doughAt + Vec2{0.04f, -0.13f}).order(kBoard);
+    const Node dough = ticklish(table.child("dough").at(at.doughAt).order(kDough), {620, 420});
     scene.mainRoti = dough.sprite("mainRoti", "donut/mixture/dough").at(0, 0.05f);
     for (int stage = 1; stage <= Scene_Shape::kDoughStages; ++stage) {
         const Node sheet = dough.sprite("sheet", "donut/shaping/dough_" + std::to_string(stage)).at(0, -0.12f);
@@ -61,19 +68,19 @@ void addDough(Scene_Shape& scene, Node table) {
         scene.RotiArray.push_back(arrivesWith(sheet.alpha(0), "common/squish"));
     }
     // Only a strip, so that the pin leaves it and meets it again at every stroke.
-    scene.Tray = table.child("Tray").at(kDoughAt).dropZone({900, 20}).off<Collider>();
-    scene.belnaCompleteParticles = sparkles(table, 2).at(kDoughAt);
+    scene.Tray = table.child("Tray").at(at.doughAt).dropZone({900, 20}).off<Collider>();
+    scene.belnaCompleteParticles = sparkles(table, 2).at(at.doughAt);
 }
 
-void addPin(Scene_Shape& scene, Node table) {
-    const Node pin = table.sprite("Belna", "donut/shaping/pin").at(Scene_Shape::kPinRest.x, kToolsWaitY).order(kTool);
+void addPin(Scene_Shape& scene, Node table, const ShapeTableLayout& at) {
+    const Node pin = table.sprite("Belna", "donut/shaping/pin").at(at.pinRest.x, at.toolsWaitY).order(kTool);
     scene.Belna = pin.box3D({800, 170}).off<Collider>().with<Shape_Collider>();
-    const Node strokeEnd = table.child("stroke end").at(Scene_Shape::kPinRest.x, kDoughAt.y - 2.3f);
-    const Node hand = dragHand(table, pin, strokeEnd, "donut/say_roll_dough").inactive();
+    const Node strokeEnd = table.child("stroke end").at(at.pinRest.x, at.doughAt.y - at.strokeDepth);
+    const Node hand = dragHand(table, pin, strokeEnd, fmt::format("{}roll_dough", at.lines)).inactive();
     hand.get<HintLoop>().jumpHeight = 0;
     scene.belnaIndicator = hand;
     marker(table, "HandIndication1", "common/arrow_down", Clip{1.2f}.moveY({{0, 2.2f}, {0.6f, 0.6f}, {1.2f, 2.2f}}))
-        .at(kDoughAt.x - 3.9f, 2.2f);
+        .at(at.doughAt.x - 3.9f, 2.2f);
 
     auto& drag = pin.add<Drag_1>();
     drag.scene = scene;
@@ -87,26 +94,26 @@ void addContactRules(Node thing) {
     funnel.sceneName = Events::DonutShape;
 }
 
-Node addCutter(Node table) {
-    const Node cutter =
-        table.sprite("Shape_Cutter", "donut/shaping/cutter").at(Scene_Shape::kCutterRest.x, kToolsWaitY);
-    addContactRules(cutter.order(kTool).box3D({240, 240}).audio("donut/cutter_turning"));
+Node addCutter(Node table, const ShapeTableLayout& at) {
+    const std::string turning = fmt::format("{}cutter_turning", at.sounds);
+    const Node cutter = table.sprite("Shape_Cutter", "donut/shaping/cutter").at(at.cutterRest.x, at.toolsWaitY);
+    addContactRules(cutter.order(kTool).box3D({240, 240}).audio(turning));
     halo(cutter, "HandIndication2");
     motion(cutter, TweenRegistry::DonutMotion).scale(1.08f, 0.5f).ease(Ease::InOutSine).pingPong().pause();
     return cutter;
 }
 
-void addTray(Scene_Shape& scene, Node table) {
-    const Node tray = table.sprite("Tray2", "donut/shaping/tray").at(kTrayAt).dropZone({440, 800});
+void addTray(Scene_Shape& scene, Node table, const ShapeTableLayout& at) {
+    const Node tray = table.sprite("Tray2", "donut/shaping/tray").at(at.trayAt).dropZone({440, 800});
     addContactRules(ticklish(tray, {540, 800}));
     scene.trayParent = table.child("trayParent");
     scene.trayParticles = sparkles(table);
 }
 
 /// The mold's own picture is the dotted guide; the ring that is cut there is its first child.
-void addMold(Scene_Shape& scene, Node table, Node cutter, int index) {
-    const Vec2 onDough = kDoughAt + kMoldSpacing * Vec2{index % 3 - 1, index < 3 ? 0.5f : -0.5f};
-    const Vec2 onTray = kTrayAt + Vec2{0, 0.11f} + kTraySpacing * Vec2{index % 2 == 0 ? -0.5f : 0.5f, 1 - index / 2};
+void addMold(Scene_Shape& scene, Node table, Node cutter, int index, const ShapeTableLayout& at) {
+    const Vec2 onDough = at.doughAt + kMoldSpacing * Vec2{index % 3 - 1, index < 3 ? 0.5f : -0.5f};
+    const Vec2 onTray = at.trayAt + Vec2{0, 0.11f} + kTraySpacing * Vec2{index % 2 == 0 ? -0.5f : 0.5f, 1 - index / 2};
 
     const Node mold = table.sprite("BakeMold" + std::to_string(index + 1), "donut/shaping/guide");
     mold.at(onDough).order(kMold).alpha(0).box3D({220, 220}).off<Collider>();
@@ -124,16 +131,16 @@ void addMold(Scene_Shape& scene, Node table, Node cutter, int index) {
     scene.indicatorTargetPositions.insert(scene.indicatorTargetPositions.end(), {mold, place});
 }
 
-void addSounds(Scene_Shape& scene, Node sounds) {
+void addSounds(Scene_Shape& scene, Node sounds, const ShapeTableLayout& at) {
     constexpr int kLines = 5;
     sounds.child("DragSound").audio("common/whoosh");
-    sounds.child("BelnaSound").audio("donut/pin_rolling");
+    sounds.child("BelnaSound").audio(fmt::format("{}pin_rolling", at.sounds));
     sounds.child("MouseDownSound").audio("common/pick_up");
     for (int i = 0; i < Scene_Shape::kVoices; ++i) {
-        sounds.child("VoiceSound" + std::to_string(i + 1)).audio("donut/say_ring_" + std::to_string(i % kLines + 1));
+        sounds.child("VoiceSound" + std::to_string(i + 1)).audio(fmt::format("{}ring_{}", at.lines, i % kLines + 1));
     }
-    scene.cutterPrompt = sounds.sound("donut/say_cut_ring");
-    scene.donutPrompt = sounds.sound("donut/say_ring_to_tray");
+    scene.cutterPrompt = sounds.sound(fmt::format("{}cut_ring", at.lines));
+    scene.donutPrompt = sounds.sound(fmt::format("{}ring_to_tray", at.lines));
     scene.kidsSound = cheers(sounds);
 }
 
@@ -146,26 +153,36 @@ void wireFrame(Scene_Shape& scene, const SceneFrame& frame) {
     frame.back.onClick(scene, &Scene_Shape::goToBackScene);
     scene.useFrame(frame);
 
-    const Node veil = frame.ui.colorRect("BlackImageOpen", kScreenCover, rgb(0xFFF8EE));
-    veil.animate("BlackImageOpen", Clip{0.4f}.fade({{0, 1}, {0.4f, 0}})).get<Graphic>().catchesTouches = false;
+    addOpeningVeil(frame.ui);
 }
 
 }  // namespace
 
+void addOpeningVeil(Node ui) {
+    const Node veil = ui.colorRect("BlackImageOpen", kScreenCover, rgb(0xFFF8EE));
+    veil.animate("BlackImageOpen", Clip{0.4f}.fade({{0, 1}, {0.4f, 0}})).get<Graphic>().catchesTouches = false;
+}
+
+void buildShapeTable(Scene_Shape& scene, Stage& stage, Node parent, const ShapeTableLayout& at) {
+    scene.pinRest = at.pinRest;
+    scene.cutterRest = at.cutterRest;
+    addSounds(scene, stage.root("sounds"), at);
+    const Node table = parent.child("table").at(at.origin);
+    addDough(scene, table, at);
+    addPin(scene, table, at);
+    addTray(scene, table, at);
+
+    const Node cutter = addCutter(table, at);
+    scene.hints = addHintLoop(table, {}, cutter);
+    for (int i = 0; i < Scene_Shape::kMolds; ++i) addMold(scene, table, cutter, i, at);
+}
+
 void buildDonutShapeScene(Stage& stage) {
     const SceneFrame frame = sceneFrame(stage, "donut/shaping/table");
     stage.marginColour(rgb(0xFFF1F5));
-    const Node table = frame.world.child("table").at(kTableOrigin);
     auto& scene = stage.root("Scene_Shape").add<Scene_Shape>();
     wireFrame(scene, frame);
-    addSounds(scene, stage.root("sounds"));
-    addDough(scene, table);
-    addPin(scene, table);
-    addTray(scene, table);
-
-    const Node cutter = addCutter(table);
-    scene.hints = addHintLoop(table, {}, cutter);
-    for (int i = 0; i < Scene_Shape::kMolds; ++i) addMold(scene, table, cutter, i);
+    buildShapeTable(scene, stage, frame.world, kLandscape);
 }
 
 }  // namespace pipkin
