@@ -35,6 +35,7 @@
 #include "modes/pasta_pancake/pasta/eating/eating_scene.h"
 #include "modes/pasta_pancake/pasta/making/making_scene.h"
 #include "modes/pasta_pancake/pasta/shape/shape_scene.h"
+#include "modes/numbered_donut/frying/frying_scene.h"
 #include "monetization/ad_test_scene.h"
 
 namespace pipkin {
@@ -142,7 +143,9 @@ std::vector<SceneInfo> cakeScenes() {
 
 /// The older, numbered donut game: 70 to 76, all upright.
 std::vector<SceneInfo> numberedDonutScenes() {
-    return {};
+    return {
+        {74, "6 Scene_Frying", buildNumberedFryingScene, Orientation::Portrait},
+    };
 }
 
 }  // namespace
