@@ -110,7 +110,8 @@ void addPlates(Scene_Frying& scene, Node room, Node oil) {
     for (int n = 1; n <= Scene_Frying::kDonuts; ++n) {
         const Node raw = addRawDonut(rawPlate, n);
         const std::size_t spot = std::size_t(n - 1) % kInOil.size();
-        const Node done = room.sprite("SecondCake" + std::to_string(n), friedDonutArt()).fit(kDonutSize);
+        // Drawn burnt, as it may end, until it is fried; it stays out of sight till then.
+        const Node done = room.sprite("SecondCake" + std::to_string(n), burntDonutArt()).fit(kDonutSize);
         done.at(kPotAt + kInOil[spot]).order(kInPot).scale(0).tag("SecondCake").box3D();
         // Taken by its top, which stands out of the oil.
         done.add<Grip>().offset = -kDonutGrip;
