@@ -15,12 +15,12 @@ using namespace Donuts;
 /// Brings the scene's lengths, laid out on a view of 7.2 by 12.8, to the portrait frame.
 constexpr float kFrameScale = 1.5f;
 constexpr Vec2 kPotAt{0, -0.3f}, kPlate2At{0, -4.14f}, kBarAt{-1.45f, 2.95f};
-constexpr float kPlate1StartX = 6.5f;
+constexpr float kPlate1StartX = 7.5f;
 constexpr float kButtonScale = 0.8f, kBarScale = 0.7f;
-constexpr float kButtonsY = 5.55f, kNextStartX = 5;
+constexpr float kButtonsY = 5.55f, kNextStartX = 6.2f;
 constexpr Vec2 kHomeAt{-2.85f, kButtonsY}, kHubAt{-2.85f, 4.25f};
 /// The donuts' places in the oil, from the middle of the pot, and on the plates.
-constexpr std::array<Vec2, 3> kInOil{{{-1.55f, -0.05f}, {0, 0.1f}, {1.55f, -0.05f}}};
+constexpr std::array<Vec2, 3> kInOil{{{-1.5f, 0.5f}, {0, 0.64f}, {1.5f, 0.5f}}};
 constexpr std::array<Vec2, 3> kOnRawPlate{{{-0.62f, -0.12f}, {0.62f, -0.12f}, {0, 0.38f}}};
 constexpr std::array<Vec2, 6> kOnServingPlate{
     {{-1.2f, 0.32f}, {0, 0.38f}, {1.2f, 0.32f}, {-1.2f, -0.22f}, {0, -0.16f}, {1.2f, -0.22f}}};
