@@ -202,6 +202,9 @@ void Scene_Frying::stopFrying() {
     if (const auto bar = barAnimator()) {
         bar->setEnabled(false);
         bar->rebind();
+        // Emptied, so that it reads as ready for the next batch.
+        const Ref<Object> fill = bar->object().findChild("fill");
+        if (const auto picture = fill ? fill->get<SpriteRenderer>() : nullptr) picture->fillAmount = 0;
     }
     stopNamed("OilSound");
     hideBubbles();
