@@ -6,6 +6,7 @@
 #include "core/hub/scenes/scenes.h"
 #include "modes/burger/burger_mode.h"
 #include "modes/cake/home/home_screen.h"
+#include "modes/numbered_donut/making/making_scene.h"
 #include "modes/cake/levels/batter/batter_scenes.h"
 #include "modes/cake/levels/batter/oven_scenes.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
@@ -142,7 +143,9 @@ std::vector<SceneInfo> cakeScenes() {
 
 /// The older, numbered donut game: 70 to 76, all upright.
 std::vector<SceneInfo> numberedDonutScenes() {
-    return {};
+    return {
+        {72, "4 Scene_Making", buildNumberedMakingScene, Orientation::Portrait},
+    };
 }
 
 }  // namespace
