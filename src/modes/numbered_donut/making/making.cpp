@@ -246,9 +246,7 @@ Routine Bowl_Collider::pour(Ref<Object> item) {
     const bool salt = name == "Salt";
     const float side = how && how->tilt < 0 ? -1 : 1;
     co_await seconds(kToBowlDelay);
-    co_await tween(*item)
-        .localMove(bowlAt() + kOverBowl * Vec2{side, 1}, kToBowlSeconds)
-        .ease(Ease::InOutQuad);
+    co_await tween(*item).localMove(bowlAt() + kOverBowl * Vec2{side, 1}, kToBowlSeconds).ease(Ease::InOutQuad);
     if (salt || !how) co_return;
 
     co_await tween(*item).rotate(how->tilt, kTiltSeconds).delay(kTiltDelay).ease(Ease::InOutBounce);

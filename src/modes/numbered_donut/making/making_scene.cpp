@@ -21,10 +21,10 @@ constexpr float kTopRow = 5.6f, kSecondRow = 4.35f;
 /// Content units, so that they come to 170 pixels.
 constexpr Vec2 kCornerButton{113, 113};
 
-enum Order { kPoured = 13, kDough = 15, kProp = 25, kHint = 60 };
+enum Order { kPoured = 13, kDough = 19, kProp = 25, kHint = 60 };
 
 const Color kMilkWhite = rgb(0xF4FAFF), kFlourCream = rgb(0xFFF0D2), kSugarWhite = rgb(0xFFFFFF);
-const Color kDoughGold = rgb(0xF7D49A), kSaltGrey = rgb(0xEEF3F7);
+const Color kSaltGrey = rgb(0xEEF3F7);
 
 Node hint(Node parent, std::string_view name, Vec2 at) {
     return parent.sprite(name, "common/arrow_down").at(at).fit({90, 90}).order(kHint).alpha(0);
@@ -32,20 +32,27 @@ Node hint(Node parent, std::string_view name, Vec2 at) {
 
 /// A surface in the bowl that grows from `from` to its full size as it fills. Its holder gives it the bowl's width
 /// at `level`, so that its own scale ends at 1.
-Node layer(Node bowl, std::string_view name, Color color, float level, float from) {
+Node layer(Node bowl, std::string_view name, Art art, float level, float from) {
     const VesselShape shape;
     const Node holder = bowl.child(std::string(name) + " holder")
                             .at(0, blend(shape.bottom, shape.brim, level))
                             .scale(blend(shape.bottomWidth, shape.brimWidth, level));
-    return holder.sprite(name, Art("common/bowls/surface").sharpAt(1)).tint(color).order(kPoured).scale(from);
+    return holder.sprite(name, art.sharpAt(1)).order(kPoured).scale(from);
+}
+
+/// The bowl's surface drawing in a colour of its own: shown by its alpha, a tint would not last.
+Art surface(std::uint32_t fill, std::uint32_t outline) {
+    return {"common/bowls/surface", {{0xFFFFFF, fill}, {0xE6E0DA, outline}, {0xF1EDE8, fill}}};
 }
 
 Node addBowl(Node content) {
     const Node bowl = mixingBowl(content, "bowl", "yellow").at(kBowlAt).scale(kBowlScale);
-    layer(bowl, "MilkLayer", kMilkWhite, 0.3f, 0.3f);
-    layer(bowl, "FlourLayer", kFlourCream, 0.45f, 0.3f);
-    layer(bowl, "SugarLayer", kSugarWhite, 0.55f, 0.3f);
-    layer(bowl, "BowlLayerFinal", kDoughGold, 0.65f, 1).alpha(0).order(kDough);
+    // Each starts as a drop that the first grains cover.
+    constexpr float kDrop = 0.05f;
+    layer(bowl, "MilkLayer", surface(0xF4FAFF, 0xCFE3F2), 0.3f, kDrop);
+    layer(bowl, "FlourLayer", surface(0xFFF0D2, 0xE8CFA0), 0.45f, kDrop);
+    layer(bowl, "SugarLayer", surface(0xFFFFFF, 0xE6E0DA), 0.55f, kDrop);
+    layer(bowl, "BowlLayerFinal", surface(0xF7D49A, 0xD9A864), 0.65f, 1).alpha(0).order(kDough);
     bowl.sprite("EggLayer", "icecream/mixture/yolk").at(0.2f, -0.05f).fit({150, 110}).order(kPoured + 1).alpha(0);
 
     const Node trigger = content.child("Bowl_Collider").at(kTriggerAt).dropZone({330, 170});
@@ -79,22 +86,41 @@ Node ingredient(Node content, std::string_view name, Art art, Vec2 fit, Vec2 at)
 void addIngredients(Scene_Making& scene, Node content) {
     scene.Milk = ingredient(content, "Milk", "donut/mixture/milk", {150, 230}, {-kOff, Scene_Making::kLeftWait.y});
     scene.Flour = ingredient(content, "Flour", "donut/mixture/flour", {200, 220}, {kOff, Scene_Making::kRightWait.y});
-    scene.Sugar = ingredient(content, "Sugar", "icecream/mixture/sugar", {170, 200}, {-kOff, Scene_Making::kLeftWait.y});
+    scene.Sugar =
+        ingredient(content, "Sugar", "icecream/mixture/sugar", {170, 200}, {-kOff, Scene_Making::kLeftWait.y});
 
-    const Node salt = ingredient(content, "Salt", "burger/pouring/salt", {120, 190}, {kOff, Scene_Making::kRightWait.y});
+    const Node salt =
+        ingredient(content, "Salt", "burger/pouring/salt", {120, 190}, {kOff, Scene_Making::kRightWait.y});
     // The shaker upside down, shaking, in place of the standing one while the salt goes in.
-    salt.sprite("Salt (1)", "burger/pouring/salt").angle(180).alpha(0).order(kProp).animate(
-        Clip{0.3f}.rotate({{0, 165}, {0.15f, 195}, {0.3f, 165}}).moveY({{0, 0}, {0.15f, 0.15f}, {0.3f, 0}}).loop()).off<Animator>();
+    salt.sprite("Salt (1)", "burger/pouring/salt")
+        .fit({120, 190})
+        .angle(180)
+        .alpha(0)
+        .order(kProp)
+        .animate(
+            Clip{0.3f}.rotate({{0, 165}, {0.15f, 195}, {0.3f, 165}}).moveY({{0, 0}, {0.15f, 0.15f}, {0.3f, 0}}).loop())
+        .off<Animator>();
     scene.Salt = salt;
 
-    const Node eggPlate = content.sprite("EggPlate", "pancake/making/eggs_plate").at(-kOff, Scene_Making::kPlateWait.y).fit({230, 90}).order(kProp);
+    const Node eggPlate = content.sprite("EggPlate", "pancake/making/eggs_plate")
+                              .at(-kOff, Scene_Making::kPlateWait.y)
+                              .fit({200, 80})
+                              .order(kProp);
     scene.EggPlate = eggPlate;
-    scene.Egg = eggPlate.sprite("EggSmall1", "icecream/mixture/egg").at(0, 0.45f).fit({100, 120}).order(kProp + 1).box3D();
+    scene.Egg =
+        eggPlate.sprite("EggSmall1", "icecream/mixture/egg").at(0, 0.45f).fit({100, 120}).order(kProp + 1).box3D();
 
-    const Node plate = content.sprite("CheesePlate", "donut/mixture/dish").at(-kOff, Scene_Making::kPlateWait.y).fit({260, 80}).order(kProp).box3D({260, 170}, {0, 40});
-    constexpr Vec2 kPieces[] = {{-0.7f, 0.3f}, {-0.23f, 0.38f}, {0.23f, 0.38f}, {0.7f, 0.3f}};
+    const Node plate = content.sprite("CheesePlate", "donut/mixture/dish")
+                           .at(-kOff, Scene_Making::kPlateWait.y)
+                           .fit({210, 70})
+                           .order(kProp)
+                           .box3D({210, 170}, {0, 40});
+    constexpr Vec2 kPieces[] = {{-0.6f, 0.3f}, {-0.2f, 0.38f}, {0.2f, 0.38f}, {0.6f, 0.3f}};
     for (int i = 0; i < 4; ++i) {
-        plate.sprite("piece" + std::to_string(i + 1), "donut/mixture/butter_pat").at(kPieces[i]).fit({55, 55}).order(kProp + 1 + i);
+        plate.sprite("piece" + std::to_string(i + 1), "donut/mixture/butter_pat")
+            .at(kPieces[i])
+            .fit({55, 55})
+            .order(kProp + 1 + i);
         scene.CheeseArray.at(i) = content.sprite("Cheese" + std::to_string(i + 1), "donut/mixture/butter_pat")
                                       .at(kTriggerAt + Vec2{-0.75f + 0.5f * i, 0.35f - 0.1f * (i % 2)})
                                       .fit({55, 55})
@@ -108,25 +134,50 @@ void addEggCrack(Scene_Making& scene, Node content) {
     const Node crack = content.child("EggAnimation").at(0, 2.1f).inactive();
     const Node anim = crack.child("EggAnim");
     const Node top = anim.sprite("shell top", "icecream/mixture/shell_top").at(0, 0.12f).fit({110, 70}).order(kProp);
-    const Node bottom = anim.sprite("shell bottom", "icecream/mixture/shell_bottom").at(0, -0.12f).fit({110, 70}).order(kProp);
+    const Node bottom =
+        anim.sprite("shell bottom", "icecream/mixture/shell_bottom").at(0, -0.12f).fit({110, 70}).order(kProp);
     const Node yolk = anim.sprite("yolk", "icecream/mixture/yolk").fit({70, 55}).order(kProp - 1);
     anim.animate(Clip{1.3f}
-                     .on(top).move({{0, {0, 0.12f}}, {0.4f, {-0.35f, 0.3f}, Ease::OutQuad}}).rotate({{0, 0}, {0.4f, 35}})
-                     .on(bottom).move({{0, {0, -0.12f}}, {0.4f, {0.35f, -0.05f}, Ease::OutQuad}}).rotate({{0, 0}, {0.4f, -35}})
-                     .on(yolk).moveY({{0.3f, 0}, {1.0f, -1.2f, Ease::InQuad}}).fade({{0.9f, 1}, {1.3f, 0}}))
+                     .on(top)
+                     .move({{0, {0, 0.12f}}, {0.4f, {-0.35f, 0.3f}, Ease::OutQuad}})
+                     .rotate({{0, 0}, {0.4f, 35}})
+                     .on(bottom)
+                     .move({{0, {0, -0.12f}}, {0.4f, {0.35f, -0.05f}, Ease::OutQuad}})
+                     .rotate({{0, 0}, {0.4f, -35}})
+                     .on(yolk)
+                     .moveY({{0.3f, 0}, {1.0f, -1.2f, Ease::InQuad}})
+                     .fade({{0.9f, 1}, {1.3f, 0}}))
         .off<Animator>();
     scene.EggAnimation = crack;
 }
 
 void addBeater(Scene_Making& scene, Node content, Sound prompt) {
-    const Node beater = content.sprite("Beater1", "icecream/mixture/beater").at(kOff, Scene_Making::kBeaterAt.y).fit({260, 200}).order(kProp).box3D().with<tk2dButton>();
+    const Node beater = content.sprite("Beater1", "icecream/mixture/beater")
+                            .at(kOff, Scene_Making::kBeaterAt.y)
+                            .fit({260, 200})
+                            .order(kProp)
+                            .box3D()
+                            .with<tk2dButton>();
     beater.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::BeaterButton));
     NumberedScene::setLive(beater, false);
     scene.Beater1 = beater;
     scene.beaterHand = tapHand(beater, prompt).inactive();
 
-    const Node mixing = content.sprite("BeaterAnimation", "icecream/mixture/beater").at(0.3f, 1.4f).fit({260, 200}).angle(-15).order(kProp).inactive();
-    mixing.animate(Clip{0.24f}.moveBy({{0, {0, 0}}, {0.06f, {0.08f, -0.05f}}, {0.12f, {0, 0}}, {0.18f, {-0.08f, -0.05f}}, {0.24f, {0, 0}}}).loop()).off<Animator>();
+    const Node mixing = content.sprite("BeaterAnimation", "icecream/mixture/beater")
+                            .at(0.3f, 1.4f)
+                            .fit({260, 200})
+                            .angle(-15)
+                            .order(kProp)
+                            .inactive();
+    mixing
+        .animate(Clip{0.24f}
+                     .moveBy({{0, {0, 0}},
+                              {0.06f, {0.08f, -0.05f}},
+                              {0.12f, {0, 0}},
+                              {0.18f, {-0.08f, -0.05f}},
+                              {0.24f, {0, 0}}})
+                     .loop())
+        .off<Animator>();
     scene.BeaterAnimation = mixing;
     scene.Beater2 = content.child("Beater2").inactive();
 }
@@ -143,7 +194,8 @@ void addHints(Scene_Making& scene, Node content, Node bowl) {
     const Ref<Object> items[] = {scene.Milk, scene.Flour, scene.Sugar, scene.Salt, scene.Egg, scene.CheesePlate};
     const char* prompts[] = {"milk", "flour", "sugar", "salt", "egg", "butter"};
     for (int i = 0; i < 6; ++i) {
-        scene.hands.at(i) = dragHand(content, items[i], bowl, Sound(std::string("numbered/say_") + prompts[i])).inactive();
+        scene.hands.at(i) =
+            dragHand(content, items[i], bowl, Sound(std::string("numbered/say_") + prompts[i])).inactive();
     }
 }
 
@@ -168,7 +220,12 @@ void addSounds(Node sounds) {
 }
 
 Node cornerButton(Node content, std::string_view name, Art art, Vec2 at) {
-    return content.sprite(name, std::move(art)).at(at).fit(kCornerButton).order(kHint).box3D(kCornerButton).with<tk2dButton>();
+    return content.sprite(name, std::move(art))
+        .at(at)
+        .fit(kCornerButton)
+        .order(kHint)
+        .box3D(kCornerButton)
+        .with<tk2dButton>();
 }
 
 void addButtons(Scene_Making& scene, Node content) {
