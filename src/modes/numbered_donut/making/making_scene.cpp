@@ -65,7 +65,7 @@ Node addBowl(Node content) {
 
 ParticleStyle pouring(Color color, Art art) {
     ParticleStyle style = fallingGrains(color, 70);
-    style.art = {std::move(art)};
+    style.art = {art};
     return style;
 }
 
@@ -80,7 +80,7 @@ void addPouring(Node content) {
 }
 
 Node ingredient(Node content, std::string_view name, Art art, Vec2 fit, Vec2 at) {
-    return content.sprite(name, std::move(art)).at(at).fit(fit).order(kProp).box3D();
+    return content.sprite(name, art).at(at).fit(fit).order(kProp).box3D();
 }
 
 void addIngredients(Scene_Making& scene, Node content) {
@@ -157,7 +157,9 @@ void addBeater(Scene_Making& scene, Node content, Sound prompt) {
                             .fit({260, 200})
                             .order(kProp)
                             .box3D()
+                            .audio("common/click")
                             .with<tk2dButton>();
+    beater.get<tk2dButton>().buttonDownSound = "common/click";
     beater.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::BeaterButton));
     NumberedScene::setLive(beater, false);
     scene.Beater1 = beater;
@@ -220,12 +222,10 @@ void addSounds(Node sounds) {
 }
 
 Node cornerButton(Node content, std::string_view name, Art art, Vec2 at) {
-    return content.sprite(name, std::move(art))
-        .at(at)
-        .fit(kCornerButton)
-        .order(kHint)
-        .box3D(kCornerButton)
-        .with<tk2dButton>();
+    const Node button =
+        content.sprite(name, art).at(at).fit(kCornerButton).order(kHint).box3D(kCornerButton).audio("common/click");
+    button.add<tk2dButton>().buttonDownSound = "common/click";
+    return button;
 }
 
 void addButtons(Scene_Making& scene, Node content) {
