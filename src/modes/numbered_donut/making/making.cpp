@@ -24,6 +24,7 @@ constexpr float kBeaterWait = 1.5f, kBeaterLeaveDelay = 1.2f;
 /// Where an ingredient pours from, above the bowl's middle.
 constexpr Vec2 kOverBowl{1, 1.5f};
 constexpr float kButterTilt = 65, kButterRise = 0.6f;
+constexpr int kButterPieces = 4;
 /// Above the bowl's front while it pours.
 constexpr int kPouringOrder = 30;
 
@@ -315,7 +316,7 @@ Routine Bowl_Collider::tipButter(Ref<Object> plate) {
     const auto scene = controller();
     if (!scene) co_return;
     const Affine toWorld = object().parent()->toWorld();
-    for (int i = 0; i < std::min(plate->childCount(), int(scene->CheeseArray.size())); ++i) {
+    for (int i = 0; i < std::min(plate->childCount(), kButterPieces); ++i) {
         const Ref<Object> spot = scene->CheeseArray.at(i);
         if (!spot) continue;
         tween(plate->child(i)).move(toWorld * (spot->localPosition() + Vec2{0, kButterRise}), kToBowlSeconds);
@@ -327,9 +328,9 @@ Routine Bowl_Collider::tipButter(Ref<Object> plate) {
 void Bowl_Collider::CheesePartsShow() {
     const auto plate = findObject("CheesePlate");
     if (plate) {
-        for (const Ref<Object>& piece : plate->children()) setSpriteOpaque(*piece, false);
+        for (int i = 0; i < std::min(plate->childCount(), kButterPieces); ++i) setSpriteOpaque(plate->child(i), false);
     }
-    for (int i = 1; i <= 4; ++i) setOpaque("Cheese" + std::to_string(i), true);
+    for (int i = 1; i <= kButterPieces; ++i) setOpaque("Cheese" + std::to_string(i), true);
     startNamed("TaskCompleteP");
     if (const auto scene = controller()) scene->VoiceSounds();
     stopNamed("ButterSound");

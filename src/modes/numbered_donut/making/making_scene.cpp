@@ -45,8 +45,22 @@ Art surface(std::uint32_t fill, std::uint32_t outline) {
     return {"common/bowls/surface", {{0xFFFFFF, fill}, {0xE6E0DA, outline}, {0xF1EDE8, fill}}};
 }
 
+/// The kitchen's yellow bowl, in this game's pink.
+Art pinkBowl(std::string_view side) {
+    return {"common/bowls/yellow" + std::string(side),
+            {{0xFFD24A, 0xFF8FB5},
+             {0xF2B62B, 0xF57AA3},
+             {0xC98A12, 0xD14A7E},
+             {0xFFE58F, 0xFFC4D8},
+             {0xF0B630, 0xF77FA8},
+             {0xE0A01E, 0xE8659A},
+             {0xFFF3C4, 0xFFE3EE}}};
+}
+
 Node addBowl(Node content) {
-    const Node bowl = mixingBowl(content, "bowl", "yellow").at(kBowlAt).scale(kBowlScale);
+    const Node bowl = content.child("bowl").at(kBowlAt).scale(kBowlScale);
+    bowl.sprite("back", pinkBowl("_back")).order(kBowlBackOrder);
+    bowl.sprite("front", pinkBowl("_front")).order(kBowlFrontOrder);
     // Each starts as a drop that the first grains cover.
     constexpr float kDrop = 0.05f;
     layer(bowl, "MilkLayer", surface(0xF4FAFF, 0xCFE3F2), 0.3f, kDrop);
@@ -110,12 +124,13 @@ void addIngredients(Scene_Making& scene, Node content) {
     scene.Egg =
         eggPlate.sprite("EggSmall1", "icecream/mixture/egg").at(0, 0.45f).fit({100, 120}).order(kProp + 1).box3D();
 
-    const Node plate = content.sprite("CheesePlate", "donut/mixture/dish")
-                           .at(-kOff, Scene_Making::kPlateWait.y)
-                           .fit({210, 70})
-                           .order(kProp)
-                           .box3D({210, 170}, {0, 40});
-    constexpr Vec2 kPieces[] = {{-0.6f, 0.3f}, {-0.2f, 0.38f}, {0.2f, 0.38f}, {0.6f, 0.3f}};
+    // A mint plate, so that the butter on it stands out. Its first four children are the pieces.
+    const Art mintPlate{
+        "pancake/making/eggs_plate",
+        {{0x9F7FF2, 0x7FD9B3}, {0xB79BFF, 0x9CE8C8}, {0xC5B2FF, 0xB5F0D6}, {0xD7C8FF, 0xCFF7E6}, {0x7554CF, 0x34A37A}}};
+    const Node plate =
+        content.child("CheesePlate").at(-kOff, Scene_Making::kPlateWait.y).order(kProp).box3D({220, 170}, {0, 40});
+    constexpr Vec2 kPieces[] = {{-0.55f, 0.3f}, {-0.18f, 0.38f}, {0.18f, 0.38f}, {0.55f, 0.3f}};
     for (int i = 0; i < 4; ++i) {
         plate.sprite("piece" + std::to_string(i + 1), "donut/mixture/butter_pat")
             .at(kPieces[i])
@@ -127,6 +142,7 @@ void addIngredients(Scene_Making& scene, Node content) {
                                       .order(kPoured + 3)
                                       .alpha(0);
     }
+    plate.sprite("plate", mintPlate).fit({220, 85}).order(kProp);
     scene.CheesePlate = plate;
 }
 
