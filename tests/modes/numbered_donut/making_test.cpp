@@ -117,6 +117,9 @@ TEST_F(MakingScene, TheMixerTakesOneTapAndMixesForEightSeconds) {
 TEST_F(MakingScene, AnEarlyNextLeavesAtOnceInTheMiddleOfAStep) {
     saved.setInt("4 Scene_Making", 1);
     open();
+    tick();
+    EXPECT_TRUE(NumberedScene::isLive(scene->Next));
+    EXPECT_FLOAT_EQ(scene->Next->localPosition().x, scene->nextX) << "a scene done before shows its Next at once";
     putIn(1);
     run(1);
     tap(scene->Next);

@@ -83,7 +83,7 @@ bool isIngredient(std::string_view name) {
 
 void Scene_Making::onStarted() {
     GameManager1::Instance().Counter = 0;
-    showNextIfDone(kComeInSeconds);
+    showNextIfDone(0);
     playOpeningFade();
     after(kMilkDelay, call(this, &Scene_Making::MilkIn));
 }
