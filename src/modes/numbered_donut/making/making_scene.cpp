@@ -24,7 +24,7 @@ constexpr Vec2 kCornerButton{113, 113};
 enum Order { kPoured = 13, kDough = 19, kProp = 25, kHint = 60 };
 
 const Color kMilkWhite = rgb(0xF4FAFF), kFlourCream = rgb(0xFFF0D2), kSugarWhite = rgb(0xFFFFFF);
-const Color kSaltGrey = rgb(0xEEF3F7);
+const Color kSaltGrey = rgb(0xC9D8E6);
 
 Node hint(Node parent, std::string_view name, Vec2 at) {
     return parent.sprite(name, "common/arrow_down").at(at).fit({90, 90}).order(kHint).alpha(0);
@@ -88,7 +88,10 @@ void addPouring(Node content) {
     stream.particles("MilkP", pouring(kMilkWhite, "common/pour/drop")).order(kPoured + 2);
     stream.particles("FlourP", powderDust(kFlourCream)).order(kPoured + 2);
     stream.particles("SugarP", pouring(kSugarWhite, "common/pour/grain")).order(kPoured + 2);
-    content.child("salt stream").at(1, 1.2f).particles("SaltP", pouring(kSaltGrey, "common/pour/grain"));
+    content.child("salt stream")
+        .at(1, 1.3f)
+        .particles("SaltP", pouring(kSaltGrey, "common/pour/grain"))
+        .order(kPoured + 2);
     Ref<Object>(sparkles(content.child("TaskCompleteP holder").at(kBowlAt)))->name = "TaskCompleteP";
     Ref<Object>(confetti(content))->name = "EndP1";
 }
