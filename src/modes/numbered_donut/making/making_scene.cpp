@@ -216,27 +216,27 @@ void addHints(Scene_Making& scene, Node content, Node bowl) {
     const char* prompts[] = {"milk", "flour", "sugar", "salt", "egg", "butter"};
     for (int i = 0; i < 6; ++i) {
         scene.hands.at(i) =
-            dragHand(content, items[i], bowl, Sound(std::string("numbered/say_") + prompts[i])).inactive();
+            dragHand(content, items[i], bowl, Sound(std::string("numbered/say_making_") + prompts[i])).inactive();
     }
 }
 
 void addSounds(Node sounds) {
     sounds.child("DragSound").audio("common/whoosh");
     sounds.child("MouseDownSound").audio("common/pick_up");
-    sounds.child("MilkSound").audio("numbered/milk_pour").get<AudioSource>().loop = true;
-    sounds.child("FlourSound").audio("numbered/flour_pour").get<AudioSource>().loop = true;
-    sounds.child("SugarSound").audio("numbered/sugar_pour").get<AudioSource>().loop = true;
-    sounds.child("SaltSound").audio("numbered/salt_shake").get<AudioSource>().loop = true;
-    sounds.child("EggSound").audio("numbered/egg_crack");
-    sounds.child("ButterSound").audio("numbered/butter_drops");
-    sounds.child("MixingSound").audio("numbered/mixing").get<AudioSource>().loop = true;
-    sounds.child("TaskSound1").audio("numbered/step_done");
-    sounds.child("TaskSound2").audio("numbered/step_done");
+    sounds.child("MilkSound").audio("numbered/making_milk_pour").get<AudioSource>().loop = true;
+    sounds.child("FlourSound").audio("numbered/making_flour_pour").get<AudioSource>().loop = true;
+    sounds.child("SugarSound").audio("numbered/making_sugar_pour").get<AudioSource>().loop = true;
+    sounds.child("SaltSound").audio("numbered/making_salt_shake").get<AudioSource>().loop = true;
+    sounds.child("EggSound").audio("numbered/making_egg_crack");
+    sounds.child("ButterSound").audio("numbered/making_butter_drops");
+    sounds.child("MixingSound").audio("numbered/making_mixing").get<AudioSource>().loop = true;
+    sounds.child("TaskSound1").audio("numbered/making_step_done");
+    sounds.child("TaskSound2").audio("numbered/making_step_done");
     sounds.child("SuccessSound").audio("common/success");
     constexpr int kVoices = 25, kLines = 5;
     for (int i = 0; i < kVoices; ++i) {
         sounds.child("VoiceSound" + std::to_string(i + 1))
-            .audio("numbered/say_well_done_" + std::to_string(i % kLines + 1));
+            .audio("numbered/say_making_cheer_" + std::to_string(i % kLines + 1));
     }
 }
 
@@ -280,7 +280,7 @@ void buildNumberedMakingScene(Stage& stage) {
     addPouring(content);
     addIngredients(scene, content);
     addEggCrack(scene, content);
-    addBeater(scene, content, "numbered/say_mix");
+    addBeater(scene, content, "numbered/say_making_mix");
     addHints(scene, content, bowl);
     addButtons(scene, content);
 
