@@ -27,6 +27,7 @@
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
 #include "modes/numbered_donut/frying/frying_scene.h"
+#include "modes/numbered_donut/making/making_scene.h"
 #include "modes/numbered_donut/menu/menu_scene.h"
 #include "modes/numbered_donut/shape/shape_scene.h"
 #include "modes/pasta_pancake/pancake/boil/boil_scene.h"
@@ -149,6 +150,7 @@ std::vector<SceneInfo> numberedDonutScenes() {
         {76, "0 MainMenu", buildNumberedMenuScene, Orientation::Portrait},
         {73, "5 Scene_Shape", buildNumberedShapeScene, Orientation::Portrait},
         {74, "6 Scene_Frying", buildNumberedFryingScene, Orientation::Portrait},
+        {72, "4 Scene_Making", buildNumberedMakingScene, Orientation::Portrait},
     };
 }
 
