@@ -26,6 +26,7 @@
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/numbered_donut/shop/shop_scenes.h"
 #include "modes/pasta_pancake/pancake/boil/boil_scene.h"
 #include "modes/pasta_pancake/pancake/decorating/decorating_scene.h"
 #include "modes/pasta_pancake/pancake/fries/fries_scene.h"
@@ -142,7 +143,10 @@ std::vector<SceneInfo> cakeScenes() {
 
 /// The older, numbered donut game: 70 to 76, all upright.
 std::vector<SceneInfo> numberedDonutScenes() {
-    return {};
+    return {
+        {70, "2 Scene_Shopping", buildNumberedShoppingScene, Orientation::Portrait},
+        {71, "3 Scene_Cash", buildNumberedCashScene, Orientation::Portrait},
+    };
 }
 
 }  // namespace

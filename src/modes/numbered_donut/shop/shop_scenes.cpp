@@ -1,0 +1,210 @@
+#include "modes/numbered_donut/shop/shop_scenes.h"
+
+#include <array>
+#include <string>
+
+#include "core/props/girl.h"
+#include "core/props/props.h"
+#include "core/scene_kit.h"
+#include "modes/numbered_donut/buttons.h"
+#include "modes/numbered_donut/shop/shop.h"
+#include "monetization/funnel.h"
+#include "platform/camera.h"
+#include "platform/tween.h"
+
+namespace pipkin {
+namespace {
+
+using namespace Donuts;
+
+/// The positions of both scenes fit a view of 7.2 by 12.8; this brings them to the portrait frame.
+constexpr float kContentScale = 1.5f;
+constexpr float kWallScale = 1 / kContentScale;
+constexpr Vec2 kTill{1.6f, 0.2f}, kDrawer{1.6f, -2.8f}, kGirlChest{0, 0.8f};
+constexpr int kVoices = 25, kVoiceLines = 5;
+
+constexpr float kCartY = -3.6f, kCartStartX = -10;
+constexpr Vec2 kCartMouth{0.15f, 0.9f};
+constexpr float kShelfTop = 0.4f, kProductScale = 0.5f;
+constexpr int kWallOrder = 0, kGirlOrder = 25, kCartBackOrder = 30, kProductOrder = 20, kCartFrontOrder = 45;
+
+struct Product {
+    const char* art;
+    float height;
+    float x;
+};
+
+constexpr std::array<Product, 6> kProducts{{{"donut/mixture/milk", 340, -4.6f},
+                                            {"donut/mixture/flour", 290, -3.2f},
+                                            {"donut/mixture/butter", 190, -1.8f},
+                                            {"donut/mixture/oil", 330, 1.8f},
+                                            {"donut/mixture/cinnamon", 270, 3.2f},
+                                            {"icecream/goods/jam", 240, 4.6f}}};
+
+/// The cart and the notes are this game's own colours.
+const Art kCartBack{"icecream/shop/trolley_back", {{0x9B7BF0, 0x4FC9B0}, {0x7A5BD6, 0x2F9C86}}};
+const Art kCartFront{"icecream/shop/trolley_front", {{0xB49BFF, 0x6FE0C8}, {0x7A5BD6, 0x2F9C86}}};
+
+Node content(Node root) {
+    return root.child("content").scale(kContentScale);
+}
+
+/// The girl, walking or standing, on an object named "CharacterGirl" whose animator has both states.
+Node addWalkingGirl(Node parent, float scale) {
+    const Node holder = parent.child("CharacterGirl").order(kGirlOrder);
+    const Node bob = holder.child("bob");
+    const Girl girl = addGirl(bob);
+    girl.root.scale(scale);
+    holder.animate("CharacterGirl", Clip{0.5f}.on(bob).moveY({{0, 0}, {0.25f, 0.12f}, {0.5f, 0}}).loop());
+    holder.animate("CharacterGirlPause", Clip{0.2f}.on(bob).moveY({{0, 0}, {0.2f, 0}}));
+    return holder.off<Animator>();
+}
+
+/// Next and Home: world buttons that the controller slides in and makes live.
+void addButtons(NumberedScene& scene, Node parent) {
+    const Node next = parent.sprite("Next", "common/next").at(6, -5.4f).scale(0.9f).order(90).box3D();
+    next.with<tk2dButton>().get<tk2dButton>().onClick.connect([&scene] { scene.NextButton(); });
+    auto& funnel = next.add<DepthFunnel>();
+    funnel.parentScene = Events::Donut;
+    funnel.sceneName = scene.row().sceneWord;
+    funnel.ObjectName = "Next";
+    scene.Next = next;
+    NumberedScene::setLive(next, false);
+
+    const Node home = parent.sprite("Home", "common/back").at(-2.9f, 5.5f).scale(0.8f).order(90).box3D();
+    home.with<tk2dButton>().get<tk2dButton>().onClick.connect([&scene] { scene.HomeButton(); });
+    scene.Home = home;
+}
+
+void addCommonSounds(Node sounds) {
+    sounds.child("BgSound").audio("common/music_kitchen", 0.5f).get<AudioSource>().loop = true;
+    sounds.child("CartSound").audio("numbered/cart_roll").get<AudioSource>().loop = true;
+    sounds.child("DragSound").audio("common/whoosh");
+    sounds.child("MouseDownSound").audio("common/pick_up");
+    sounds.child("SuccessSound").audio("common/success");
+    for (int i = 0; i < kVoices; ++i) {
+        sounds.child("VoiceSound" + std::to_string(i + 1))
+            .audio("numbered/say_cart_" + std::to_string(i % kVoiceLines + 1));
+    }
+}
+
+Ref<SceneController> addHintHost(Node root, Node parent, Target target, Sound prompt) {
+    auto& host = root.child("hints").add<SceneController>();
+    host.hints = addHintLoop(parent, {}, target, prompt);
+    return host;
+}
+
+}  // namespace
+
+void buildNumberedShoppingScene(Stage& stage) {
+    stage.marginColour(rgb(0xBDEBFF));
+    const Node root = stage.root("Scene_Shopping");
+    auto& shop = root.add<Scene_Shopping>();
+    const Node world = content(root);
+    world.sprite("wall", "numbered/shop/wall").scale(kWallScale).order(kWallOrder);
+
+    const Node camera = world.child("Camera").with<ViewCamera>();
+    shop.Camera = camera;
+    addButtons(shop, camera);
+
+    for (std::size_t i = 0; i < kProducts.size(); ++i) {
+        const Product& product = kProducts[i];
+        const float y = kShelfTop + product.height * kProductScale / 200;
+        const Node item = world.sprite("Item" + std::to_string(i + 1), product.art)
+                              .at(product.x, y)
+                              .scale(kProductScale)
+                              .order(kProductOrder)
+                              .tag(Shopping_Collider::kTag)
+                              .box3D({260, 360})
+                              .off<Collider>();
+        motion(item, TweenRegistry::Scene).scale(kProductScale * 1.06f, 0.6f).ease(Ease::InOutSine).pingPong();
+        shop.ItemsArray.push_back(item);
+    }
+
+    const Node cart = world.child("Cart").at(kCartStartX, kCartY).dropZone({300, 200}).off<Collider>();
+    shop.Cart = cart;
+    cart.sprite("back", kCartBack).scale(0.6f).order(kCartBackOrder);
+    cart.sprite("front", kCartFront).scale(0.6f).order(kCartFrontOrder);
+    const Node front = cart.child("CartFront").at(kCartMouth).dropZone({260, 110}).off<Collider>();
+    front.add<Shopping_Collider>();
+    auto& funnel = front.add<DepthFunnel>();
+    funnel.parentScene = Events::Donut;
+    funnel.sceneName = Events::DonutShopping;
+    sparkles(front)->name = "HitP2";
+    addWalkingGirl(cart, 0.42f).at(-2.1f, -1.1f);
+
+    const Node left = world.child("CartMouthLeft").at(Scene_Shopping::kLeftX + kCartMouth.x, kCartY + kCartMouth.y);
+    world.child("CartMouthRight").at(Scene_Shopping::kRightX + kCartMouth.x, kCartY + kCartMouth.y);
+    shop.hintHost = addHintHost(root, world, left, "numbered/say_food_into_cart");
+    world.sprite("Arrow", "common/arrow_down").alpha(0).order(80);
+    world.sprite("TaturialObject", "common/touch_ring").at(kProducts[0].x, 1.2f).scale(0.6f).order(kProductOrder - 1);
+
+    const Node sounds = root.child("sounds");
+    addCommonSounds(sounds);
+    shop.MainMeniClip = "common/music_kitchen";
+    sparkles(camera, 2)->name = "TaskCompleteP";
+    confetti(camera)->name = "EndP3";
+}
+
+void buildNumberedCashScene(Stage& stage) {
+    stage.marginColour(rgb(0xBDEBFF));
+    const Node root = stage.root("Scene_Cash");
+    auto& cash = root.add<Scene_Cash>();
+    const Node world = content(root);
+    world.sprite("wall", "numbered/shop/wall").scale(kWallScale).order(kWallOrder);
+    addButtons(cash, world);
+
+    // She walks in from the left to stand behind the counter, which hides her legs.
+    const Node girl = addWalkingGirl(world, 0.4f).at(-7.5f, Scene_Cash::kCounterSpot.y);
+    Node(girl.child("bob")).at(0, -1.3f);
+    const Node girlZone = girl.child("Girl_Collider").at(kGirlChest).dropZone({260, 300}).off<Collider>();
+    girlZone.add<Girl_Trigger>();
+    const Node girlTarget = world.child("girl target").at(Scene_Cash::kCounterSpot + kGirlChest);
+    cash.girlTarget = girlTarget;
+
+    world.sprite("counter", "numbered/shop/counter").at(0, -2.2f).scale(kWallScale).order(40);
+
+    // The till on the counter, its button, and the drawer below it.
+    world.sprite("till", "icecream/cashier/till").at(kTill).scale(0.55f).order(50);
+    world.sprite("Invoice", "donut/cashier/receipt").at(kTill + Vec2{0.5f, 0.8f}).scale(0.7f).order(48).box3D({180, 230}).off<Collider>();
+    const Node button = world.sprite("DrawerBtn", "icecream/cashier/scan_button").at(kTill + Vec2{0, -0.8f}).scale(0.5f).order(55);
+    button.box3D().with<tk2dButton>().get<tk2dButton>().onClick.connect([&cash] { cash.DrawerButton(); });
+    cash.DrawerBtn = button;
+    tapHand(world, "numbered/say_open_drawer").at(kTill + Vec2{0.1f, -0.9f}).inactive()->name = "HandIndication";
+
+    const Node drawer = world.sprite("Drawer", "icecream/cashier/drawer").at(kDrawer).scale(0.8f).order(56).inactive();
+    cash.Drawer = drawer;
+    const Node zone = world.child("Drawer_Collider").at(kDrawer).dropZone({320, 200}).off<Collider>();
+    auto& bag = world.child("ShoppingBag").add<ShoppingBag_Collider>();
+    zone.add<Drawer_Trigger>().bag = bag;
+    cash.ShoppingBag1 = bag.object();
+    cash.drawerTarget = world.child("drawer target").at(kDrawer);
+
+    const std::array<Art, 3> notes{Art{"icecream/cashier/note_5"},
+                                   Art{"icecream/cashier/note_5", {{0xFF5C8A, 0x3FB8E0}, {0xFFD6E2, 0xCFF0FF}}},
+                                   Art{"icecream/cashier/note_5", {{0xFF5C8A, 0x4DBF6A}, {0xFFD6E2, 0xD8F5DC}}}};
+    for (int i = 0; i < 3; ++i) {
+        const Node note = world.sprite("Cash" + std::to_string(i + 1), notes[std::size_t(i)])
+                              .at(-3.4f + 1.1f * float(i), -0.9f + 0.3f * float(i % 2))
+                              .scale(0.6f)
+                              .angle(-8 + 8 * float(i))
+                              .order(60)
+                              .box3D({260, 160})
+                              .off<Collider>()
+                              .inactive();
+        cash.CashArray.push_back(note);
+    }
+    cash.hintHost = addHintHost(root, world, cash.drawerTarget, "numbered/say_money_into_drawer");
+
+    const Node sounds = root.child("sounds");
+    addCommonSounds(sounds);
+    sounds.child("InvoiceSound").audio("numbered/printing").get<AudioSource>().loop = true;
+    sounds.child("DrawerSound").audio("numbered/drawer_open");
+    sounds.child("CashSound").audio("numbered/note_in");
+    sounds.child("ThanksSound").audio("numbered/say_thanks");
+    sounds.child("ReceiptPrompt").audio("numbered/say_receipt_to_girl");
+    sparkles(world, 2).at(-2.4f, 4)->name = "TaskCompleteP";
+    confetti(world)->name = "EndP1";
+}
+
+}  // namespace pipkin
