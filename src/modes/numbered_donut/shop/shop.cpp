@@ -232,11 +232,11 @@ void Scene_Cash::CharacterGirlIn() {
 
 void Scene_Cash::atCounter() {
     setLive(DrawerBtn, true);
-    if (const auto hand = findObject("HandIndication")) hand->setActive(true);
+    if (HandIndication) HandIndication->setActive(true);
 }
 
 void Scene_Cash::DrawerButton() {
-    if (const auto hand = findObject("HandIndication")) hand->setActive(false);
+    if (HandIndication) HandIndication->setActive(false);
     setLive(DrawerBtn, false);
     if (Drawer) Drawer->setActive(true);
     playNamed("DrawerSound");

@@ -66,6 +66,8 @@ public:
     /// Entries 0 to 2, named "Cash1" to "Cash3", are offered in the open drawer.
     Refs<Object> CashArray;
     Ref<Object> Drawer, DrawerBtn;
+    /// The hand that points at the drawer's button.
+    Ref<Object> HandIndication;
     /// Shown at the counter, with nothing to do.
     Refs<Object> ItemsArray;
     Ref<Object> ShoppingBag1, TaturialObject;

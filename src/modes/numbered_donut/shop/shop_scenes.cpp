@@ -42,19 +42,20 @@ constexpr std::array<Product, 6> kProducts{{{"donut/mixture/milk", 340, -4.6f},
                                             {"icecream/goods/jam", 240, 4.6f}}};
 
 /// The cart and the notes are this game's own colours.
-const Art kCartBack{"icecream/shop/trolley_back", {{0x9B7BF0, 0x4FC9B0}, {0x7A5BD6, 0x2F9C86}}};
-const Art kCartFront{"icecream/shop/trolley_front", {{0xB49BFF, 0x6FE0C8}, {0x7A5BD6, 0x2F9C86}}};
+Art cartArt(const char* drawing) {
+    return {drawing, {{0xB79BFF, 0x6FE0C8}, {0x9F7FF2, 0x4FC9B0}, {0x7554CF, 0x2F9C86}}};
+}
 
 Node content(Node root) {
     return root.child("content").scale(kContentScale);
 }
 
 /// The girl, walking or standing, on an object named "CharacterGirl" whose animator has both states.
-Node addWalkingGirl(Node parent, float scale) {
+Node addWalkingGirl(Node parent, float scale, float feetY = 0) {
     const Node holder = parent.child("CharacterGirl").order(kGirlOrder);
     const Node bob = holder.child("bob");
     const Girl girl = addGirl(bob);
-    girl.root.scale(scale);
+    girl.root.scale(scale).at(0, feetY);
     holder.animate("CharacterGirl", Clip{0.5f}.on(bob).moveY({{0, 0}, {0.25f, 0.12f}, {0.5f, 0}}).loop());
     holder.animate("CharacterGirlPause", Clip{0.2f}.on(bob).moveY({{0, 0}, {0.2f, 0}}));
     return holder.off<Animator>();
@@ -110,21 +111,29 @@ void buildNumberedShoppingScene(Stage& stage) {
     for (std::size_t i = 0; i < kProducts.size(); ++i) {
         const Product& product = kProducts[i];
         const float y = kShelfTop + product.height * kProductScale / 200;
-        const Node item = world.sprite("Item" + std::to_string(i + 1), product.art)
+        // The product's own scale stays 1, which is its size in the cart too.
+        const Node item = world.child("Item" + std::to_string(i + 1))
                               .at(product.x, y)
-                              .scale(kProductScale)
                               .order(kProductOrder)
                               .tag(Shopping_Collider::kTag)
-                              .box3D({260, 360})
+                              .box3D({130, 180})
                               .off<Collider>();
-        motion(item, TweenRegistry::Scene).scale(kProductScale * 1.06f, 0.6f).ease(Ease::InOutSine).pingPong();
+        item.sprite("picture", product.art).scale(kProductScale);
+        motion(item, TweenRegistry::Scene).scale(1.06f, 0.6f).ease(Ease::InOutSine).pingPong();
         shop.ItemsArray.push_back(item);
     }
 
     const Node cart = world.child("Cart").at(kCartStartX, kCartY).dropZone({300, 200}).off<Collider>();
     shop.Cart = cart;
-    cart.sprite("back", kCartBack).scale(0.6f).order(kCartBackOrder);
-    cart.sprite("front", kCartFront).scale(0.6f).order(kCartFrontOrder);
+    const Node trolley = cart.child("trolley").scale(0.6f);
+    trolley.sprite("back", cartArt("icecream/shop/trolley_back")).order(kCartBackOrder);
+    trolley.sprite("front", cartArt("icecream/shop/trolley_front")).order(kCartFrontOrder);
+    for (const bool near : {false, true}) {
+        for (const float x : {-112.0f, 170.0f}) {
+            const Node wheel = trolley.sprite("wheel", "icecream/shop/wheel");
+            near ? wheel.at(x, -160).order(kCartFrontOrder + 1) : wheel.at(x + 40, -144).scale(0.85f).order(kCartBackOrder);
+        }
+    }
     const Node front = cart.child("CartFront").at(kCartMouth).dropZone({260, 110}).off<Collider>();
     front.add<Shopping_Collider>();
     auto& funnel = front.add<DepthFunnel>();
@@ -155,8 +164,7 @@ void buildNumberedCashScene(Stage& stage) {
     addButtons(cash, world);
 
     // She walks in from the left to stand behind the counter, which hides her legs.
-    const Node girl = addWalkingGirl(world, 0.4f).at(-7.5f, Scene_Cash::kCounterSpot.y);
-    Node(girl.child("bob")).at(0, -1.3f);
+    const Node girl = addWalkingGirl(world, 0.5f, -2).at(-7.5f, Scene_Cash::kCounterSpot.y);
     const Node girlZone = girl.child("Girl_Collider").at(kGirlChest).dropZone({260, 300}).off<Collider>();
     girlZone.add<Girl_Trigger>();
     const Node girlTarget = world.child("girl target").at(Scene_Cash::kCounterSpot + kGirlChest);
@@ -170,7 +178,7 @@ void buildNumberedCashScene(Stage& stage) {
     const Node button = world.sprite("DrawerBtn", "icecream/cashier/scan_button").at(kTill + Vec2{0, -0.8f}).scale(0.5f).order(55);
     button.box3D().with<tk2dButton>().get<tk2dButton>().onClick.connect([&cash] { cash.DrawerButton(); });
     cash.DrawerBtn = button;
-    tapHand(world, "numbered/say_open_drawer").at(kTill + Vec2{0.1f, -0.9f}).inactive()->name = "HandIndication";
+    cash.HandIndication = tapHand(world, "numbered/say_open_drawer").at(kTill + Vec2{0.1f, -0.9f}).inactive();
 
     const Node drawer = world.sprite("Drawer", "icecream/cashier/drawer").at(kDrawer).scale(0.8f).order(56).inactive();
     cash.Drawer = drawer;
@@ -185,8 +193,8 @@ void buildNumberedCashScene(Stage& stage) {
                                    Art{"icecream/cashier/note_5", {{0xFF5C8A, 0x4DBF6A}, {0xFFD6E2, 0xD8F5DC}}}};
     for (int i = 0; i < 3; ++i) {
         const Node note = world.sprite("Cash" + std::to_string(i + 1), notes[std::size_t(i)])
-                              .at(-3.4f + 1.1f * float(i), -0.9f + 0.3f * float(i % 2))
-                              .scale(0.6f)
+                              .at(-3 + 1.25f * float(i), -0.9f + 0.3f * float(i % 2))
+                              .scale(0.5f)
                               .angle(-8 + 8 * float(i))
                               .order(60)
                               .box3D({260, 160})
