@@ -89,7 +89,8 @@ TEST_P(BothScenes, HomeLeadsToTheHub) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, BothScenes,
-                         testing::Values(Row{"2 Scene_Shopping", "3 Scene_Cash"}, Row{"3 Scene_Cash", "4 Scene_Making"}));
+                         testing::Values(Row{"2 Scene_Shopping", "3 Scene_Cash"},
+                                         Row{"3 Scene_Cash", "4 Scene_Making"}));
 
 }  // namespace
 }  // namespace pipkin::Donuts
