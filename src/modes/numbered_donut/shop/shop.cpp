@@ -47,6 +47,16 @@ void beginHints(const Ref<SceneController>& host) {
     if (host && host->hints && !host->hints->indicatorItems.empty()) host->playInvokeRepeating();
 }
 
+/// Takes a prop handed over out of the child's hand and out of sight. False if it was not being handed over.
+bool takeFromHand(Object& prop) {
+    const Ref<Drag_1> drag = prop.get<Drag_1>();
+    if (!drag) return false;
+    drag->retire();
+    setBox(prop, false);
+    prop.setActive(false);
+    return true;
+}
+
 void stopHints(const Ref<SceneController>& host) {
     if (host && host->hints) host->CancelInvokeRepeating();
 }
@@ -303,12 +313,7 @@ void ShoppingBag_Collider::DrawerCall() {
 
 void Drawer_Trigger::onContact(Collider& other) {
     Object& note = other.object();
-    if (!note.name.starts_with("Cash")) return;
-    const Ref<Drag_1> drag = note.get<Drag_1>();
-    if (!drag) return;
-    drag->retire();
-    setBox(note, false);
-    note.setActive(false);
+    if (!note.name.starts_with("Cash") || !takeFromHand(note)) return;
     playNamed("CashSound");
     if (const auto cash = findOn<Scene_Cash>("Scene_Cash"); cash && cash->hintHost && cash->hintHost->hints) {
         cash->hintHost->hints->remove(note);
@@ -321,12 +326,7 @@ void Drawer_Trigger::onContact(Collider& other) {
 
 void Girl_Trigger::onContact(Collider& other) {
     Object& receipt = other.object();
-    if (receipt.name != "Invoice") return;
-    const Ref<Drag_1> drag = receipt.get<Drag_1>();
-    if (!drag) return;
-    drag->retire();
-    setBox(receipt, false);
-    receipt.setActive(false);
+    if (receipt.name != "Invoice" || !takeFromHand(receipt)) return;
     playNamed("ThanksSound");
     if (const auto cash = findOn<Scene_Cash>("Scene_Cash")) cash->GirlOut();
 }

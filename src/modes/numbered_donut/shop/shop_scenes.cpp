@@ -96,14 +96,24 @@ Ref<SceneController> addHintHost(Node root, Node parent, Target target, Sound pr
     return host;
 }
 
+/// The scene's root with its controller, and the shop's wall under the scaled content, which it returns.
+template <class Controller>
+Node openShop(Stage& stage, std::string_view name, Controller*& controller) {
+    stage.marginColour(rgb(0xBDEBFF));
+    const Node root = stage.root(name);
+    controller = &root.add<Controller>();
+    const Node world = content(root);
+    world.sprite("wall", "numbered/shop/wall").scale(kWallScale).order(kWallOrder);
+    return world;
+}
+
 }  // namespace
 
 void buildNumberedShoppingScene(Stage& stage) {
-    stage.marginColour(rgb(0xBDEBFF));
-    const Node root = stage.root("Scene_Shopping");
-    auto& shop = root.add<Scene_Shopping>();
-    const Node world = content(root);
-    world.sprite("wall", "numbered/shop/wall").scale(kWallScale).order(kWallOrder);
+    Scene_Shopping* controller = nullptr;
+    const Node world = openShop(stage, "Scene_Shopping", controller);
+    Scene_Shopping& shop = *controller;
+    const Node root = *world->parent();
 
     const Node camera = world.child("Camera").with<ViewCamera>();
     shop.Camera = camera;
@@ -236,11 +246,10 @@ void addCashSounds(Node root, Node world) {
 }  // namespace
 
 void buildNumberedCashScene(Stage& stage) {
-    stage.marginColour(rgb(0xBDEBFF));
-    const Node root = stage.root("Scene_Cash");
-    auto& cash = root.add<Scene_Cash>();
-    const Node world = content(root);
-    world.sprite("wall", "numbered/shop/wall").scale(kWallScale).order(kWallOrder);
+    Scene_Cash* controller = nullptr;
+    const Node world = openShop(stage, "Scene_Cash", controller);
+    Scene_Cash& cash = *controller;
+    const Node root = *world->parent();
     addButtons(cash, world);
     addCustomer(cash, world);
     world.sprite("counter", "numbered/shop/counter").at(0, kCounterTop - 4).scale(kWallScale).order(40);
