@@ -12,7 +12,9 @@ class Scene_Shopping : public NumberedScene {
 public:
     Scene_Shopping() : NumberedScene(kShopping) {}
 
-    static constexpr float kLeftX = -3.2f, kRightX = 3.2f, kOutX = 10;
+    static constexpr float kLeftX = -3.2f, kRightX = 3.2f;
+    /// Far enough that she and the cart are out of the widest view.
+    static constexpr float kOutX = 12;
     static constexpr int kPerHalf = 3;
 
     /// Entries 0 to 2 stand on the left half of the shelf, 3 to 5 on the right; each is named "Item1" to "Item6".
