@@ -1,6 +1,7 @@
 #include "modes/numbered_donut/shop/shop.h"
 
 #include "core/effects/motion_effects.h"
+#include "core/kit/sound_switch.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/donut/donut_shape.h"
 #include "modes/icecream_donut/kit/by_name.h"
@@ -75,7 +76,8 @@ void Scene_Shopping::onCreated() {
 
 void Scene_Shopping::onStarted() {
     playOpeningFade();
-    if (MainMenuDonut::ss) setMasterVolume(1);
+    // Sound on in this game means as loud as the hub's own switch allows.
+    if (MainMenuDonut::ss) applySoundSwitch();
     after(kOpeningDelay, call(this, &Scene_Shopping::MoveCameraLeft));
 }
 
