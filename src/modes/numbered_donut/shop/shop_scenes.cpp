@@ -158,7 +158,12 @@ void buildNumberedShoppingScene(Stage& stage) {
     world.child("CartMouthRight").at(Scene_Shopping::kRightX + kCartMouth.x, kCartY + kCartMouth.y);
     shop.hintHost = addHintHost(root, world, left, "numbered/say_food_into_cart");
     world.sprite("Arrow", "common/arrow_down").alpha(0).order(80);
-    world.sprite("TaturialObject", "common/touch_ring").at(kProducts[0].x, 1.2f).scale(0.6f).order(kProductOrder - 1);
+    // A ring that pulses round the first product's foot until it is first picked up.
+    const Node ring = world.sprite("TaturialObject", "common/touch_ring").at(kProducts[0].x, kShelfTop + 0.1f);
+    motion(ring.scale(0.5f, 0.25f).order(kProductOrder + 1), TweenRegistry::Scene)
+        .scale({0.6f, 0.3f}, 0.5f)
+        .ease(Ease::InOutSine)
+        .pingPong();
 
     const Node sounds = root.child("sounds");
     addCommonSounds(sounds);
