@@ -30,6 +30,7 @@
 #include "modes/numbered_donut/making/making_scene.h"
 #include "modes/numbered_donut/menu/menu_scene.h"
 #include "modes/numbered_donut/shape/shape_scene.h"
+#include "modes/numbered_donut/shop/shop_scenes.h"
 #include "modes/pasta_pancake/pancake/boil/boil_scene.h"
 #include "modes/pasta_pancake/pancake/decorating/decorating_scene.h"
 #include "modes/pasta_pancake/pancake/fries/fries_scene.h"
@@ -151,6 +152,8 @@ std::vector<SceneInfo> numberedDonutScenes() {
         {73, "5 Scene_Shape", buildNumberedShapeScene, Orientation::Portrait},
         {74, "6 Scene_Frying", buildNumberedFryingScene, Orientation::Portrait},
         {72, "4 Scene_Making", buildNumberedMakingScene, Orientation::Portrait},
+        {70, "2 Scene_Shopping", buildNumberedShoppingScene, Orientation::Portrait},
+        {71, "3 Scene_Cash", buildNumberedCashScene, Orientation::Portrait},
     };
 }
 
