@@ -26,6 +26,7 @@
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/numbered_donut/decoration/decoration_scene.h"
 #include "modes/pasta_pancake/pancake/boil/boil_scene.h"
 #include "modes/pasta_pancake/pancake/decorating/decorating_scene.h"
 #include "modes/pasta_pancake/pancake/fries/fries_scene.h"
@@ -142,7 +143,9 @@ std::vector<SceneInfo> cakeScenes() {
 
 /// The older, numbered donut game: 70 to 76, all upright.
 std::vector<SceneInfo> numberedDonutScenes() {
-    return {};
+    return {
+        {75, "7 Scene_Decoration", buildNumberedDecorationScene, Orientation::Portrait},
+    };
 }
 
 }  // namespace
