@@ -26,6 +26,7 @@ constexpr float kLeaveAfterEnd = 3;
 constexpr float kHiddenY = 50;
 
 constexpr Paint kPlateBlue{0xAEDDFD, 0x8CC8F2, 0x5A9FD4};
+constexpr std::uint32_t kPlateRim = 0xBFE6FF;
 constexpr std::array<Paint, kChoices> kPlates{{{0xAEDDFD, 0x8CC8F2, 0x5A9FD4},
                                                {0xFFC2D6, 0xFFA3C2, 0xD9739A},
                                                {0xFFE58A, 0xFFD24A, 0xC99A1E},
@@ -70,7 +71,10 @@ std::optional<int> numberAfter(std::string_view path, std::string_view prefix) {
 
 Art decorationArt(std::string_view path) {
     if (const auto n = numberAfter(path, "Donut/Plate")) {
-        return {"donut/decoration/plate", repaint(kPlateBlue, kPlates.at(std::size_t(*n)))};
+        const Paint& paint = kPlates.at(std::size_t(*n));
+        std::vector<ColorSwap> swaps = repaint(kPlateBlue, paint);
+        swaps.push_back({kPlateRim, paint.fill});
+        return {"donut/decoration/plate", swaps};
     }
     if (const auto n = numberAfter(path, "Donut/TopLayer")) {
         return recoloured("donut/decoration/glaze", kStrawberry, kCreams.at(std::size_t(*n)));
@@ -93,10 +97,11 @@ void Scene_Decoration::onCreated() {
 }
 
 void Scene_Decoration::onStarted() {
-    PlateButton = findObject("PlateButton");
-    CreameButton = findObject("CreameButton");
-    SparkButton = findObject("SparkButton");
-    KetchupButton = findObject("KetchupButton");
+    // They wait in the hidden grid, where a search of the active objects would miss them.
+    PlateButton = object().findChild("PlateButton");
+    CreameButton = object().findChild("CreameButton");
+    SparkButton = object().findChild("SparkButton");
+    KetchupButton = object().findChild("KetchupButton");
     playOpeningFade();
     GameManager1::Instance().Counter = 0;
     scrollNum = 0;
@@ -181,18 +186,14 @@ void Scene_Decoration::PressedSprite() {
 }
 
 void Scene_Decoration::pointHand() {
-    if (!HandIndication1) return;
     const std::array<bool, 4> done{pk1, pk2, pk3, pk4};
     const std::array<Ref<Object>, 4> categories{PlateButton, CreameButton, SparkButton, KetchupButton};
+    const bool choosing = scrollNum > 0 && !done.at(std::size_t(scrollNum - 1));
+    for (std::size_t i = 0; i < chooseHands.size(); ++i) show(chooseHands.at(i), choosing && int(i) == scrollNum - 1);
+    if (!HandIndication1) return;
     Ref<Object> target;
-    if (scrollNum > 0 && !done.at(std::size_t(scrollNum - 1))) {
-        // The open list's first choice.
-        const Ref<Object> list = ScrollerArray.at(std::size_t(scrollNum - 1));
-        if (list && list->childCount() > 0 && list->child(0).childCount() > 0) target = list->child(0).child(0);
-    } else {
-        for (std::size_t i = 0; i < done.size() && !target; ++i) {
-            if (!done.at(i)) target = categories.at(i);
-        }
+    for (std::size_t i = 0; i < done.size() && !target && !choosing; ++i) {
+        if (!done.at(i)) target = categories.at(i);
     }
     HandIndication1->setActive(bool(target));
     if (target) HandIndication1->setPosition(target->position());
@@ -253,24 +254,29 @@ void EatMask::onPress() {
     if (const auto funnel = object().get<DepthFunnel>()) funnel->DepthFunneling();
 }
 
+/// The decoration's controller, when the scene has one.
+Ref<Scene_Decoration> decorationScene() {
+    const Ref<Object> controller = findObject("Scene_Decoration");
+    return controller ? controller->get<Scene_Decoration>() : Ref<Scene_Decoration>{};
+}
+
 Routine EatMask::OnTouchEat() {
     show(Wall, true);
+    if (const auto scene = decorationScene()) show(scene->eatingHand, false);
     if (const auto box = object().get<Collider>()) box->setEnabled(false);
     setEnabled(false);
-    for (int i = 0; i < object().childCount(); ++i) {
+    for (const Ref<Object>& bite : object().children()) {
+        if (!bite->get<SpriteMask>()) continue;
         co_await seconds(kBiteSeconds);
-        Object& bite = object().child(i);
-        bite.setActive(true);
+        bite->setActive(true);
         if (particle) {
-            particle->object().setPosition(bite.position());
+            particle->object().setPosition(bite->position());
             particle->play();
             if (const auto munch = particle->object().get<AudioSource>()) munch->play();
         }
     }
     playNamed("EndP1");
-    if (const Ref<Object> controller = findObject("Scene_Decoration")) {
-        if (const auto scene = controller->get<Scene_Decoration>()) scene->LoadNextScene();
-    }
+    if (const auto scene = decorationScene()) scene->LoadNextScene();
     log::info("Eating : done");
 }
 

@@ -27,6 +27,8 @@ public:
     std::array<Ref<Object>, 4> ScrollerArray;
     /// The hint over the grid, and the one that waits with it.
     Ref<Object> HandIndication1, HandIndication2;
+    /// In each list, the hand at its first choice, shown while that list is open and has no choice yet.
+    std::array<Ref<Object>, 4> chooseHands;
     /// The edible donut, with its `EatMask` and 2D collider both off until the decoration is complete.
     Ref<Object> eating;
     Ref<Object> eatingHand;
@@ -74,7 +76,7 @@ private:
     Ref<Object> focus_;
 };
 
-/// The donut that a press eats bite by bite: its children are the bites, hidden until each is taken.
+/// The donut that a press eats bite by bite: its children with a mask are the bites, hidden until each is taken.
 class EatMask : public Behaviour {
 public:
     /// Eaten by a press.

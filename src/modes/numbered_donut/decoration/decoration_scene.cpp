@@ -17,14 +17,16 @@ using Donuts::Scene_Decoration;
 
 /// The scene's positions are laid out for a view 12.8 units high; this brings them to the portrait frame.
 constexpr float kFrameScale = 1.5f;
-constexpr float kCornerY = 5.5f, kCornerX = 2.75f, kNextParkedX = 6;
-constexpr Vec2 kDonutAt{0, 2.5f};
-constexpr float kDonutScale = 0.6f, kPlateScale = 0.62f;
-constexpr float kGridY = -1.3f, kGridStartScale = 0.3f;
+constexpr float kCornerY = 5.5f, kCornerX = 2.75f, kNextParkedX = 6, kCornerScale = 0.75f;
+constexpr Vec2 kDonutAt{0, 2.1f};
+constexpr float kDonutScale = 0.72f, kPlateScale = 0.7f;
+constexpr float kGridY = -1.9f, kGridStartScale = 0.3f;
 constexpr float kTileStep = 1.6f;
 constexpr Vec2 kTile{150, 150};
-constexpr float kListTopY = -3.2f, kListRowStep = 1.6f;
+constexpr float kListTopY = -3.6f, kListRowStep = 1.6f;
 constexpr int kListColumns = 3;
+/// On the icing, away from the hole.
+constexpr Vec2 kEatHandAt{-210, 20};
 constexpr float kBiteRadius = 150, kDrawnBiteRadius = 140;
 constexpr int kVoices = 25;
 
@@ -33,8 +35,7 @@ constexpr Vec2 kBites[] = {{-126, 228}, {-270, 126}, {-288, -78}, {-186, -234}, 
                            {96, -222},  {240, -150}, {300, 40},   {190, 200},   {40, 250}};
 
 struct Category {
-    std::string_view button, list, icon;
-    Sound prompt;
+    std::string_view button, list, icon, prompt;
     std::string_view path;
     void (Scene_Decoration::*choose)(int);
 };
@@ -49,6 +50,14 @@ const std::array<Category, 4> kCategories{{
     {"KetchupButton", "SauceList", "Donut/KetchupLayer1", "numbered/say_deco_pick_sauce", "Donut/KetchupLayer",
      &Scene_Decoration::ScrollerKetchupButton},
 }};
+
+/// Reports the first time the child reaches that part of the scene.
+void funnel(Node node, std::string_view word) {
+    auto& report = node.add<DepthFunnel>();
+    report.parentScene = "Donut";
+    report.sceneName = "DonutDecoration";
+    report.ObjectName = word;
+}
 
 Node worldButton(Node parent, std::string_view name, Art art, Vec2 box) {
     return parent.sprite(name, art).box3D(box).with<Donuts::tk2dButton>();
@@ -67,25 +76,28 @@ ParticleStyle crumbs() {
             .spin = {-360, 360}};
 }
 
-/// A tile whose child is a button showing `art`.
+/// A framed tile whose button shows `art`: the frame is the button's parent, as the highlight of a choice needs.
 Node tile(Node parent, std::string_view name, Vec2 at, Art frame, Art art) {
     const Node back = parent.sprite(fmt::format("{} tile", name), frame).at(at);
-    return worldButton(back, name, art, kTile).fit({120, 120}).depth(-0.01f);
+    const Node button = worldButton(back, name, "numbered/decoration/tile_inner", kTile).depth(-0.01f);
+    button.sprite("picture", art).fit({116, 116}).depth(-0.01f);
+    return button;
 }
 
 void addDonut(Node content, Scene_Decoration& scene) {
     const Node dish = content.child("dish").at(kDonutAt);
-    dish.sprite("Plate", {}).at(0, -0.9f).scale(kPlateScale).order(-2).with<DepthFunnel>();
+    funnel(dish.sprite("Plate", {}).at(0, -0.9f).scale(kPlateScale).order(-2), "Plate");
     const Node donut = dish.child("donut").scale(kDonutScale);
-    donut.sprite("donut", "donut/decoration/donut").order(-1).masked(Masking::Outside);
+    // The donut itself is what is eaten, with its decorations on it; its masks are its bites and, last, the scraps,
+    // which clear what is left.
+    const Node eating = donut.sprite("eating", "donut/decoration/donut").order(-1).masked(Masking::Outside);
+    eating.box2D({620, 560}).off<Collider>();
     for (std::string_view layer : {"TopLayer1", "SparkLayer1", "KetchupLayer1"}) {
-        donut.sprite(layer, {}).masked(Masking::Outside).with<DepthFunnel>();
+        funnel(eating.sprite(layer, {}).masked(Masking::Outside), layer);
     }
-    // The mask's children are its bites and, last, the scraps, which clear what is left.
-    const Node eating = donut.child("eating").box2D({620, 560}).off<Collider>();
     auto& mask = eating.add<Donuts::EatMask>();
     mask.setEnabled(false);
-    eating.with<DepthFunnel>();
+    funnel(eating, "Eating");
     for (int i = 0; i < std::ssize(kBites); ++i) {
         eating.spriteMask(fmt::format("bite {}", i), "common/bite")
             .at(kBites[i] * donut->pixel)
@@ -95,7 +107,7 @@ void addDonut(Node content, Scene_Decoration& scene) {
     eating.spriteMask("scraps", "common/bite").scale(6).inactive();
     mask.particle = donut.particles("crumbs", crumbs()).order(5).masked(Masking::None).audio("numbered/deco_munch");
     scene.eating = eating;
-    scene.eatingHand = tapHand(donut, "numbered/say_deco_tap_to_eat").inactive();
+    scene.eatingHand = tapHand(donut, "numbered/say_deco_tap_to_eat").at(kEatHandAt * donut->pixel).inactive();
 }
 
 void addGrid(Node content, Scene_Decoration& scene) {
@@ -118,7 +130,9 @@ void addGrid(Node content, Scene_Decoration& scene) {
             const Node choice = tile(list, fmt::format("{}{}", category.list, n), at, scene.sp1,
                                      Donuts::decorationArt(fmt::format("{}{}", category.path, n)));
             scene.bind(choice, [&scene, method = category.choose, n] { (scene.*method)(n); });
-            if (n == 1) tapHand(choice, category.prompt);
+            if (n == 1) {
+                scene.chooseHands.at(std::size_t(i)) = tapHand(choice, Sound(category.prompt)).inactive();
+            }
         }
     }
     scene.HandIndication1 = tapHand(content, "numbered/say_deco_pick_decoration").inactive();
@@ -143,8 +157,8 @@ void buildNumberedDecorationScene(Stage& stage) {
     auto& scene = root.add<Scene_Decoration>();
     const Node content = root.child("content").scale(kFrameScale);
 
-    scene.Home = worldButton(content, "Home", "common/back", {150, 150}).at(-kCornerX, kCornerY);
-    scene.Next = worldButton(content, "Next", "common/next", {150, 150}).at(kNextParkedX, kCornerY);
+    scene.Home = worldButton(content, "Home", "common/back", {150, 150}).at(-kCornerX, kCornerY).scale(kCornerScale);
+    scene.Next = worldButton(content, "Next", "common/next", {150, 150}).at(kNextParkedX, kCornerY).scale(kCornerScale);
     scene.nextX = kCornerX;
     scene.bind(scene.Home, [&scene] { scene.HomeButton(); });
     scene.bind(scene.Next, [&scene] { scene.NextButton(); });
