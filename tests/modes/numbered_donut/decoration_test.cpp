@@ -1,5 +1,5 @@
-#include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/decoration/decoration.h"
+#include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/decoration/decoration_scene.h"
 #include "platform/collider.h"
 #include "platform/graphics.h"
@@ -52,7 +52,9 @@ protected:
     bool edible() { return scene->eating->get<EatMask>()->enabled() && scene->eating->get<Collider>()->enabled(); }
 
     /// How many times the log holds that report.
-    long reportsOf(std::string_view line) { return std::ranges::count(diagnostics, "Custom Event: " + std::string(line)); }
+    long reportsOf(std::string_view line) {
+        return std::ranges::count(diagnostics, "Custom Event: " + std::string(line));
+    }
 
     Ref<Scene_Decoration> scene;
 };
@@ -73,7 +75,8 @@ TEST_F(Decoration, AChoicePutsItsDrawingOnTheDonutAndAnotherReplacesIt) {
     EXPECT_TRUE(scene->pk2);
     pick({kCream.category, kCream.list, 5});
     EXPECT_EQ(cream->sprite, decorationArt("Donut/TopLayer5"));
-    EXPECT_EQ(reportsOf("Donut : key: DonutDecoration : value: TopLayer1"), 1) << "only the first choice of a layer reports";
+    EXPECT_EQ(reportsOf("Donut : key: DonutDecoration : value: TopLayer1"), 1)
+        << "only the first choice of a layer reports";
     EXPECT_EQ(object("CreamList5 tile").get<SpriteRenderer>()->sprite, scene->sp2);
     EXPECT_EQ(object("CreamList3 tile").get<SpriteRenderer>()->sprite, scene->sp1);
 }

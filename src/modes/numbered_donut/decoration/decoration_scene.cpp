@@ -126,7 +126,8 @@ void addGrid(Node content, Scene_Decoration& scene) {
         const Node list = canvas.child(category.list).at(0, kListTopY).inactive();
         scene.ScrollerArray.at(std::size_t(i)) = list;
         for (int n = 1; n <= Donuts::kChoices; ++n) {
-            const Vec2 at{(float((n - 1) % kListColumns) - 1) * kTileStep, -float((n - 1) / kListColumns) * kListRowStep};
+            const int column = (n - 1) % kListColumns, row = (n - 1) / kListColumns;
+            const Vec2 at{float(column - 1) * kTileStep, -float(row) * kListRowStep};
             const Node choice = tile(list, fmt::format("{}{}", category.list, n), at, scene.sp1,
                                      Donuts::decorationArt(fmt::format("{}{}", category.path, n)));
             scene.bind(choice, [&scene, method = category.choose, n] { (scene.*method)(n); });
