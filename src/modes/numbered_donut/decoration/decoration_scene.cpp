@@ -1,6 +1,7 @@
 #include "modes/numbered_donut/decoration/decoration_scene.h"
 
 #include "core/dialogs/system_dialogs.h"
+#include "core/props/bite_holes.h"
 #include "core/props/hands.h"
 #include "core/props/sparkles.h"
 #include "modes/numbered_donut/buttons.h"
@@ -63,19 +64,6 @@ Node worldButton(Node parent, std::string_view name, Art art, Vec2 box) {
     return parent.sprite(name, art).box3D(box).with<Donuts::tk2dButton>();
 }
 
-ParticleStyle crumbs() {
-    return {.art = {"common/crumb"},
-            .colors = {rgb(0xE69F42), rgb(0xFF8FB5), rgb(0xFFFFFF)},
-            .burst = 16,
-            .area = {120, 90},
-            .life = {0.6f, 1},
-            .speed = {200, 560},
-            .direction = {10, 170},
-            .gravity = 1700,
-            .scale = {0.5f, 1.1f},
-            .spin = {-360, 360}};
-}
-
 /// A framed tile whose button shows `art`: the frame is the button's parent, as the highlight of a choice needs.
 Node tile(Node parent, std::string_view name, Vec2 at, Art frame, Art art) {
     const Node back = parent.sprite(fmt::format("{} tile", name), frame).at(at);
@@ -105,7 +93,10 @@ void addDonut(Node content, Scene_Decoration& scene) {
             .inactive();
     }
     eating.spriteMask("scraps", "common/bite").scale(6).inactive();
-    mask.particle = donut.particles("crumbs", crumbs()).order(5).masked(Masking::None).audio("numbered/deco_munch");
+    mask.particle = donut.particles("crumbs", crumbShower({rgb(0xE69F42), rgb(0xFF8FB5), rgb(0xFFFFFF)}))
+                        .order(5)
+                        .masked(Masking::None)
+                        .audio("numbered/deco_munch");
     scene.eating = eating;
     scene.eatingHand = tapHand(donut, "numbered/say_deco_tap_to_eat").at(kEatHandAt * donut->pixel).inactive();
 }
