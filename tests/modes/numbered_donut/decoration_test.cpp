@@ -1,6 +1,8 @@
 #include "modes/numbered_donut/decoration/decoration.h"
+#include "core/dialogs/static_ref.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/decoration/decoration_scene.h"
+#include "platform/clock.h"
 #include "platform/collider.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
@@ -104,9 +106,10 @@ TEST_F(Decoration, EatingTheDonutBiteByBiteLeadsToTheHub) {
     decorate();
     tap(scene->eating->position());
     EXPECT_FALSE(edible()) << "a second press must not start the bites again";
-    run(EatMask::kBiteSeconds + 0.05f);
-    EXPECT_TRUE(object("bite 0").isActive());
-    EXPECT_FALSE(object("bite 1").isActive());
+    tap(scene->Next);
+    EXPECT_TRUE(NumberedScene::isLive(scene->Next)) << "the wall keeps other touches off while the donut is eaten";
+    ASSERT_TRUE(runUntil([&] { return object("bite 0").isActive(); }, EatMask::kBiteSeconds));
+    EXPECT_FALSE(object("bite 1").isActive()) << "one bite at a time";
     ASSERT_TRUE(runUntil([&] { return object("scraps").isActive(); }, 5));
     run(2.8f);
     EXPECT_EQ(activeScene().name, "7 Scene_Decoration");
@@ -144,6 +147,19 @@ TEST_F(Decoration, ADecorationFinishedBeforeShowsNextAtOnce) {
 TEST_F(Decoration, TheHandsLeadThroughTheWholeScene) {
     open();
     followHandsToScene("GameSelection");
+}
+
+TEST_F(Decoration, AnOpenPopupHoldsTheSceneStill) {
+    open();
+    StaticRef::instnace->ShowConformationVideo();
+    gameClock().timeScale = 0;
+    tick();
+    EXPECT_EQ(gameClock().timeScale, 0);
+    EXPECT_NEAR(object("Blocking").position().y, 0, 0.01f);
+    StaticRef::instnace->VideoConformiation->setActive(false);
+    tick();
+    EXPECT_EQ(gameClock().timeScale, 1);
+    EXPECT_GT(object("Blocking").position().y, 40);
 }
 
 TEST(DecorationArt, EachCategoryHasSixDrawingsAndOtherPathsNone) {

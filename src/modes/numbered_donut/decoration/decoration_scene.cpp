@@ -98,6 +98,7 @@ void addDonut(Node content, Scene_Decoration& scene) {
                         .masked(Masking::None)
                         .audio("numbered/deco_munch");
     scene.eating = eating;
+    mask.Wall = content.child("Wall").box3D(kScreenCover).depth(-1).inactive();
     scene.eatingHand = tapHand(donut, "numbered/say_deco_tap_to_eat").at(kEatHandAt * donut->pixel).inactive();
 }
 
