@@ -7,6 +7,7 @@
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/decoration/decoration.h"
 #include "monetization/funnel.h"
+#include "platform/clip.h"
 #include "platform/collider.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
@@ -128,6 +129,12 @@ void addGrid(Node content, Scene_Decoration& scene) {
             }
         }
     }
+    // A glow that breathes round the first category while the grid waits for its first press.
+    scene.HandIndication2 = grid.sprite("HandIndication2", "common/touch_ring")
+                                .at(-1.5f * kTileStep, 0)
+                                .depth(0.02f)
+                                .animate(Clip{0.9f}.scale({{0, 1.2f}, {0.45f, 1.45f}, {0.9f, 1.2f}}).loop())
+                                .inactive();
     scene.HandIndication1 = tapHand(content, "numbered/say_deco_pick_decoration").inactive();
 }
 
