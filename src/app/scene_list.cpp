@@ -26,6 +26,7 @@
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "modes/cake/loading/holding_card.h"
 #include "modes/icecream_donut/icecream_donut_mode.h"
+#include "modes/numbered_donut/decoration/decoration_scene.h"
 #include "modes/numbered_donut/frying/frying_scene.h"
 #include "modes/numbered_donut/making/making_scene.h"
 #include "modes/numbered_donut/menu/menu_scene.h"
@@ -154,6 +155,7 @@ std::vector<SceneInfo> numberedDonutScenes() {
         {72, "4 Scene_Making", buildNumberedMakingScene, Orientation::Portrait},
         {70, "2 Scene_Shopping", buildNumberedShoppingScene, Orientation::Portrait},
         {71, "3 Scene_Cash", buildNumberedCashScene, Orientation::Portrait},
+        {75, "7 Scene_Decoration", buildNumberedDecorationScene, Orientation::Portrait},
     };
 }
 

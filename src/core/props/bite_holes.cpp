@@ -83,6 +83,12 @@ private:
     }
 };
 
+Node hole(Node group, std::string_view name, Vec2 spot, float radius) {
+    return group.spriteMask(name, "common/bite").at(spot * group->pixel).scale(radius / kDrawnRadius).off<SpriteMask>();
+}
+
+}  // namespace
+
 ParticleStyle crumbShower(const std::vector<Color>& colors) {
     return {.art = {"common/crumb"},
             .colors = colors,
@@ -95,12 +101,6 @@ ParticleStyle crumbShower(const std::vector<Color>& colors) {
             .scale = {0.5f, 1.1f},
             .spin = {-360, 360}};
 }
-
-Node hole(Node group, std::string_view name, Vec2 spot, float radius) {
-    return group.spriteMask(name, "common/bite").at(spot * group->pixel).scale(radius / kDrawnRadius).off<SpriteMask>();
-}
-
-}  // namespace
 
 BiteHoles biteHoles(Node dish, std::span<const Vec2> spots, const BiteStyle& style) {
     BiteHoles bites{dish.child("bites"), {}};

@@ -36,6 +36,9 @@ struct BiteStyle {
 /// the hole opens at that first spot, so that no sliver is cut loose or left hanging in the air.
 BiteHoles biteHoles(Node dish, std::span<const Vec2> spots, const BiteStyle& style);
 
+/// The crumbs that fly from each bite, in the dish's colours.
+ParticleStyle crumbShower(const std::vector<Color>& colors);
+
 /// Opens the area's hole, once, with a shower of crumbs. The hand goes, and comes back at the next bite.
 void takeBite(Target area);
 /// Opens every hole of the area's group and clears away the scraps between them.
