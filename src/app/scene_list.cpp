@@ -149,13 +149,13 @@ std::vector<SceneInfo> cakeScenes() {
 /// The older, numbered donut game: 70 to 76, all upright.
 std::vector<SceneInfo> numberedDonutScenes() {
     return {
-        {76, "0 MainMenu", buildNumberedMenuScene, Orientation::Portrait},
-        {73, "5 Scene_Shape", buildNumberedShapeScene, Orientation::Portrait},
-        {74, "6 Scene_Frying", buildNumberedFryingScene, Orientation::Portrait},
-        {72, "4 Scene_Making", buildNumberedMakingScene, Orientation::Portrait},
         {70, "2 Scene_Shopping", buildNumberedShoppingScene, Orientation::Portrait},
         {71, "3 Scene_Cash", buildNumberedCashScene, Orientation::Portrait},
+        {72, "4 Scene_Making", buildNumberedMakingScene, Orientation::Portrait},
+        {73, "5 Scene_Shape", buildNumberedShapeScene, Orientation::Portrait},
+        {74, "6 Scene_Frying", buildNumberedFryingScene, Orientation::Portrait},
         {75, "7 Scene_Decoration", buildNumberedDecorationScene, Orientation::Portrait},
+        {76, "0 MainMenu", buildNumberedMenuScene, Orientation::Portrait},
     };
 }
 
