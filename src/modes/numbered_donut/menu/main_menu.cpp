@@ -5,6 +5,7 @@
 #include "monetization/ads_manager.h"
 #include "monetization/internet_panel.h"
 #include "platform/animator.h"
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -58,6 +59,7 @@ void MainMenuDonut::onCreated() {
 }
 
 void MainMenuDonut::onStarted() {
+    application().keepScreenAwake = true;
     input().multiTouch = false;
     showSoundFace();
     ButtonFalse();
