@@ -109,16 +109,9 @@ Node openShop(Stage& stage, std::string_view name, Controller*& controller) {
 
 }  // namespace
 
-void buildNumberedShoppingScene(Stage& stage) {
-    Scene_Shopping* controller = nullptr;
-    const Node world = openShop(stage, "Scene_Shopping", controller);
-    Scene_Shopping& shop = *controller;
-    const Node root = *world->parent();
+namespace {
 
-    const Node camera = world.child("Camera").with<ViewCamera>();
-    shop.Camera = camera;
-    addButtons(shop, camera);
-
+void addProducts(Scene_Shopping& shop, Node world) {
     for (std::size_t i = 0; i < kProducts.size(); ++i) {
         const Product& product = kProducts[i];
         const float y = kShelfTop + product.height * kProductScale / 200;
@@ -133,7 +126,9 @@ void buildNumberedShoppingScene(Stage& stage) {
         motion(item, TweenRegistry::Scene).scale(1.06f, 0.6f).ease(Ease::InOutSine).pingPong();
         shop.ItemsArray.push_back(item);
     }
+}
 
+void addCart(Scene_Shopping& shop, Node world) {
     const Node cart = world.child("Cart").at(kCartStartX, kCartY).dropZone({300, 200}).off<Collider>();
     shop.Cart = cart;
     const Node trolley = cart.child("trolley").scale(0.6f);
@@ -153,7 +148,9 @@ void buildNumberedShoppingScene(Stage& stage) {
     funnel.sceneName = Events::DonutShopping;
     sparkles(front)->name = "HitP2";
     addWalkingGirl(cart, 0.42f).at(-2.1f, -1.1f);
+}
 
+void addShopHints(Scene_Shopping& shop, Node root, Node world) {
     const Node left = world.child("CartMouthLeft").at(Scene_Shopping::kLeftX + kCartMouth.x, kCartY + kCartMouth.y);
     world.child("CartMouthRight").at(Scene_Shopping::kRightX + kCartMouth.x, kCartY + kCartMouth.y);
     shop.hintHost = addHintHost(root, world, left, "numbered/say_food_into_cart");
@@ -164,6 +161,22 @@ void buildNumberedShoppingScene(Stage& stage) {
         .scale({0.6f, 0.3f}, 0.5f)
         .ease(Ease::InOutSine)
         .pingPong();
+}
+
+}  // namespace
+
+void buildNumberedShoppingScene(Stage& stage) {
+    Scene_Shopping* controller = nullptr;
+    const Node world = openShop(stage, "Scene_Shopping", controller);
+    Scene_Shopping& shop = *controller;
+    const Node root = *world->parent();
+
+    const Node camera = world.child("Camera").with<ViewCamera>();
+    shop.Camera = camera;
+    addButtons(shop, camera);
+    addProducts(shop, world);
+    addCart(shop, world);
+    addShopHints(shop, root, world);
 
     const Node sounds = root.child("sounds");
     addCommonSounds(sounds);
