@@ -10,6 +10,8 @@ struct GameManager1 {
     int Counter = 0;
     /// The shape scene's finished steps: the rolling, and each donut on the tray.
     int ShapeSceneCounter = 0;
+    /// Set to 0 when the numbered game's cash desk opens; nothing reads them.
+    int CashSum = 0, CashRNum = 0;
 
     static GameManager1& Instance();
 };

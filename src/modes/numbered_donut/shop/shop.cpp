@@ -221,7 +221,9 @@ void Scene_Cash::onCreated() {
 
 void Scene_Cash::onStarted() {
     playOpeningFade();
-    GameManager1::Instance().Counter = -1;
+    GameManager1& state = GameManager1::Instance();
+    state.Counter = -1;
+    state.CashSum = state.CashRNum = 0;
     setLive(DrawerBtn, false);
     after(kOpeningDelay, call(this, &Scene_Cash::CharacterGirlIn));
 }
