@@ -13,8 +13,8 @@ protected:
         options.adFacade = false;
         const auto bare = [](Stage&) {};
         options.scenes = {{1, "GameSelection", bare},
-                          {70, "2 Scene_Shopping", buildNumberedShoppingScene},
-                          {71, "3 Scene_Cash", buildNumberedCashScene},
+                          {70, "2 Scene_Shopping", buildNumberedShoppingScene, Orientation::Portrait},
+                          {71, "3 Scene_Cash", buildNumberedCashScene, Orientation::Portrait},
                           {72, "4 Scene_Making", bare}};
         launch(scene);
         tick();

@@ -21,7 +21,7 @@ using namespace Donuts;
 constexpr float kContentScale = 1.5f;
 constexpr float kWallScale = 1 / kContentScale;
 constexpr float kCounterTop = 1.8f;
-constexpr Vec2 kTill{1.6f, 0.2f}, kDrawer{1.6f, -2.8f}, kGirlChest{0, 0.8f};
+constexpr Vec2 kTill{1.6f, 0.2f}, kDrawer{1.6f, -2.8f}, kGirlChest{0, 1.2f};
 constexpr int kVoices = 25, kVoiceLines = 5;
 
 constexpr float kCartY = -3.6f, kCartStartX = -10;
@@ -189,7 +189,7 @@ namespace {
 
 /// She walks in from the left to stand behind the counter, which hides her legs.
 void addCustomer(Scene_Cash& cash, Node world) {
-    const Node girl = addWalkingGirl(world, 0.5f, -2).at(-7.5f, Scene_Cash::kCounterSpot.y);
+    const Node girl = addWalkingGirl(world, 0.58f, -1.7f).at(-7.5f, Scene_Cash::kCounterSpot.y);
     girl.child("Girl_Collider").at(kGirlChest).dropZone({260, 300}).off<Collider>().add<Girl_Trigger>();
     cash.girlTarget = world.child("girl target").at(Scene_Cash::kCounterSpot + kGirlChest);
 }
