@@ -189,7 +189,7 @@ namespace {
 
 /// She walks in from the left to stand behind the counter, which hides her legs.
 void addCustomer(Scene_Cash& cash, Node world) {
-    const Node girl = addWalkingGirl(world, 0.58f, -1.7f).at(-7.5f, Scene_Cash::kCounterSpot.y);
+    const Node girl = addWalkingGirl(world, 0.55f, -1.8f).at(-7.5f, Scene_Cash::kCounterSpot.y);
     girl.child("Girl_Collider").at(kGirlChest).dropZone({260, 300}).off<Collider>().add<Girl_Trigger>();
     cash.girlTarget = world.child("girl target").at(Scene_Cash::kCounterSpot + kGirlChest);
 }
