@@ -99,7 +99,7 @@ Ref<SceneController> addHintHost(Node root, Node parent, Target target, Sound pr
 /// The scene's root with its controller, and the shop's wall under the scaled content, which it returns.
 template <class Controller>
 Node openShop(Stage& stage, std::string_view name, Controller*& controller) {
-    stage.marginColour(rgb(0xBDEBFF));
+    stage.marginColour(rgb(0xFFF3E6));
     const Node root = stage.root(name);
     controller = &root.add<Controller>();
     const Node world = content(root);
