@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kit/loading_overlay.h"
 #include "platform/audio.h"
 #include "platform/per_run.h"
 #include "platform/routine.h"
@@ -24,20 +25,7 @@ private:
     void onPress() override;
 };
 
-/// A loading overlay whose bar fills by itself when its scene starts.
-class splash : public Behaviour {
-public:
-    bool SceneStart = false;
-    Ref<Slider> slide;
-    static inline PerRun<bool> isLoadingEnable;
-
-    void ReportEvent(std::string_view evt);
-
-private:
-    void onEnabled() override;
-    void onDisabled() override;
-    void onStarted() override;
-    Routine fillBar();
-};
+/// The numbered game's loading overlay.
+class splash : public LoadingOverlay {};
 
 }  // namespace pipkin::Donuts

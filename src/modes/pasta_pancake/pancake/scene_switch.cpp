@@ -9,13 +9,6 @@
 #include "platform/scene.h"
 
 namespace pipkin {
-namespace {
-
-constexpr float kBarStep = 0.012f;
-constexpr float kBarSeconds = 0.02f;
-constexpr float kBarFull = 0.99f;
-
-}  // namespace
 
 void PanCakeloadescene::LoadeScene(int id) {
     if (std::exchange(pending_, true)) return;
@@ -36,32 +29,8 @@ void PanCakesplash::goSelectionScene() {
     switchScene(kHubScene);
 }
 
-void PanCakesplash::ReportEvent(std::string_view /*evt*/) {
-    log::info("Event Call");
-}
-
 void PanCakesplash::ShowAd() {
     log::info("AdCall : {}", object().name);
-}
-
-void PanCakesplash::onEnabled() {
-    if (SceneStart) isLoadingEnable = true;
-}
-
-void PanCakesplash::onDisabled() {
-    if (SceneStart) isLoadingEnable = false;
-}
-
-void PanCakesplash::onStarted() {
-    if (SceneStart) start(fillBar());
-}
-
-Routine PanCakesplash::fillBar() {
-    while (slide && slide->value() < kBarFull) {
-        co_await seconds(kBarSeconds);
-        if (slide) slide->setValue(slide->value() + kBarStep);
-    }
-    object().setActive(false);
 }
 
 void PublicEventReport::onStarted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kit/loading_overlay.h"
 #include "modes/pasta_pancake/pasta/scene_buttons.h"
 #include "platform/behaviour.h"
 #include "platform/routine.h"
@@ -28,24 +29,12 @@ private:
     bool pending_ = false;
 };
 
-/// The pancake's ways through the loading scene, and its loading bar.
-class PanCakesplash : public Behaviour {
+/// The pancake's ways through the loading scene, on a loading overlay.
+class PanCakesplash : public LoadingOverlay {
 public:
-    /// Runs the loading bar when its scene starts.
-    bool SceneStart = false;
-    Ref<pipkin::Slider> slide;
-    static inline PerRun<bool> isLoadingEnable;
-
     void SetLevel(int Level);
     void goSelectionScene();
-    void ReportEvent(std::string_view evt);
     void ShowAd();
-
-private:
-    void onEnabled() override;
-    void onDisabled() override;
-    void onStarted() override;
-    Routine fillBar();
 };
 
 /// Shows its object only in a scene played before, as in the pasta scenes.
