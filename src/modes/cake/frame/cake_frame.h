@@ -7,6 +7,9 @@ namespace pipkin {
 
 /// The design that a scene opened by itself makes, where it serves several: the fondant cake.
 inline constexpr int kCakeDefaultDesign = 3;
+/// The bakery kitchen that every step scene stands in: a tiled wall with a window, shelves and a clock, over a
+/// wooden worktop whose top is left clear for the food.
+inline constexpr std::string_view kCakeKitchen = "cake/kitchen/backdrop";
 
 /// What every step scene of the cake mode starts from.
 struct CakeFrame {

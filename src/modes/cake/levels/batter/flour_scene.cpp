@@ -23,7 +23,6 @@ namespace {
 
 /// The design that the scene makes when it is opened by itself: the doll cake.
 constexpr int kDollDesign = 4;
-constexpr std::string_view kKitchen = "cake/kitchen/backdrop";
 /// The work stands low in the frame, the bowl large on the worktop, so that the frame is full below the order card.
 constexpr Vec2 kWorkAt{0, -60};
 constexpr Vec2 kBowlAt{0, -90};
@@ -165,7 +164,7 @@ BatterBowl batterBowl(Node parent, std::string_view name, std::string_view kind,
 }
 
 void buildFlour(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kKitchen, kDollDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
     stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work").at(kWorkAt);
     const Node steps = work.child("steps");

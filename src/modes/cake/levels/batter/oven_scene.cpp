@@ -11,7 +11,6 @@
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/batter/baking_tin.h"
 #include "modes/cake/levels/batter/design_order_card.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/steps/drop_drag.h"
 #include "modes/cake/steps/oven_bake.h"
 #include "platform/animator.h"
@@ -150,7 +149,7 @@ void addBar(Node top, OvenBake& step) {
 }  // namespace
 
 void buildOvenScene(Stage& stage, const OvenScene& scene) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, scene.design);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, scene.design);
     stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("oven work");
     const Node top = frame.ui.child("top").anchor(Anchor::Top);

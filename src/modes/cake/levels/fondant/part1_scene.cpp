@@ -276,7 +276,7 @@ EggBreaks& addEgg(const Kitchen& kitchen, Node eggs, int turn) {
 }  // namespace
 
 void buildFundateCakePart1(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work").at(kWorkAt);
     work.sprite("dish", "cake/fondant/dish").at(kDishAt).order(kToolOrder - 1);

@@ -13,7 +13,6 @@
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/batter/design_order_card.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/fountain/cutting_parts.h"
 #include "modes/cake/levels/fountain/lvl2_controller.h"
 #include "platform/tween.h"
@@ -152,7 +151,7 @@ void addKnifeBar(Node work, CakeCuttings& cut) {
 }  // namespace
 
 void buildCakeCutting2(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kFountainDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
     stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work");
 

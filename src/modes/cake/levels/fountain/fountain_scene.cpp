@@ -23,7 +23,6 @@ namespace pipkin {
 namespace {
 
 constexpr int kFountainDesign = 2;
-constexpr std::string_view kKitchen = "cake/kitchen/backdrop";
 constexpr std::string_view kNextScene = "Flour";
 
 /// The fountain stands on the worktop, a little left of the middle, so that the jug pours onto it from the right.
@@ -173,7 +172,7 @@ void addJug(Node pour, CholateDrop& step, const Jug& jug) {
 }  // namespace
 
 void buildCholateToFontain(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kKitchen, kFountainDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
     stage.marginColour(rgb(0xFCE3EA));
     const Node pour = frame.ui.child("pour");
     auto& controller = pour.child("level controller").add<Lvl2Controller>();

@@ -8,7 +8,6 @@
 #include "core/props/hands.h"
 #include "core/props/scene_frame.h"
 #include "modes/cake/frame/cake_frame.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/fountain/fountain_flavour.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 #include "modes/cake/levels/fountain/lvl2_controller.h"
@@ -139,7 +138,7 @@ void addChoiceBars(Node work, CholateMeltingProcess& process) {
 }
 
 void buildCholateMelting(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kFountainDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
     stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work");
     work.child("level controller").add<Lvl2Controller>().ScaneName = PureToJugPast::kNextScene;

@@ -18,7 +18,6 @@
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr int kFountainDesign = 2;
 
 /// The middle of the cake, and its size, in the canvas's pixels.
@@ -89,7 +88,7 @@ void addFinish(StickOnCake& step, Node ui, const FountainCake& cake, const Decor
 }  // namespace
 
 void buildDecoratingStickon(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kBackdrop, kFountainDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
     stage.root("level").add<Lvl2Controller>().ScaneName = std::string(kCakeHomeScene);
     auto& step = frame.ui.child("stick step").add<StickOnCake>();
     // The cake as it was decorated, with no topping to choose.

@@ -14,7 +14,6 @@
 #include "core/props/sparkles.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/fountain/fountain_flavour.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 #include "modes/cake/levels/fountain/lvl2_controller.h"
@@ -218,7 +217,7 @@ void addShapeBar(Node ui, StickDipOnFountain& step) {
 }  // namespace
 
 void buildStickDip(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kFountainDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
     stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work");
 

@@ -15,7 +15,6 @@
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/batter/design_order_card.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/layer/coating_colours.h"
 #include "modes/cake/levels/layer/coating_on_cake.h"
 #include "modes/cake/steps/drag_clamp.h"
@@ -219,7 +218,7 @@ void addBowl(Node ui, CoatingOnCake& step, MixLvl1Controller& controller, Node m
 }  // namespace
 
 void buildCoating(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kLayerDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kLayerDesign);
     stage.marginColour(rgb(0xFCE3EA));
     const Node ui = frame.ui.child("work");
 

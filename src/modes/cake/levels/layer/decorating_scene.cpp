@@ -21,7 +21,6 @@
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 /// The design that the scene makes when it is opened by itself: the layer cake.
 constexpr int kLayerDesign = 1;
 constexpr std::string_view kGameName = "_layer_cake";
@@ -266,7 +265,7 @@ void addController(Stage& stage) {
 }  // namespace
 
 void buildDecorating(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kBackdrop, kLayerDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kLayerDesign);
     // The layer cake's finish reports the level's completion itself, and only once the cake is done.
     frame.events->isProgressionComplete = frame.design != kLayerDesign;
     addController(stage);

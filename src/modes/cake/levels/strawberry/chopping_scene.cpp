@@ -13,7 +13,6 @@
 #include "core/props/scene_frame.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/batter/design_order_card.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/strawberry/chopping_steps.h"
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "platform/input.h"
@@ -252,7 +251,7 @@ void addKnifeChoice(Node work, strawberryChoppingRef& step) {
 }  // namespace
 
 void buildStrawberryCutting2(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kStrawberryDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kStrawberryDesign);
     stage.marginColour(rgb(0xFCE3EA));
     separateLayers();
     const Node work = frame.ui.child("work");

@@ -23,7 +23,6 @@ namespace pipkin {
 namespace {
 
 constexpr int kStrawberryDesign = 1;
-constexpr std::string_view kKitchen = "cake/kitchen/backdrop";
 constexpr std::string_view kNextScene = "Flour";
 
 // In the panel's pixels. The jug stands on its base, its middle here.
@@ -286,7 +285,7 @@ void addSugar(Node panel, strawberryMixture& juicer) {
 }  // namespace
 
 void buildStrawberryJuicer(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kKitchen, kStrawberryDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kStrawberryDesign);
     stage.marginColour(rgb(0xFCE3EA));
     const Node panel = frame.ui.child("juicer").at(kPanelAt).scale(kPanelScale);
     auto& juicer = frame.ui.child("juicer step").add<strawberryMixture>();
