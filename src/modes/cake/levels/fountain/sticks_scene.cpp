@@ -35,7 +35,10 @@ constexpr float kFountainScale = 1.35f;
 constexpr Vec2 kSticksAway{1100, 250}, kSticksFrom{1100, 700}, kSticksOver{0, 250};
 constexpr float kSticksScale = 1;
 /// Where the sticks meet, in the bunch's pixels from the middle head.
-constexpr Vec2 kBowAt{0, 330};
+constexpr Vec2 kBowAt{0, 250};
+/// The fist closes round the sticks' ends there: this point of its drawing, on the sticks, lies just above the bow.
+constexpr Vec2 kFistGrip{70, 440}, kFistAt{0, 330};
+constexpr float kFistScale = 0.85f;
 /// How far the heads go down into the falling chocolate, in the bunch's pixels.
 constexpr float kDipDepth = 710;
 /// The lowest pool's surface, where the heads go in.
@@ -173,7 +176,12 @@ void addSticks(Node work, StickDipOnFountain& step) {
     addStick(dip, step, "left stick", {-125, 20}, -21);
     addStick(dip, step, "right stick", {125, 20}, 21);
     addStick(dip, step, "middle stick", {0, 0}, 0);
-    // The bow, where the bunch is held, takes the tap.
+    // A hand from the right holds the bunch where the sticks meet, behind the bow, which takes the tap.
+    dip.sprite("hand", "cake/stickon/hand")
+        .pivotAt(kFistGrip.x, kFistGrip.y)
+        .at(kFistAt)
+        .scale(kFistScale)
+        .order(kStickOrder + 2);
     const Node bow = dip.image("bow", "cake/sticks/bow").at(kBowAt).order(kStickOrder + 3).with<Button>();
     bow.onClick(step, &StickDipOnFountain::FlourBtnClickFun).off<Button>();
     step.StickBtn = bow.get<Button>();
