@@ -11,6 +11,7 @@
 #include "core/props/hands.h"
 #include "core/props/pouring.h"
 #include "core/props/scene_frame.h"
+#include "core/props/sorting.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/levels/batter/design_order_card.h"
@@ -55,10 +56,11 @@ constexpr Vec2 kMilkSize{360, 360};
 /// stays, for what floats on the milk.
 constexpr int kJugMask = 5, kFloatMask = 6;
 
-/// What pours runs in front of the berries and into the milk; the berries that float on the milk sink into it.
+/// What pours runs in front of the berries and into the milk; the berries that float on the milk sink into it. The
+/// sugar jar waits where the order card hangs, and in front of it.
 constexpr int kBaseOrder = 10, kJugBackOrder = 12, kBerryOrder = 14, kStreamOrder = 15, kFloatingOrder = 16,
               kMilkOrder = 17, kJuiceOrder = 19, kSwirlOrder = 20, kPiecesOrder = 22, kJugFrontOrder = 24,
-              kCapOrder = 26, kToolOrder = 30, kHandsOrder = 32;
+              kCapOrder = 26, kHandsOrder = 32, kToolOrder = kUiOrder + 1;
 
 constexpr Color kMilk = rgb(0xFFFCF4), kSugar = rgb(0xFFFFFF);
 /// The whole strawberries to drop: their sizes, and how far their round bodies sit off the middle of the drop, so
