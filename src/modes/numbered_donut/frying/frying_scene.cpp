@@ -32,16 +32,7 @@ constexpr Vec2 kDonutGrip{0, -38};
 /// The bar's key frames: fried, then burnt.
 constexpr float kFriedAt = 7, kBurntAt = 17;
 
-enum Order {
-    kFlames = 1,
-    kPotBack = 2,
-    kBubbles = 4,
-    kInPot = 5,
-    kPotFront = 8,
-    kPlate = 10,
-    kOnPlate = 12,
-    kShine = 30
-};
+enum Order { kPotBack = 2, kBubbles = 4, kInPot = 5, kPotFront = 8, kPlate = 10, kOnPlate = 12, kShine = 30 };
 
 Node addTrigger(Node thing, std::string_view word) {
     auto& funnel = thing.with<Frying_Collider>().add<DepthFunnel>();
@@ -54,7 +45,7 @@ Node addPot(Scene_Frying& scene, Node room) {
     room.sprite("flames", "numbered/frying/flame")
         .pivotAt(220, 58)
         .at(kFlamesAt)
-        .order(kFlames)
+        .order(kPotBack - 1)
         .animate(Clip{0.6f}.stretch({{0, {1, 1}}, {0.3f, {1.02f, 1.18f}}, {0.6f, {1, 1}}}).loop());
     room.sprite("pot back", "numbered/frying/pot_back").at(kPotAt).order(kPotBack);
     room.sprite("pot front", "numbered/frying/pot_front").at(kPotAt).order(kPotFront);
