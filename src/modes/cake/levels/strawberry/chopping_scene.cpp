@@ -24,8 +24,9 @@ namespace {
 constexpr int kStrawberryDesign = 1;
 constexpr std::string_view kNextScene = "StrawberryJuicer";
 
-// In the work's pixels, from the middle of the frame; the board and all on it are in the pad's.
-constexpr Vec2 kBoardAt{-50, -40};
+// In the work's pixels, from the middle of the frame; the board and all on it are in the pad's. The board stands on
+// the back of the worktop, the bowl on its front.
+constexpr Vec2 kBoardAt{-50, -160};
 /// The crown end of the strawberry, and its middle line, on the board.
 constexpr float kBerryLeft = -270, kBerryY = 20, kBerryHalfHeight = 130;
 /// Where the strawberry is cut, from its crown end, in its drawing's pixels: the tip is cut off first.
