@@ -28,11 +28,11 @@ constexpr std::string_view kGameName = "_fountain_cake";
 
 // In the work's pixels, from the middle of the frame.
 /// The fountain stands on the worktop; its drawing is 640 x 820.
-constexpr Vec2 kFountainAt{0, -300};
+constexpr Vec2 kFountainAt{0, -260};
 constexpr float kFountainScale = 1.35f;
 /// The bunch's places, by its middle head: off to the right, where each approach starts, and over the fountain
 /// with the heads just above its top, where they stand out against the wall.
-constexpr Vec2 kSticksAway{1100, 250}, kSticksFrom{1100, 700}, kSticksOver{0, 250};
+constexpr Vec2 kSticksAway{1100, 290}, kSticksFrom{1100, 700}, kSticksOver{0, 290};
 constexpr float kSticksScale = 1;
 /// Where the sticks meet, in the bunch's pixels from the middle head.
 constexpr Vec2 kBowAt{0, 250};
@@ -42,7 +42,7 @@ constexpr float kFistScale = 0.85f;
 /// How far the heads go down into the falling chocolate, in the bunch's pixels.
 constexpr float kDipDepth = 710;
 /// The lowest pool's surface, where the heads go in.
-constexpr Vec2 kPoolTop{0, -345};
+constexpr Vec2 kPoolTop{0, -305};
 /// Where the edge of a coat lies along its stick, from the middle of the head towards the stick: below the tip on
 /// a bare head, halfway up after the first dip, past the head's foot after the second.
 constexpr std::array kCoatLine{260.0f, 90.0f, -15.0f};
