@@ -165,7 +165,6 @@ BatterBowl batterBowl(Node parent, std::string_view name, std::string_view kind,
 
 void buildFlour(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work").at(kWorkAt);
     const Node steps = work.child("steps");
     const Node levelSwitch = steps.child("flour scene");

@@ -152,7 +152,6 @@ void addBar(Node top, OvenBake& step) {
 
 void buildOvenScene(Stage& stage, const OvenScene& scene) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, scene.design);
-    stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("oven work");
     const Node top = frame.ui.child("top").anchor(Anchor::Top);
 

@@ -248,7 +248,6 @@ void addSpoon(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
 
 void buildCakeCuttingLvl4(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     const Node ui = frame.ui.child("work");
 
     const Node stepObject = ui.child("cutting step");

@@ -91,7 +91,6 @@ void addRolling(DoghDragScripts_3& step, const Pin& pin, Node ui) {
 
 void buildDoughPrePareLvl4(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     const Node ui = frame.ui.child("work").at(kTableWorkAt).scale(kTableWorkScale);
     ui.child("level controller").add<Lvl4Controller>().ScaneName = "Flour";
     ui.sprite("flour", "cake/fondant/flour_patch").at(kTableAt).scale(1.2f).order(5);

@@ -148,7 +148,6 @@ void addDough(const FondantBowl& bowl, const FondantBatter& batter, LevelMixingM
 
 void buildFundateCakeMachineMaxing(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     addLevelController(frame.ui, "FundateCakeDoughPrePare");
     const Node ui = frame.ui.child("work").at(kMachineAt).scale(kWorkScale);
 

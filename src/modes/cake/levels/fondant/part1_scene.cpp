@@ -277,7 +277,6 @@ EggBreaks& addEgg(const Kitchen& kitchen, Node eggs, int turn) {
 
 void buildFundateCakePart1(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work").at(kWorkAt);
     work.sprite("dish", "cake/fondant/dish").at(kDishAt).order(kToolOrder - 1);
     const Kitchen kitchen{work, fondantBowl(work, kBowlAt, kBowlScale), work.child("steps")};

@@ -38,7 +38,6 @@ void comeInToBeSeen(Node steps, Node bowlStep, const FondantBowl& bowl) {
 
 void buildFundateCakeSugar(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     addLevelController(frame.ui, "FundateCakeMachineMaxing");
     const Node ui = frame.ui.child("work").at(kWorkAt);
 

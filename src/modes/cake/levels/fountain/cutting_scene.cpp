@@ -152,7 +152,6 @@ void addKnifeBar(Node work, CakeCuttings& cut) {
 
 void buildCakeCutting2(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work");
 
     auto& controller = work.child("level controller").add<Lvl2Controller>();

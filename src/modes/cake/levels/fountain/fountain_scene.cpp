@@ -173,7 +173,6 @@ void addJug(Node pour, CholateDrop& step, const Jug& jug) {
 
 void buildCholateToFontain(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     const Node pour = frame.ui.child("pour");
     auto& controller = pour.child("level controller").add<Lvl2Controller>();
     controller.ScaneName = kNextScene;

@@ -139,7 +139,6 @@ void addChoiceBars(Node work, CholateMeltingProcess& process) {
 
 void buildCholateMelting(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work");
     work.child("level controller").add<Lvl2Controller>().ScaneName = PureToJugPast::kNextScene;
 

@@ -226,7 +226,6 @@ void addShapeBar(Node ui, StickDipOnFountain& step) {
 
 void buildStickDip(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work");
 
     auto& controller = work.child("level controller").add<Lvl2Controller>();

@@ -220,7 +220,6 @@ void addBowl(Node ui, CoatingOnCake& step, MixLvl1Controller& controller, Node m
 
 void buildCoating(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kLayerDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     const Node ui = frame.ui.child("work");
 
     auto& step = ui.child("coating step").add<CoatingOnCake>();

@@ -354,7 +354,6 @@ void addFinish(DecorationLvl5& step, Node ui, Node stage) {
 
 void buildDecorationLvl5(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kNewLevel);
-    stage.marginColour(rgb(0xFCE3EA));
     frame.ui.child("level").add<Lvl5Controller>().ScaneName = std::string(kCakeHomeScene);
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& step = frame.ui.child("decoration").add<DecorationLvl5>();

@@ -124,7 +124,6 @@ void addPineapples(Node work) {
 
 void buildPineAppleLvl5(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kNewLevel);
-    stage.marginColour(rgb(0xFCE3EA));
     frame.ui.child("level").add<Lvl5Controller>().ScaneName = std::string(PineAppleDrop::kNextScene);
     const Node work = frame.ui.child("work");
     const Node stepObject = work.child("pineapple step").inactive();

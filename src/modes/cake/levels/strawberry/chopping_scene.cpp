@@ -253,7 +253,6 @@ void addKnifeChoice(Node work, strawberryChoppingRef& step) {
 
 void buildStrawberryCutting2(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kStrawberryDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     separateLayers();
     const Node work = frame.ui.child("work");
 

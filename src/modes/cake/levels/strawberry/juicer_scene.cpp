@@ -288,7 +288,6 @@ void addSugar(Node panel, strawberryMixture& juicer) {
 
 void buildStrawberryJuicer(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kStrawberryDesign);
-    stage.marginColour(rgb(0xFCE3EA));
     const Node panel = frame.ui.child("juicer").at(kPanelAt).scale(kPanelScale);
     auto& juicer = frame.ui.child("juicer step").add<strawberryMixture>();
     juicer.Juicer = panel;
