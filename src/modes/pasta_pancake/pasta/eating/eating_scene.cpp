@@ -247,7 +247,7 @@ void wireButtons(PastamakingScene& scene, const SceneFrame& frame, Ref<Onlooker>
 }  // namespace
 
 void buildPastaEatingScene(Stage& stage) {
-    const SceneFrame frame = sceneFrame(stage, "pasta/common/kitchen");
+    const SceneFrame frame = sceneFrame(stage, "pasta/eating/dining");
     const Node root = stage.root("PastaEating");
     auto& scene = root.add<PastamakingScene>();
     scene.is_shape_eat_scene = true;
