@@ -12,6 +12,7 @@
 #include "modes/cake/effects/crumbs.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/doll/cake_cuttings_lvl4.h"
 #include "modes/cake/levels/doll/coating_mask.h"
 #include "modes/cake/levels/doll/doll_order_card.h"
@@ -250,6 +251,10 @@ void addSpoon(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
 void buildCakeCuttingLvl4(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kDollDesign);
     stage.marginColour(rgb(0xFCE3EA));
+    dressKitchen(frame.ui, {{"cake/dressing/teapot", kBackLeft},
+                            {"cake/dressing/crock", kBackRight},
+                            {"cake/dressing/plant", kFarLeft},
+                            {"cake/dressing/cookie_jar", kFarRight}});
     const Node ui = frame.ui.child("work");
 
     const Node stepObject = ui.child("cutting step");
