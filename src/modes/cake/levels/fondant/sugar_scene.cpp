@@ -44,7 +44,7 @@ void buildFundateCakeSugar(Stage& stage) {
     dressKitchen(frame.ui, {{"cake/dressing/plant", kBackLeft},
                             {"cake/dressing/canisters", kBackRight},
                             {"cake/dressing/cookie_jar", kFarLeft},
-                            {"cake/dressing/plant", kFarRight}});
+                            {"cake/dressing/flowers", kFarRight}});
     const Node ui = frame.ui.child("work").at(kWorkAt);
 
     const FondantBowl bowl = fondantBowl(ui, kBowlFrom, kBowlScale);
