@@ -7,7 +7,13 @@ namespace pipkin {
 namespace {
 
 /// The scenes whose worktop has dressing of its own.
-constexpr std::string_view kDressedScenes[] = {"FundateCakeDoughPrePare", "FundateCakeSugar", "DoughPrePareLvl4",
+constexpr std::string_view kDressedScenes[] = {"FundateCakePart1",
+                                               "FundateCakeSugar",
+                                               "FundateCakeMachineMaxing",
+                                               "FundateCakeDoughPrePare",
+                                               "FundateCakeDoughOnCake",
+                                               "DoughPrePareLvl4",
+                                               "Flour",
                                                "CakeCuttingLvl4"};
 
 class KitchenDressing : public CakeTest, public testing::WithParamInterface<std::string_view> {

@@ -9,6 +9,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/batter_kitchen.h"
 #include "modes/cake/levels/batter/batter_scenes.h"
 #include "modes/cake/levels/batter/design_order_card.h"
@@ -167,6 +168,8 @@ BatterBowl batterBowl(Node parent, std::string_view name, std::string_view kind,
 void buildFlour(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kKitchen, kDollDesign);
     stage.marginColour(rgb(0xFCE3EA));
+    // The bowl fills the narrowest frame.
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/plant", kFarRight}});
     const Node work = frame.ui.child("work").at(kWorkAt);
     const Node steps = work.child("steps");
     const Node levelSwitch = steps.child("flour scene");

@@ -261,6 +261,8 @@ void buildFundateCakeDoughPrePare(Stage& stage) {
 void buildFundateCakeDoughOnCake(Stage& stage) {
     // The cake stands where the decorating finds it.
     const Node ui = backdrop(stage, kFondantCakeOnStand - kCakeAt, 1);
+    // The pin reaches across the narrowest frame.
+    dressKitchen(Node(*ui->parent()), {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     ui.child("level controller").add<LevelConteroller>().ScaneName = "FundateCakeDecortionPart";
     const FondantCake cake = fondantCake(ui, kCakeAt, kCakeScale);
 

@@ -10,6 +10,7 @@
 #include "core/props/pouring.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_batter.h"
 #include "modes/cake/levels/fondant/mixing_machine.h"
@@ -150,6 +151,10 @@ void buildFundateCakeMachineMaxing(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
     addLevelController(frame.ui, "FundateCakeDoughPrePare");
+    // The mixer's column stands on the right.
+    dressKitchen(frame.ui, {{"cake/dressing/teapot", kBackLeft},
+                            {"cake/dressing/plant", kFarLeft},
+                            {"cake/dressing/cookie_jar", kFarRight}});
     const Node ui = frame.ui.child("work").at(kMachineAt).scale(kWorkScale);
 
     const Node stepObject = ui.child("mixing machine step").inactive();

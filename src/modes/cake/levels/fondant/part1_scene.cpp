@@ -8,6 +8,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
@@ -278,6 +279,7 @@ EggBreaks& addEgg(const Kitchen& kitchen, Node eggs, int turn) {
 void buildFundateCakePart1(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
+    dressKitchen(frame.ui, {{"cake/dressing/cookie_jar", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     const Node work = frame.ui.child("work").at(kWorkAt);
     work.sprite("dish", "cake/fondant/dish").at(kDishAt).order(kToolOrder - 1);
     const Kitchen kitchen{work, fondantBowl(work, kBowlAt, kBowlScale), work.child("steps")};
