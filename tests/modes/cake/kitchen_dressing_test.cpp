@@ -7,14 +7,11 @@ namespace pipkin {
 namespace {
 
 /// The scenes whose worktop has dressing of its own.
-constexpr std::string_view kDressedScenes[] = {"FundateCakePart1",
-                                               "FundateCakeSugar",
-                                               "FundateCakeMachineMaxing",
-                                               "FundateCakeDoughPrePare",
-                                               "FundateCakeDoughOnCake",
-                                               "DoughPrePareLvl4",
-                                               "Flour",
-                                               "CakeCuttingLvl4"};
+constexpr std::string_view kDressedScenes[] = {"FundateCakePart1",         "FundateCakeSugar",
+                                               "FundateCakeMachineMaxing", "FundateCakeDoughPrePare",
+                                               "FundateCakeDoughOnCake",   "FundateCakeDecortionPart",
+                                               "DoughPrePareLvl4",         "Flour",
+                                               "CakeCuttingLvl4",          "DecoreLvl4"};
 
 class KitchenDressing : public CakeTest, public testing::WithParamInterface<std::string_view> {
 protected:

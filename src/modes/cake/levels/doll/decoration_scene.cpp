@@ -4,6 +4,7 @@
 #include "core/scene_kit.h"
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/doll/decorelvl4.h"
 #include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
@@ -190,6 +191,8 @@ void addFinish(Decorelvl4& step, Node ui, const DollCake& cake) {
 
 void buildDecoreLvl4(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kBackdrop, kDollDesign);
+    // The cake on its plate, and the cone going round it, fill the narrowest frame.
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     stage.root("level").add<Lvl4Controller>();
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& step = frame.ui.add<Decorelvl4>();
