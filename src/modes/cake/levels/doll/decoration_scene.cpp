@@ -191,12 +191,12 @@ void addFinish(Decorelvl4& step, Node ui, const DollCake& cake) {
 
 void buildDecoreLvl4(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kBackdrop, kDollDesign);
-    // The cake on its plate, and the cone going round it, fill the narrowest frame.
-    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     stage.root("level").add<Lvl4Controller>();
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& step = frame.ui.add<Decorelvl4>();
     const DollCake cake = dollCake(frame.ui, kPlateAt, kPlateScale, kCake);
+    // The cake on its plate, and the cone going round it, fill the narrowest frame.
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     addCone(step, cake);
     addFillerButton(step, frame.ui);
     addPearls(step, frame.ui, corners, cake);

@@ -248,11 +248,11 @@ void addFinish(DecorationLvl3& scene, Node ui, const DecoratedCake& cake) {
 
 void buildFondantDecorationScene(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kBackdrop, kCakeDefaultDesign);
-    // The cake on its stand, and the cone going round it, fill the narrowest frame.
-    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& scene = frame.ui.add<DecorationLvl3>();
     const DecoratedCake cake = addCake(frame.ui);
+    // The cake on its stand, and the cone going round it, fill the narrowest frame.
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     fondantOrderCard(frame.ui);
     addFlavours(scene, frame.ui, cake);
     addCone(scene, cake);
