@@ -8,6 +8,7 @@
 #include "core/props/hands.h"
 #include "core/props/paint.h"
 #include "core/props/pouring.h"
+#include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
 #include "modes/cake/frame/kitchen_dressing.h"
@@ -48,6 +49,8 @@ Art inPaint(std::string_view drawing, const Mixer& mixer) {
 }
 
 void addMachines(Node ui, LevelMixingMachine& step) {
+    // One shadow serves whichever mixer stands there.
+    groundShadow(ui, 900).at(kStandAt + Vec2{0, -428}).order(kStandOrder - 1);
     for (int i = 0; const Mixer& mixer : kMixers) {
         const Node stand = ui.sprite(fmt::format("stand_{}", i), inPaint("cake/fondant/mixer_stand", mixer))
                                .at(kStandAt)
