@@ -18,7 +18,7 @@ struct Dressing {
 inline constexpr float kBackOfWorktop = -330;
 /// Where dressing stands there clear of the work: beside it, inside the narrowest frame.
 inline constexpr Vec2 kBackLeft{-415, kBackOfWorktop}, kBackRight{415, kBackOfWorktop};
-/// Further out, wholly in what the widest frame shows more: for things no wider than 160 pixels.
+/// Further out, wholly in what the widest frame shows more: for things no wider than 180 pixels.
 inline constexpr Vec2 kFarLeft{-630, kBackOfWorktop}, kFarRight{630, kBackOfWorktop};
 
 /// Sets `things` out on a scene's canvas behind all that the scene itself sets out there.
