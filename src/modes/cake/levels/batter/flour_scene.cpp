@@ -171,9 +171,9 @@ BatterBowl batterBowl(Node parent, std::string_view name, std::string_view kind,
 void buildFlour(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kKitchen, kDollDesign);
     stage.marginColour(rgb(0xFCE3EA));
+    const Node work = frame.ui.child("work").at(kWorkAt);
     // The bowl fills the narrowest frame.
     dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/plant", kFarRight}});
-    const Node work = frame.ui.child("work").at(kWorkAt);
     const Node steps = work.child("steps");
     const Node levelSwitch = steps.child("flour scene");
     const BatterBowl bowl = batterBowl(work, "bowl", "yellow", kBowlAt, kBowlScale);

@@ -46,7 +46,6 @@ Art risingBatter(const BakingTin& tin) {
 
 void addOven(Node work, OvenBake& step, const OvenScene& scene) {
     const Node oven = work.child("oven").at(kOvenAt).scale(kOvenScale).order(kOvenOrder);
-    groundShadow(oven, 820).at(0, -468).order(kOvenOrder - 1);
     oven.sprite("body", "cake/oven/body");
     for (const float x : {-300.0f, -150.0f, 300.0f}) {
         oven.sprite("knob", "cake/oven/knob").at(x, 330).scale(0.8f).order(kOvenOrder + 1);

@@ -253,11 +253,11 @@ void addSpoon(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
 void buildCakeCuttingLvl4(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kDollDesign);
     stage.marginColour(rgb(0xFCE3EA));
+    const Node ui = frame.ui.child("work");
     dressKitchen(frame.ui, {{"cake/dressing/plant", kBackLeft},
                             {"cake/dressing/crock", kBackRight},
                             {"cake/dressing/cookie_jar", kFarLeft},
                             {"cake/dressing/flowers", kFarRight}});
-    const Node ui = frame.ui.child("work");
 
     const Node stepObject = ui.child("cutting step");
     auto& step = stepObject.add<CakeCuttingslvl4>();

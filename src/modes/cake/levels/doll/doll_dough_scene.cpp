@@ -94,12 +94,12 @@ void addRolling(DoghDragScripts_3& step, const Pin& pin, Node ui) {
 void buildDoughPrePareLvl4(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kDollDesign);
     stage.marginColour(rgb(0xFCE3EA));
+    const Node ui = frame.ui.child("work").at(kTableWorkAt).scale(kTableWorkScale);
+    ui.child("level controller").add<Lvl4Controller>().ScaneName = "Flour";
     dressKitchen(frame.ui, {{"cake/dressing/canisters", kBackLeft},
                             {"cake/dressing/teapot", kBackRight},
                             {"cake/dressing/cookie_jar", kFarLeft},
                             {"cake/dressing/plant", kFarRight}});
-    const Node ui = frame.ui.child("work").at(kTableWorkAt).scale(kTableWorkScale);
-    ui.child("level controller").add<Lvl4Controller>().ScaneName = "Flour";
     pastryBoard(ui, kTableAt);
 
     const RollingBar bar = rollingBar(ui, kBarAt, kBarAway);

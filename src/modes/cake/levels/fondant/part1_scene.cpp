@@ -282,8 +282,8 @@ EggBreaks& addEgg(const Kitchen& kitchen, Node eggs, int turn) {
 void buildFundateCakePart1(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
-    dressKitchen(frame.ui, {{"cake/dressing/cookie_jar", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     const Node work = frame.ui.child("work").at(kWorkAt);
+    dressKitchen(frame.ui, {{"cake/dressing/cookie_jar", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     groundShadow(work, 300).at(kDishAt + Vec2{0, -50}).order(kToolOrder - 2);
     work.sprite("dish", "cake/fondant/dish").at(kDishAt).order(kToolOrder - 1);
     const Kitchen kitchen{work, fondantBowl(work, kBowlAt, kBowlScale), work.child("steps")};
