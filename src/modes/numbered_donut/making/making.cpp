@@ -1,5 +1,8 @@
 #include "modes/numbered_donut/making/making.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/effects/motion_effects.h"
 #include "core/kit/lists.h"
 #include "modes/icecream_donut/donut/donut_shape.h"
@@ -166,6 +169,8 @@ void Scene_Making::BeaterOn() {
         if (const auto clip = BeaterAnimation->get<Animator>()) clip->setEnabled(true);
     }
     playNamed("MixingSound");
+    // The ingredients turn into dough as they are mixed.
+    if (const auto dough = findObject("BowlLayerFinal")) tween(*dough).fade(1, kMixSeconds).ease(Ease::InQuad);
     after(kMixSeconds, call(this, &Scene_Making::BeaterOff));
 }
 
@@ -341,6 +346,24 @@ Routine Bowl_Collider::butterBack(Ref<Object> plate) {
     co_await tween(*plate).rotate(0, kTiltSeconds).delay(kTiltDelay).ease(Ease::InOutBounce);
     co_await tween(*plate).localMoveX(kOffStage, kLeaveSeconds).ease(Ease::Linear);
     if (const auto scene = controller()) scene->BeaterIn();
+}
+
+void CounterShadow::onStarted() {
+    ground = object().position();
+    if (thing) rest = thing->position();
+    onLateUpdate();
+}
+
+void CounterShadow::onLateUpdate() {
+    const auto picture = object().get<SpriteRenderer>();
+    if (!picture) return;
+    if (!thing || !thing->isActiveInTree()) {
+        picture->color = Color{}.withAlpha(0);
+        return;
+    }
+    const Vec2 at = thing->position();
+    object().setPosition({ground.x + at.x - rest.x, ground.y});
+    picture->color = Color{}.withAlpha(std::clamp(1 - std::abs(at.y - rest.y) / fadeHeight, 0.0f, 1.0f));
 }
 
 }  // namespace pipkin::Donuts

@@ -26,7 +26,7 @@ public:
 
     /// Where the props wait for the child, in the space of the scene's content.
     static constexpr Vec2 kLeftWait{-2.4f, -2.65f}, kRightWait{2.4f, -2.65f};
-    static constexpr Vec2 kPlateWait{-2.4f, -2.9f};
+    static constexpr Vec2 kPlateWait{-2.2f, -2.9f};
     static constexpr Vec2 kBeaterAt{0.5f, -0.3f};
     static constexpr float kMilkDelay = 1.25f, kMixSeconds = 8;
 
@@ -67,6 +67,22 @@ private:
     Routine shakeSalt(Ref<Object> salt);
     Routine tipButter(Ref<Object> plate);
     Routine butterBack(Ref<Object> plate);
+};
+
+/// A shadow on the counter under a thing that stands there. It follows the thing along the counter, stays on the
+/// counter when the thing is lifted and fades as the thing rises, and is gone while the thing is away.
+class CounterShadow : public Behaviour {
+public:
+    Ref<Object> thing;
+    /// How far the thing rises or sinks, in world units, before its shadow is gone.
+    float fadeHeight = 0.6f;
+
+private:
+    void onStarted() override;
+    void onLateUpdate() override;
+
+    /// Where the shadow and the thing stood at the start, in the world.
+    Vec2 ground{0}, rest{0};
 };
 
 }  // namespace pipkin::Donuts

@@ -21,7 +21,8 @@ constexpr float kTopRow = 5.6f, kSecondRow = 4.35f;
 /// Content units, so that they come to 170 pixels.
 constexpr Vec2 kCornerButton{113, 113};
 
-enum Order { kPoured = 13, kDough = 19, kProp = 25, kHint = 60 };
+/// The mixer stirs between the bowl's contents and its front, so that its beaters are in the dough.
+enum Order { kShadow = 5, kPoured = 13, kDough = 18, kMixer = kBowlFrontOrder - 1, kProp = 25, kHint = 60 };
 
 const Color kMilkWhite = rgb(0xF4FAFF), kFlourCream = rgb(0xFFF0D2), kSugarWhite = rgb(0xFFFFFF);
 const Color kSaltGrey = rgb(0xC9D8E6);
@@ -57,8 +58,14 @@ Art pinkBowl(std::string_view side) {
              {0xFFF3C4, 0xFFE3EE}}};
 }
 
+/// Puts a shadow of that many pixels on the counter at `foot`, in the content's space, under `thing`.
+void counterShadow(Node content, const Ref<Object>& thing, float width, Vec2 foot) {
+    groundShadow(content, width).at(foot).order(kShadow).add<CounterShadow>().thing = thing;
+}
+
 Node addBowl(Node content) {
     const Node bowl = content.child("bowl").at(kBowlAt).scale(kBowlScale);
+    groundShadow(bowl, 480).at(0, -2.78f).order(kShadow);
     bowl.sprite("back", pinkBowl("_back")).order(kBowlBackOrder);
     bowl.sprite("front", pinkBowl("_front")).order(kBowlFrontOrder);
     // Each starts as a drop that the first grains cover.
@@ -96,8 +103,11 @@ void addPouring(Node content) {
     Ref<Object>(confetti(content))->name = "EndP1";
 }
 
+/// Stands on the counter, with its shadow, until the child takes it.
 Node ingredient(Node content, std::string_view name, Art art, Vec2 fit, Vec2 at) {
-    return content.sprite(name, art).at(at).fit(fit).order(kProp).box3D();
+    const Node item = content.sprite(name, art).at(at).fit(fit).order(kProp).box3D();
+    counterShadow(content, item, fit.x * 1.1f, at - Vec2{0, fit.y * 0.005f});
+    return item;
 }
 
 void addIngredients(Scene_Making& scene, Node content) {
@@ -123,6 +133,7 @@ void addIngredients(Scene_Making& scene, Node content) {
                               .at(-kOff, Scene_Making::kPlateWait.y)
                               .fit({200, 80})
                               .order(kProp);
+    counterShadow(content, eggPlate, 220, {-kOff, Scene_Making::kPlateWait.y - 0.3f});
     scene.EggPlate = eggPlate;
     scene.Egg =
         eggPlate.sprite("EggSmall1", "icecream/mixture/egg").at(0, 0.45f).fit({100, 120}).order(kProp + 1).box3D();
@@ -146,6 +157,7 @@ void addIngredients(Scene_Making& scene, Node content) {
                                       .alpha(0);
     }
     plate.sprite("plate", mintPlate).fit({220, 85}).order(kProp);
+    counterShadow(content, plate, 240, {-kOff, Scene_Making::kPlateWait.y - 0.32f});
     scene.CheesePlate = plate;
 }
 
@@ -181,6 +193,7 @@ void addBeater(Scene_Making& scene, Node content, Sound prompt) {
     beater.get<tk2dButton>().buttonDownSound = "common/click";
     beater.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::BeaterButton));
     NumberedScene::setLive(beater, false);
+    counterShadow(content, beater, 240, {kOff, Scene_Making::kBeaterAt.y - 0.95f});
     scene.Beater1 = beater;
     scene.beaterHand = tapHand(beater, prompt).inactive();
 
@@ -188,7 +201,7 @@ void addBeater(Scene_Making& scene, Node content, Sound prompt) {
                             .at(0.3f, 1.4f)
                             .fit({260, 200})
                             .angle(-15)
-                            .order(kProp)
+                            .order(kMixer)
                             .inactive();
     mixing
         .animate(Clip{0.24f}
