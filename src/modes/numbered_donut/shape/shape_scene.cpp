@@ -19,12 +19,16 @@ using namespace Donuts;
 constexpr ShapeTableLayout kUpright{.origin = {0, 2.9f},
                                     .doughAt = {0, 0.3f},
                                     .trayAt = {1.5f, -8.2f},
-                                    .toolsWaitY = 12,
+                                    .toolsWaitY = 15.5f,
                                     .pinRest = {0, 4.4f},
                                     .cutterRest = {-3.4f, -5.8f},
                                     .strokeDepth = 1.5f,
                                     .sounds = "numbered/shape_",
                                     .lines = "numbered/say_shape_"};
+/// The table's pieces a little smaller than the live mode's, so that the kitchen's wall shows above the board and
+/// the tray keeps clear of the bottom edge.
+constexpr float kTableScale = 0.9f;
+constexpr Vec2 kTableAt{0, -0.25f};
 /// Above the top of a 9:21 view.
 constexpr Vec2 kPinAway{0, 14};
 /// Home, a world button, as far into the view's top left corner as the canvas's Next is into its top right.
@@ -64,7 +68,7 @@ void buildNumberedShapeScene(Stage& stage) {
     scene.leadsTo = kShape.next;
     scene.pinAway = kPinAway;
     wireButtons(scene, frame);
-    buildShapeTable(scene, stage, frame.world, kUpright);
+    buildShapeTable(scene, stage, frame.world.child("upright table").at(kTableAt).scale(kTableScale), kUpright);
 }
 
 }  // namespace pipkin
