@@ -117,6 +117,15 @@ TEST_F(MakingScene, TheMilkLayerGrowsOnlyAfterTheMilkHasBegunToPour) {
     EXPECT_EQ(layer.scale(), Vec2(1));
 }
 
+TEST_F(MakingScene, TheSaltShowsOnTheSurfaceAsItIsShaken) {
+    open();
+    putIn(4);
+    Object& grains = object("SaltLayer");
+    EXPECT_FLOAT_EQ(alpha(grains), 0);
+    followHandsUntil([&] { return draggable(scene->Egg); });
+    EXPECT_FLOAT_EQ(alpha(grains), 1);
+}
+
 TEST_F(MakingScene, TheButterLandsOverItsPlacesInTheBowl) {
     open();
     putIn(6);

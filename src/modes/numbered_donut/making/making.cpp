@@ -282,6 +282,7 @@ Routine Bowl_Collider::shakeSalt(Ref<Object> salt) {
     }
     startNamed("SaltP");
     startNamed("SaltSound");
+    if (const auto grains = findObject("SaltLayer")) tween(*grains).fade(1, kSaltShakeSeconds);
     after(kSaltShakeSeconds, call(this, &Bowl_Collider::SaltOut));
 }
 

@@ -71,6 +71,7 @@ Node addBowl(Node content) {
     layer(bowl, "MilkLayer", surface(0xF4FAFF, 0xCFE3F2), 0.3f, kDrop);
     layer(bowl, "FlourLayer", surface(0xFFF0D2, 0xE8CFA0), 0.45f, kDrop);
     layer(bowl, "SugarLayer", surface(0xFFFFFF, 0xE6E0DA), 0.55f, kDrop);
+    layer(bowl, "SaltLayer", "numbered/making/salt_grains", 0.55f, 1).alpha(0).order(kPoured + 1);
     layer(bowl, "BowlLayerFinal", surface(0xF7D49A, 0xD9A864), 0.65f, 1).alpha(0).order(kDough);
     bowl.sprite("EggLayer", "icecream/mixture/yolk").at(0.2f, -0.05f).fit({150, 110}).order(kPoured + 1).alpha(0);
 
