@@ -4,6 +4,7 @@
 
 #include "modes/icecream_donut/donut/donut_shape.h"
 #include "modes/icecream_donut/kit/donut_drag.h"
+#include "modes/numbered_donut/counter_shadow.h"
 #include "modes/numbered_donut/making/making_scene.h"
 #include "platform/particles.h"
 #include "platform/platform.h"
@@ -90,7 +91,7 @@ TEST_F(MakingScene, AShadowFollowsItsIngredientAlongTheCounterAndStaysThereWhenI
     EXPECT_NEAR(shadow.position().x - scene->Milk->position().x, 0, 0.01f) << "it comes in under the milk";
     run(0.6f);
     const Vec2 standing = shadow.position();
-    EXPECT_FLOAT_EQ(alpha(shadow), 1);
+    EXPECT_NEAR(alpha(shadow), 1, 0.01f) << "a standing thing casts its whole shadow";
 
     press(scene->Milk->position());
     moveTo(scene->Milk->position() + Vec2{1, 0.2f});

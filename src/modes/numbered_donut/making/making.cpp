@@ -1,8 +1,5 @@
 #include "modes/numbered_donut/making/making.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/effects/motion_effects.h"
 #include "core/kit/lists.h"
 #include "modes/icecream_donut/donut/donut_shape.h"
@@ -347,24 +344,6 @@ Routine Bowl_Collider::butterBack(Ref<Object> plate) {
     co_await tween(*plate).rotate(0, kTiltSeconds).delay(kTiltDelay).ease(Ease::InOutBounce);
     co_await tween(*plate).localMoveX(kOffStage, kLeaveSeconds).ease(Ease::Linear);
     if (const auto scene = controller()) scene->BeaterIn();
-}
-
-void CounterShadow::onStarted() {
-    ground = object().position();
-    if (thing) rest = thing->position();
-    onLateUpdate();
-}
-
-void CounterShadow::onLateUpdate() {
-    const auto picture = object().get<SpriteRenderer>();
-    if (!picture) return;
-    if (!thing || !thing->isActiveInTree()) {
-        picture->color = Color{}.withAlpha(0);
-        return;
-    }
-    const Vec2 at = thing->position();
-    object().setPosition({ground.x + at.x - rest.x, ground.y});
-    picture->color = Color{}.withAlpha(std::clamp(1 - std::abs(at.y - rest.y) / fadeHeight, 0.0f, 1.0f));
 }
 
 }  // namespace pipkin::Donuts

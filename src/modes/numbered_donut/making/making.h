@@ -69,20 +69,4 @@ private:
     Routine butterBack(Ref<Object> plate);
 };
 
-/// A shadow on the counter under a thing that stands there. It follows the thing along the counter, stays on the
-/// counter when the thing is lifted and fades as the thing rises, and is gone while the thing is away.
-class CounterShadow : public Behaviour {
-public:
-    Ref<Object> thing;
-    /// How far the thing rises or sinks, in world units, before its shadow is gone.
-    float fadeHeight = 0.6f;
-
-private:
-    void onStarted() override;
-    void onLateUpdate() override;
-
-    /// Where the shadow and the thing stood at the start, in the world.
-    Vec2 ground{0}, rest{0};
-};
-
 }  // namespace pipkin::Donuts

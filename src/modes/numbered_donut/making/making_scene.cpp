@@ -5,6 +5,7 @@
 #include "core/scene_kit.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/corner_buttons.h"
+#include "modes/numbered_donut/counter_shadow.h"
 #include "modes/numbered_donut/making/making.h"
 #include "monetization/funnel.h"
 
@@ -56,9 +57,9 @@ Art pinkBowl(std::string_view side) {
              {0xFFF3C4, 0xFFE3EE}}};
 }
 
-/// Puts a shadow of that many pixels on the counter at `foot`, in the content's space, under `thing`.
-void counterShadow(Node content, const Ref<Object>& thing, float width, Vec2 foot) {
-    groundShadow(content, width).at(foot).order(kShadow).add<CounterShadow>().thing = thing;
+/// A shadow for `thing`, which stands at `at` on the counter with its middle `standsAt` above it.
+void shadowUnder(Node content, const Ref<Object>& thing, float width, Vec2 at, float standsAt) {
+    counterShadow(content, thing, width, at - Vec2{0, standsAt}, standsAt).order(kShadow);
 }
 
 Node addBowl(Node content) {
@@ -105,7 +106,7 @@ void addPouring(Node content) {
 /// Stands on the counter, with its shadow, until the child takes it.
 Node ingredient(Node content, std::string_view name, Art art, Vec2 fit, Vec2 at) {
     const Node item = content.sprite(name, art).at(at).fit(fit).order(kProp).box3D();
-    counterShadow(content, item, fit.x * 1.1f, at - Vec2{0, fit.y * 0.005f});
+    shadowUnder(content, item, fit.x * 1.1f, at, fit.y * 0.005f);
     return item;
 }
 
@@ -132,7 +133,7 @@ void addIngredients(Scene_Making& scene, Node content) {
                               .at(-kOff, Scene_Making::kPlateWait.y)
                               .fit({200, 80})
                               .order(kProp);
-    counterShadow(content, eggPlate, 220, {-kOff, Scene_Making::kPlateWait.y - 0.3f});
+    shadowUnder(content, eggPlate, 220, {-kOff, Scene_Making::kPlateWait.y}, 0.3f);
     scene.EggPlate = eggPlate;
     scene.Egg =
         eggPlate.sprite("EggSmall1", "icecream/mixture/egg").at(0, 0.45f).fit({100, 120}).order(kProp + 1).box3D();
@@ -156,7 +157,7 @@ void addIngredients(Scene_Making& scene, Node content) {
                                       .alpha(0);
     }
     plate.sprite("plate", mintPlate).fit({220, 85}).order(kProp);
-    counterShadow(content, plate, 240, {-kOff, Scene_Making::kPlateWait.y - 0.32f});
+    shadowUnder(content, plate, 240, {-kOff, Scene_Making::kPlateWait.y}, 0.32f);
     scene.CheesePlate = plate;
 }
 
@@ -192,7 +193,7 @@ void addBeater(Scene_Making& scene, Node content, Sound prompt) {
     beater.get<tk2dButton>().buttonDownSound = "common/click";
     beater.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::BeaterButton));
     NumberedScene::setLive(beater, false);
-    counterShadow(content, beater, 240, {kOff, Scene_Making::kBeaterAt.y - 0.95f});
+    shadowUnder(content, beater, 240, {kOff, Scene_Making::kBeaterAt.y}, 0.95f);
     scene.Beater1 = beater;
     scene.beaterHand = tapHand(beater, prompt).inactive();
 
