@@ -20,7 +20,7 @@ using namespace Donuts;
 constexpr ShapeTableLayout kUpright{.origin = {0, 2.9f},
                                     .doughAt = {0, 0.3f},
                                     .trayAt = {1.5f, -8.2f},
-                                    .toolsWaitY = 15.5f,
+                                    .toolsWaitY = 13.5f,
                                     .pinRest = {0, 4.4f},
                                     .cutterRest = {-3.4f, -5.8f},
                                     .strokeDepth = 1.5f,
