@@ -9,6 +9,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/baking_tin.h"
 #include "modes/cake/levels/batter/design_order_card.h"
 #include "modes/cake/steps/drop_drag.h"
@@ -152,6 +153,7 @@ void addBar(Node top, OvenBake& step) {
 
 void buildOvenScene(Stage& stage, const OvenScene& scene) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, scene.design);
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/plant", kFarRight}});
     const Node work = frame.ui.child("oven work");
     const Node top = frame.ui.child("top").anchor(Anchor::Top);
 

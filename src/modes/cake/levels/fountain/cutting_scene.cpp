@@ -12,6 +12,7 @@
 #include "modes/cake/effects/crumbs.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/design_order_card.h"
 #include "modes/cake/levels/fountain/cutting_parts.h"
 #include "modes/cake/levels/fountain/lvl2_controller.h"
@@ -152,6 +153,7 @@ void addKnifeBar(Node work, CakeCuttings& cut) {
 
 void buildCakeCutting2(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     const Node work = frame.ui.child("work");
 
     auto& controller = work.child("level controller").add<Lvl2Controller>();

@@ -12,6 +12,7 @@
 #include "core/props/pouring.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fountain/fountain_flavour.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 #include "modes/cake/levels/fountain/fountain_parts.h"
@@ -173,6 +174,7 @@ void addJug(Node pour, CholateDrop& step, const Jug& jug) {
 
 void buildCholateToFontain(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     const Node pour = frame.ui.child("pour");
     auto& controller = pour.child("level controller").add<Lvl2Controller>();
     controller.ScaneName = kNextScene;

@@ -14,6 +14,7 @@
 #include "core/props/sparkles.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fountain/fountain_flavour.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 #include "modes/cake/levels/fountain/lvl2_controller.h"
@@ -226,6 +227,7 @@ void addShapeBar(Node ui, StickDipOnFountain& step) {
 
 void buildStickDip(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     const Node work = frame.ui.child("work");
 
     auto& controller = work.child("level controller").add<Lvl2Controller>();

@@ -14,6 +14,7 @@
 #include "core/props/sparkles.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/design_order_card.h"
 #include "modes/cake/levels/layer/coating_colours.h"
 #include "modes/cake/levels/layer/coating_on_cake.h"
@@ -220,6 +221,7 @@ void addBowl(Node ui, CoatingOnCake& step, MixLvl1Controller& controller, Node m
 
 void buildCoating(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kLayerDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/cookie_jar", kFarLeft}, {"cake/dressing/plant", kFarRight}});
     const Node ui = frame.ui.child("work");
 
     auto& step = ui.child("coating step").add<CoatingOnCake>();

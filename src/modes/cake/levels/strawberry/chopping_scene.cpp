@@ -12,6 +12,7 @@
 #include "core/props/hands.h"
 #include "core/props/scene_frame.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/design_order_card.h"
 #include "modes/cake/levels/strawberry/chopping_steps.h"
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
@@ -253,6 +254,7 @@ void addKnifeChoice(Node work, strawberryChoppingRef& step) {
 
 void buildStrawberryCutting2(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kStrawberryDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     separateLayers();
     const Node work = frame.ui.child("work");
 

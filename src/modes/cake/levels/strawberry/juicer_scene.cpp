@@ -14,6 +14,7 @@
 #include "core/props/sorting.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/design_order_card.h"
 #include "modes/cake/levels/strawberry/juicer_mixture.h"
 #include "platform/rigid_body.h"
@@ -288,6 +289,7 @@ void addSugar(Node panel, strawberryMixture& juicer) {
 
 void buildStrawberryJuicer(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kStrawberryDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     const Node panel = frame.ui.child("juicer").at(kPanelAt).scale(kPanelScale);
     auto& juicer = frame.ui.child("juicer step").add<strawberryMixture>();
     juicer.Juicer = panel;
