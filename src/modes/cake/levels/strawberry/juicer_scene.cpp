@@ -289,7 +289,10 @@ void addSugar(Node panel, strawberryMixture& juicer) {
 
 void buildStrawberryJuicer(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kStrawberryDesign);
-    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
+    dressKitchen(frame.ui, {{"cake/dressing/crock", kBackLeft},
+                            {"cake/dressing/teapot", kBackRight},
+                            {"cake/dressing/plant", kFarLeft},
+                            {"cake/dressing/flowers", kFarRight}});
     const Node panel = frame.ui.child("juicer").at(kPanelAt).scale(kPanelScale);
     auto& juicer = frame.ui.child("juicer step").add<strawberryMixture>();
     juicer.Juicer = panel;
