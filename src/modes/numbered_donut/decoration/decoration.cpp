@@ -46,10 +46,6 @@ bool popupOpen() {
     return false;
 }
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 void playNamed(std::string_view name) {
     const Ref<Object> found = findObject(name);
     if (!found) return;
