@@ -9,7 +9,7 @@
 #include "monetization/funnel.h"
 #include "monetization/idle_countdown.h"
 #include "platform/clock.h"
-#include "platform/scene_tween.h"
+#include "platform/tween.h"
 
 namespace pipkin::Pasta {
 namespace {
@@ -54,14 +54,8 @@ void PastamakingScene::armStep(Object& step) {
         return;
     }
     // A step without motion wakes its parent's; one without a drag is a step of another kind, such as a button.
-    if (const auto motion = step.get<SceneTween>()) {
-        motion->setEnabled(true);
-        motion->play();
-        if (const auto drag = step.get<Drag>()) drag->setEnabled(true);
-    } else if (const auto parentMotion = step.parent() ? step.parent()->get<SceneTween>() : nullptr) {
-        parentMotion->setEnabled(true);
-        parentMotion->play();
-    }
+    if (!playStepMotion(step)) return;
+    if (const auto drag = step.get<Drag>()) drag->setEnabled(true);
 }
 
 void PastamakingScene::onContact(Collider& other) {
