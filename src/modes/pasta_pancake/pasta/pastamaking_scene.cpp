@@ -21,10 +21,6 @@ constexpr float kResumeSeconds = 0.5f;
 /// The result that shakes as the mixer turns.
 constexpr std::size_t kMixedDough = 4;
 
-void runTaskCompleteHook() {
-    if (throughOutAdCounter::instance) throughOutAdCounter::instance->showTaskCompleteCounter();
-}
-
 void slideTo(Object& object, float x) {
     tween(object).localMove({x, object.localPosition().y}, kSlideSeconds);
 }
@@ -76,7 +72,7 @@ void PastamakingScene::Enablebelna() {
     if (StaticRef::isExitPanelOpen()) return;
     // A second press must not skip a step.
     if (std::exchange(rollingStarted_, true)) return;
-    runTaskCompleteHook();
+    noteTaskComplete();
     if (Slider) Slider->object().setActive(true);
     UseItem();
 }
@@ -115,7 +111,7 @@ void PastamakingScene::FireOn() {
         reportStep(kModeWord, "Pasta_Boil_Scene", stove_on_btn->name + "_clicked_" + std::to_string(btn_index));
         ++btn_index;
     }
-    runTaskCompleteHook();
+    noteTaskComplete();
     if (Fire) Fire->setActive(true);
 }
 
