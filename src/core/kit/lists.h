@@ -30,6 +30,15 @@ inline bool shown(const Ref<Object>& thing) {
     return thing && thing->isActive();
 }
 
+/// Switches the collider of a thing that has one.
+inline void setCollider(const Object& thing, bool on) {
+    if (const auto box = thing.get<Collider>()) box->setEnabled(on);
+}
+
+inline void setCollider(const Ref<Object>& thing, bool on) {
+    if (thing) setCollider(*thing, on);
+}
+
 /// An item may have a box of each kind: one for presses, one for contacts.
 inline void setBothBoxes(const Object& item, bool on) {
     if (const auto box = item.get<BoxCollider2D>()) box->setEnabled(on);

@@ -21,11 +21,6 @@ namespace {
 constexpr float kOpeningDelay = 0.8f;
 constexpr float kEndCheerDelay = 1;
 
-void setBox(const Ref<Object>& thing, bool on) {
-    if (!thing) return;
-    if (const auto box = thing->get<Collider>()) box->setEnabled(on);
-}
-
 void playGirl(std::string_view state) {
     const Ref<Object> girl = findObject("CharacterGirl");
     if (!girl) return;
@@ -40,7 +35,7 @@ Drag_1& makeDraggable(const Ref<Object>& prop, const Ref<SceneController>& hints
     auto& drag = prop->add<Drag_1>();
     drag.scene = hints;
     if (!prop->get<ButtonEffect>()) prop->add<ButtonEffect>();
-    setBox(prop, true);
+    setCollider(prop, true);
     return drag;
 }
 
@@ -53,7 +48,7 @@ bool takeFromHand(Object& prop) {
     const Ref<Drag_1> drag = prop.get<Drag_1>();
     if (!drag) return false;
     drag->retire();
-    setBox(prop, false);
+    setCollider(prop, false);
     prop.setActive(false);
     return true;
 }
@@ -91,7 +86,7 @@ void Scene_Shopping::MoveCameraLeft() {
         playNamed("CartSound");
         tween(*Cart).localMoveX(kLeftX, 2.25f).ease(Ease::Linear).then([this] {
             stopNamed("CartSound");
-            setBox(findObject("CartFront"), true);
+            setCollider(findObject("CartFront"), true);
             girlPlays("CharacterGirlPause");
             offerProducts(0);
         });
@@ -110,7 +105,7 @@ void Scene_Shopping::offerProducts(int first) {
 void Scene_Shopping::setProductsLocked(int first, bool locked) const {
     for (int i = first; i < int(ItemsArray.size()); ++i) {
         const Ref<Object>& item = ItemsArray[std::size_t(i)];
-        setBox(item, !locked);
+        setCollider(item, !locked);
         if (locked) {
             motion(*item, TweenRegistry::Scene).pause();
         } else {
@@ -129,7 +124,7 @@ void Scene_Shopping::productLanded(int count) {
 void Scene_Shopping::MoveCameraRight() {
     stopHints(hintHost);
     playNamed("TaskCompleteP");
-    setBox(findObject("CartFront"), false);
+    setCollider(findObject("CartFront"), false);
     setProductsLocked(kPerHalf, true);
     tween(*Camera).localMoveX(kRightX, 1).delay(1.5f).ease(Ease::Linear).then([this] {
         girlPlays("CharacterGirl");
@@ -138,7 +133,7 @@ void Scene_Shopping::MoveCameraRight() {
             stopNamed("CartSound");
             setProductsLocked(kPerHalf, false);
             if (hintHost && hintHost->hints) hintHost->hints->target = findObject("CartMouthRight");
-            setBox(findObject("CartFront"), true);
+            setCollider(findObject("CartFront"), true);
             girlPlays("CharacterGirlPause");
             offerProducts(kPerHalf);
         });
@@ -147,7 +142,7 @@ void Scene_Shopping::MoveCameraRight() {
 
 void Scene_Shopping::MoveCartOut() {
     stopHints(hintHost);
-    setBox(findObject("CartFront"), false);
+    setCollider(findObject("CartFront"), false);
     girlPlays("CharacterGirl");
     playNamed("CartSound");
     tween(*Cart).localMoveX(kOutX, 2.7f).ease(Ease::Linear).then([this] {
@@ -172,7 +167,7 @@ void Shopping_Collider::onContact(Collider& other) {
     const Ref<Drag_1> drag = product.get<Drag_1>();
     if (!drag) return;
 
-    setBox(product, false);
+    setCollider(product, false);
     const int order = drag->sortOrder + kSortRaise;
     drag->retire();
     product.order = order;
@@ -264,14 +259,14 @@ void Scene_Cash::CashShow() {
         if (i == 0 && TaturialObject) CashArray[i]->get<Drag_1>()->TaturialObject = TaturialObject;
         if (hintHost && hintHost->hints) hintHost->hints->indicatorItems.push_back(CashArray[i]);
     }
-    setBox(findObject("Drawer_Collider"), true);
+    setCollider(findObject("Drawer_Collider"), true);
     if (hintHost && hintHost->hints) hintHost->hints->target = drawerTarget;
     beginHints(hintHost);
 }
 
 void Scene_Cash::DrawerOff() {
     stopHints(hintHost);
-    setBox(findObject("Drawer_Collider"), false);
+    setCollider(findObject("Drawer_Collider"), false);
     if (Drawer) Drawer->setActive(false);
     for (std::size_t i = 0; i < CashArray.size() && i < 3; ++i) CashArray[i]->setActive(false);
     playNamed("InvoiceSound");
@@ -280,7 +275,7 @@ void Scene_Cash::DrawerOff() {
     tween(*invoice).localMoveY(kInvoiceTopY, 4.3f).ease(Ease::Linear).then([this, invoice] {
         stopNamed("InvoiceSound");
         makeDraggable(invoice, hintHost);
-        setBox(findObject("Girl_Collider"), true);
+        setCollider(findObject("Girl_Collider"), true);
         if (hintHost && hintHost->hints) {
             hintHost->hints->indicatorItems = {invoice};
             hintHost->hints->target = girlTarget;
