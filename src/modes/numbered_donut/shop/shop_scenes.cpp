@@ -8,6 +8,7 @@
 #include "core/scene_kit.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/corner_buttons.h"
+#include "modes/numbered_donut/shop/cash.h"
 #include "modes/numbered_donut/shop/shop.h"
 #include "monetization/funnel.h"
 #include "platform/camera.h"
