@@ -119,18 +119,10 @@ EggBreaks& addEgg(Node eggs, const BatterBowl& bowl, Node inBowl, int turn) {
         .on(whole)
         .active({{0, true}, {0.6f, false}})
         .on(shells)
-        .active({{0, false}, {0.6f, true}})
-        .event(0.3f, relay, &EggBreakAnim::PlayEggBreakOnBowl)
-        .event(0.6f, relay, &EggBreakAnim::PlayEggSond)
-        .event(1.1f, relay, &EggBreakAnim::Inid2Active);
-    Clip open{0.9f};
-    open.on(top).moveBy({{0, {0, 0}}, {0.3f, {-40, 50}}}).rotate({{0, 0}, {0.3f, 35}});
-    open.on(bottom).moveBy({{0, {0, 0}}, {0.3f, {30, -20}}}).rotate({{0, 0}, {0.3f, -25}});
-    open.on(falling)
-        .active({{0, false}, {0.2f, true}, {0.6f, false}})
-        .move({{0.2f, from}, {0.6f, kYolks[turn], Ease::InQuad}})
-        .event(0.6f, relay, &EggBreakAnim::PlayEggSond2);
-    egg.animate("knock", knock).animate("open", open).off<Animator>();
+        .active({{0, false}, {0.6f, true}});
+    knockCues(knock, relay);
+    egg.animate("knock", knock).animate("open", eggOpening(top, bottom, falling, from, kYolks[turn], relay));
+    egg.off<Animator>();
     step.Anim = step.Anim2 = egg.get<Animator>();
     step.Anim->onTrigger("dropEgg", "open");
 
