@@ -1,12 +1,24 @@
 #include "modes/cake/steps/step_kit.h"
 
 #include "core/kit/players.h"
+#include "core/props/counter_shadow.h"
 #include "modes/cake/controller/game_controller.h"
 #include "platform/animator.h"
 #include "platform/particles.h"
 #include "platform/tween.h"
 
 namespace pipkin {
+
+namespace {
+
+/// A waiting thing's shadow is gone once it is lifted this many pixels.
+constexpr float kShadowFades = 40;
+
+}  // namespace
+
+Node standingShadow(Node parent, const Ref<Object>& thing, float width, Vec2 home, float foot) {
+    return counterShadow(parent, thing, width, home - Vec2{0, foot}, foot, kShadowFades);
+}
 
 void TapTarget::show(bool on) const {
     if (target) target->setEnabled(on);

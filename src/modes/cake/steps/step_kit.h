@@ -5,6 +5,7 @@
 #include "core/kit/lists.h"
 #include "modes/cake/controller/step_hook.h"
 #include "platform/behaviour.h"
+#include "platform/stage.h"
 #include "platform/ui.h"
 
 namespace pipkin {
@@ -34,6 +35,11 @@ struct Pour {
     void start(float volume = 1) const;
     void stop() const;
 };
+
+/// The shadow of a thing that waits on the worktop to be picked up, on `parent`'s canvas: `width` pixels wide, under
+/// its foot, `foot` pixels below `home`, where the thing's middle stands. It follows the thing along the worktop, fades
+/// as soon as the thing is lifted and comes back when it is home. Build it before the thing's neighbours there.
+Node standingShadow(Node parent, const Ref<Object>& thing, float width, Vec2 home, float foot);
 
 /// What runs only while the child holds a tool down, and pauses where it is when the child lets go: the
 /// animations, a looping sound, the particles, what is shown meanwhile, and the vibration.

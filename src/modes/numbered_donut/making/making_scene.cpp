@@ -5,7 +5,7 @@
 #include "core/scene_kit.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/corner_buttons.h"
-#include "modes/numbered_donut/counter_shadow.h"
+#include "core/props/counter_shadow.h"
 #include "modes/numbered_donut/making/making.h"
 #include "monetization/funnel.h"
 

@@ -6,7 +6,7 @@
 #include "modes/icecream_donut/scenes/donut/shape_table.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/chain.h"
-#include "modes/numbered_donut/counter_shadow.h"
+#include "core/props/counter_shadow.h"
 #include "platform/input.h"
 
 namespace pipkin {

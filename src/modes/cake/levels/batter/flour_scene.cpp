@@ -32,8 +32,8 @@ constexpr float kBowlScale = 1.3f;
 /// The flour bag waits on the worktop, left of the bowl, and goes back there; the eggs and the cup come in from past
 /// the right edge of the widest screen. Each tips over the bowl's right half.
 constexpr Vec2 kBagOff{-330, -560}, kBagOver{255, 330};
-/// The foot of the bag standing there, from its middle.
-constexpr Vec2 kBagFoot{0, -135};
+/// The foot of the bag standing there, under its middle.
+constexpr float kBagFoot = 135;
 constexpr Vec2 kEggOff{1300, 260}, kEggOver{230, 215};
 constexpr Vec2 kCupOff{1300, 420}, kCupOver{250, 360};
 constexpr int kEggs = 3;
@@ -46,7 +46,7 @@ constexpr Color kSugarHeap = rgb(0xFFF6FA);
 /// The flour bag: it opens with a puff, tips, and the flour grows in the bowl.
 void addFlour(Node work, const BatterBowl& bowl, FlourDrop& step, Node flourStep) {
     const Node bag = flourStep.child("flour bag").at(kBagOff).order(kToolOrder);
-    step.shadow = groundShadow(flourStep, 230).at(kBagOff + kBagFoot).order(kToolOrder - 1);
+    standingShadow(flourStep, bag, 230, kBagOff, kBagFoot).order(kToolOrder - 1);
     step.FlourMoveTransform = bag;
     step.FlourInitialPos = kBagOff;
     step.FlourTargetPos = kBagOver;

@@ -9,14 +9,18 @@
 #include "modes/cake/levels/fountain/cutting_parts.h"
 #include "modes/cake/levels/fountain/fountain_flavour.h"
 #include "modes/cake/levels/fountain/fountain_parts.h"
+#include "modes/cake/steps/step_kit.h"
 
 namespace pipkin {
 namespace {
 
-/// The jug's places, in the frame's pixels: past the right edge of the widest screen, waiting right of the cake, and
-/// pouring, when its spout, tipped, is right over the middle of the cake.
-constexpr Vec2 kJugAway{900, 130}, kJugWaits{130, 120}, kJugPours{-63, 10};
+/// The jug's places, in the frame's pixels: past the right edge of the widest screen, standing at the front of the
+/// worktop before the top layer's plate, and pouring, when its spout, tipped, is right over the middle of the cake.
+/// It comes in and leaves along the worktop.
+constexpr Vec2 kJugAway{900, -630}, kJugWaits{330, -630}, kJugPours{-63, 10};
 constexpr float kJugScale = 0.8f;
+/// Its foot stands this far under its middle, in the frame's pixels; its shadow there is this wide.
+constexpr float kJugFoot = 165, kJugShadow = 270;
 /// The jug tips this far, and its spout then lies here, in the jug's pixels; the stream falls from there to the cake.
 constexpr float kTipAngle = 65;
 constexpr Vec2 kHandle{168, 10};
@@ -98,6 +102,7 @@ Ref<iTweenScaleHelper> addFilling(Node layers, bool isVanilla) {
 
 void addFillingJug(Node work, Node cake, CholateDropOnCake& step) {
     const Node jug = work.child("filling jug").at(kJugAway).scale(kJugScale).order(kJugOrder);
+    standingShadow(work, jug, kJugShadow, kJugWaits, kJugFoot).order(kPlateOrder);
     step.FlourMoveTransform = jug;
     step.FlourInitialPos = kJugAway;
     step.FlourTargetPos = kJugWaits;

@@ -55,6 +55,8 @@ void CholateDrop::FlourBtnClickFun() {
 }
 
 Routine CholateDrop::tip() {
+    Lvl2Controller::PlayMoveObjctSound();
+    co_await tween(*FlourMoveTransform).anchorMove(pourPos, 0.5f).ease(Ease::OutQuad);
     tween(*JugChildRotate).rotate(kPouringAngle, 0.45f).ease(Ease::InFlash).then([this] {
         // Both are played; only the flavour's stream is shown.
         if (CholateParticle) CholateParticle->play();
@@ -78,7 +80,7 @@ void CholateDrop::NaxtWorking() {
     show(ofFlavour(JugTigeltLayer, JugTigeltLayerV), false);
     if (std::size_t(flavour_) < ParticleHolds.size()) show(ParticleHolds[std::size_t(flavour_)], true);
     tween(*JugChildRotate).rotate(0, 0.25f).delay(0.5f).ease(Ease::Linear).then([this] {
-        tween(*FlourMoveTransform).anchorMove(FlourInitialPos, 0.5f).delay(0.55f).ease(Ease::InBack).then([this] {
+        tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.5f).delay(0.55f).ease(Ease::InOutQuad).then([this] {
             PlayCelebrationParticleAndSound();
         });
         after(0.55f, [] { Lvl2Controller::PlayMoveObjctSound(); });

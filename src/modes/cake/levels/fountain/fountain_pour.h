@@ -6,18 +6,19 @@
 
 namespace pipkin {
 
-/// The jug of melted chocolate, or vanilla, over the fountain: it comes in, and on a tap tips its content onto the
-/// fountain, which fills tier by tier and runs on; then the jug goes, and the level goes on to its batter.
+/// The jug of melted chocolate, or vanilla, for the fountain: it comes in along the worktop and stands beside the
+/// fountain; on a tap it is lifted over the fountain and tips its content onto it, which fills tier by tier and runs
+/// on; then the jug goes back to its place, and the level goes on to its batter.
 class CholateDrop : public CakeStep {
 public:
-    /// The jug's angle as it pours, and its scale as it waits over the fountain.
+    /// The jug's angle as it pours, and its scale.
     static constexpr float kPouringAngle = 65, kWaitingScale = 0.78f;
 
-    /// The jug; its places off the fountain and over it are anchored positions.
+    /// The jug; its places past the edge, on the worktop and over the fountain are anchored positions.
     Ref<Object> FlourMoveTransform;
-    Vec2 FlourInitialPos{0}, FlourTargetPos{0};
+    Vec2 FlourInitialPos{0}, FlourTargetPos{0}, pourPos{0};
     Ref<Object> FlourIndicator;
-    /// The jug's own button, which takes taps only while the jug waits over the fountain.
+    /// The jug's own button, which takes taps only while the jug waits on the worktop.
     Ref<Button> Flourbtn;
     /// Marks the jug as ready to tap.
     Ref<Object> Dragobejct;

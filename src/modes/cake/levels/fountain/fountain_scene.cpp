@@ -26,11 +26,15 @@ namespace {
 constexpr int kFountainDesign = 2;
 constexpr std::string_view kNextScene = "Flour";
 
-/// The fountain stands on the worktop, a little left of the middle, so that the jug pours onto it from the right.
-constexpr Vec2 kFountainAt{-60, -250};
+/// The fountain stands on the worktop left of the middle, so that the jug stands at the front of the worktop on its
+/// right and pours onto it from there.
+constexpr Vec2 kFountainAt{-110, -250};
 constexpr float kFountainScale = 1.2f;
-/// The jug waits past the right edge of the widest screen, and pours with its lip this high over the crown.
+/// The jug comes in from past the right edge of the widest screen to stand on the worktop, its foot this far under
+/// its middle; it pours with its lip this high over the crown.
 constexpr float kJugAwayX = 1300, kFall = 170;
+constexpr Vec2 kJugStands{340, -575};
+constexpr float kJugFoot = 210;
 /// The jug's picture is drawn this much larger than the jug's own scale.
 constexpr float kJugArtScale = 1.35f;
 
@@ -152,10 +156,12 @@ std::vector<Node> addStreams(Node pour, CholateDrop& step) {
 
 void addJug(Node pour, CholateDrop& step, const Jug& jug) {
     const Node root = jug.root;
-    root.at(kJugAwayX, jugOver().y).scale(CholateDrop::kWaitingScale);
+    root.at(kJugAwayX, kJugStands.y).scale(CholateDrop::kWaitingScale);
+    standingShadow(pour, root, 330, kJugStands, kJugFoot).order(kJugOrder - 2);
     step.FlourMoveTransform = root;
-    step.FlourInitialPos = {kJugAwayX, jugOver().y};
-    step.FlourTargetPos = jugOver();
+    step.FlourInitialPos = {kJugAwayX, kJugStands.y};
+    step.FlourTargetPos = kJugStands;
+    step.pourPos = jugOver();
     step.JugChildRotate = Node(jug.body).scale(kJugArtScale);
     step.Juglayer = jug.upright[0];
     step.JuglayerV = jug.upright[1];

@@ -41,12 +41,7 @@ Routine PineAppleDrop::arrive() {
     co_await seconds(0.25f);
     Lvl5Controller::PlayMoveObjctSound();
     tween(*BottomPlateMoveOut).moveX(kPlateIn, 0.75f).ease(Ease::OutBack);
-    co_await seconds(0.6f);
-    tween(*FlourMoveTransform).kill();
-    tween(*FlourMoveTransform).move(placeOf(FlourTargetPos), 0.75f).ease(Ease::OutBack);
-    co_await seconds(0.27f);
-    Lvl5Controller::PlayMoveObjctSound();
-    co_await seconds(0.45f);
+    co_await seconds(1.3f);
     pulse();
     co_await seconds(0.5f);
     if (!FlourIndicator->isActive()) FlourIndicator->setActive(true);
@@ -54,7 +49,7 @@ Routine PineAppleDrop::arrive() {
     waiting_ = true;
 }
 
-/// The jug swells a little as it settles over the bowl.
+/// The jug swells a little where it waits, to show that it is ready.
 void PineAppleDrop::pulse() {
     moveSequence.kill();
     moveSequence = tween(*FlourMoveTransform).scale(1.1f, 0.35f).ease(Ease::InSine).then([this] {
@@ -63,8 +58,8 @@ void PineAppleDrop::pulse() {
 }
 
 void PineAppleDrop::FlourBtnClickFun() {
-    // One press, once the jug is over the bowl: a press on its way in, or a second one while it pours, would start
-    // another pour over the first.
+    // One press, once the bowl is in: a press before, or a second one while it pours, would start another pour
+    // over the first.
     if (!std::exchange(waiting_, false)) return;
     playClick();
     Dragobejct->setActive(false);
@@ -75,6 +70,8 @@ void PineAppleDrop::FlourBtnClickFun() {
 Routine PineAppleDrop::pourJuice() {
     moveSequence.kill();
     FlourMoveTransform->setScale(Vec2(1));
+    Lvl5Controller::PlayMoveObjctSound();
+    co_await tween(*FlourMoveTransform).move(placeOf(FlourTargetPos), 0.6f).ease(Ease::OutQuad);
     tween(*FlourMoveTransform).rotate(kTipped, 0.65f).ease(Ease::InBack);
     co_await seconds(0.65f);
     Juglayer->setActive(false);

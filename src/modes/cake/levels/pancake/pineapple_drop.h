@@ -35,9 +35,9 @@ private:
     void onPress() override;
 };
 
-/// The new level's pineapple juice: a plate with a bowl slides in, a jug comes over it and waits to be tapped or
-/// pressed; then it tips, pours and sways while the juice rises in the bowl, comes back, and the plate slides out
-/// to the level's oven.
+/// The new level's pineapple juice: a plate with a bowl slides in while a jug waits at its place to be tapped or
+/// pressed; then it is lifted over the bowl, tips, pours and sways while the juice rises in the bowl, goes back to
+/// its place, and the plate slides out to the level's oven.
 class PineAppleDrop : public CakeStep, public IMouseDownHandler {
 public:
     /// The scene that follows.

@@ -1,7 +1,7 @@
-// The new level's pineapple juice: on the kitchen's worktop a plate with a mint bowl slides in from the left, a
-// glass jug of pineapple juice comes in from the right over the bowl; a tap tips it, and while it sways the
-// juice runs out in a stream, splashes and rises in the bowl; then the jug goes back and the plate slides on to the
-// oven.
+// The new level's pineapple juice: on the kitchen's worktop a plate with a mint bowl slides in from the left, while
+// a glass jug of pineapple juice stands on the window sill; a tap lifts it over the bowl and tips it, and while it
+// sways the juice runs out in a stream, splashes and rises in the bowl; then the jug goes back to the sill and the
+// plate slides on to the oven.
 
 #include "core/props/hands.h"
 #include "core/props/pouring.h"
@@ -13,6 +13,7 @@
 #include "modes/cake/levels/pancake/level5_scenes.h"
 #include "modes/cake/levels/pancake/lvl5_controller.h"
 #include "modes/cake/levels/pancake/pineapple_drop.h"
+#include "modes/cake/steps/step_kit.h"
 #include "platform/animator.h"
 #include "platform/graphics.h"
 
@@ -29,10 +30,11 @@ constexpr Vec2 kPlateAt{0, -560};
 constexpr float kPlateFrom = -1600;
 /// The bowl stands on the plate, its foot on the plate's top.
 constexpr Vec2 kBowlOnPlate{0, 250};
-/// The jug waits past the right edge of the widest screen, and comes in over the bowl's right half so that its spout,
-/// tipped, lies over the middle of the bowl.
-constexpr Vec2 kJugWaits{1000, 40}, kJugOver{300, 40};
-constexpr float kJugScale = 1.25f;
+/// The bowl fills the worktop, so the jug waits on the window sill, between the order card and the sill's plant,
+/// and is lifted over the bowl's right half so that its spout, tipped, lies over the middle of the bowl.
+constexpr Vec2 kJugWaits{-40, 638}, kJugOver{300, 40};
+/// Its foot stands this far under its middle.
+constexpr float kJugFoot = 170;
 /// The spout, in the jug's own pixels, and how far the juice falls from it into the bowl.
 constexpr Vec2 kSpout{-120, 150};
 constexpr float kFall = 230;
@@ -86,7 +88,8 @@ void addPlate(Node work, PineAppleDrop& step) {
 
 /// The glass jug: its back and handle, the juice upright or tipped, and its front with the pineapple on it.
 void addJug(Node work, PineAppleDrop& step) {
-    const Node jug = work.child("jug").at(kJugWaits).scale(kJugScale).order(kJugOrder);
+    const Node jug = work.child("jug").at(kJugWaits).order(kJugOrder);
+    standingShadow(work, jug, 250, kJugWaits, kJugFoot).order(kJugOrder - 2);
     step.FlourMoveTransform = jug;
     step.FlourInitialPos = work.child("jug waits").at(kJugWaits);
     step.FlourTargetPos = work.child("jug over the bowl").at(kJugOver);

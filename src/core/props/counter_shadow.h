@@ -3,7 +3,7 @@
 #include "platform/behaviour.h"
 #include "platform/stage.h"
 
-namespace pipkin::Donuts {
+namespace pipkin {
 
 /// A shadow on the counter under a thing that stands there. It follows the thing along the counter, stays on the
 /// counter when the thing is lifted and fades as the thing rises, and is gone while the thing is away.
@@ -24,7 +24,9 @@ private:
 };
 
 /// Lays a shadow that many pixels wide on the counter at `foot`, in `parent`'s space, for `thing` standing
-/// `standsAt` above it. Build it before the thing's neighbours on the counter, so that it lies underneath them.
-Node counterShadow(Node parent, const Ref<Object>& thing, float width, Vec2 foot, float standsAt);
+/// `standsAt` above it; it is gone once the thing is `fadeHeight` above or below that. Build it before the thing's
+/// neighbours on the counter, so that it lies underneath them.
+Node counterShadow(Node parent, const Ref<Object>& thing, float width, Vec2 foot, float standsAt,
+                   float fadeHeight = 0.4f);
 
-}  // namespace pipkin::Donuts
+}  // namespace pipkin

@@ -1,4 +1,4 @@
-#include "modes/numbered_donut/counter_shadow.h"
+#include "core/props/counter_shadow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "core/props/scene_frame.h"
 #include "platform/graphics.h"
 
-namespace pipkin::Donuts {
+namespace pipkin {
 
 void CounterShadow::onStarted() {
     const float scale = object().parent() ? object().parent()->worldScale().y : 1;
@@ -28,12 +28,13 @@ void CounterShadow::onLateUpdate() {
     picture->color = Color{}.withAlpha(std::clamp(1 - std::abs(at.y - restY) / fade, 0.0f, 1.0f));
 }
 
-Node counterShadow(Node parent, const Ref<Object>& thing, float width, Vec2 foot, float standsAt) {
+Node counterShadow(Node parent, const Ref<Object>& thing, float width, Vec2 foot, float standsAt, float fadeHeight) {
     const Node shadow = groundShadow(parent, width).at(foot);
     auto& follows = shadow.add<CounterShadow>();
     follows.thing = thing;
     follows.standsAt = standsAt;
+    follows.fadeHeight = fadeHeight;
     return shadow;
 }
 
-}  // namespace pipkin::Donuts
+}  // namespace pipkin
