@@ -43,9 +43,8 @@ void cakePiceDrop::begin() {
 
 void cakePiceDrop::StartFourMove() {
     Lvl2Controller::PlayMoveObjctSound();
-    tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.75f).ease(Ease::OutBack).then([this] {
-        settleAt(*FlourMoveTransform, 0.53f, 0.5f, [this] { offerTap(DragObject, PlateBtn, FlourIndicator, true); });
-    });
+    settleAt(*FlourMoveTransform, restScale * 1.06f, restScale,
+             [this] { offerTap(DragObject, PlateBtn, FlourIndicator, true); });
 }
 
 void cakePiceDrop::FlourBtnClickFun() {
@@ -53,12 +52,15 @@ void cakePiceDrop::FlourBtnClickFun() {
     if (!PlateBtn->enabled()) return;
     offerTap(DragObject, PlateBtn, FlourIndicator, false);
     playClick();
-    FlourAnim->setEnabled(true);
     piecesReport().complete();
     start(tipPieces());
 }
 
 Routine cakePiceDrop::tipPieces() {
+    Lvl2Controller::PlayMoveObjctSound();
+    tween(*FlourMoveTransform).scale(pourScale, 0.45f).ease(Ease::OutQuad);
+    co_await tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.45f).ease(Ease::OutQuad);
+    FlourAnim->setEnabled(true);
     after(1.2f, [this] { play(CakePiceDrop); });
     co_await seconds(1.5f);
     // The pieces stay in the pan, behind what is poured on them, and settle into a heap.
@@ -67,7 +69,8 @@ Routine cakePiceDrop::tipPieces() {
     tween(*PlatepiceHolds).rotate(0, 0.3f).ease(Ease::OutQuad);
     tween(*PlatepiceHolds).localMove(piecesInPan, 0.3f).ease(Ease::InQuad);
     tween(*FlourHolds).rotate(0, 0.25f).delay(0.7f).ease(Ease::Linear);
-    co_await tween(*FlourMoveTransform).anchorMove(FlourInitialPos, 0.5f).delay(1).ease(Ease::InBack);
+    tween(*FlourMoveTransform).scale(restScale, 0.5f).delay(1).ease(Ease::InOutQuad);
+    co_await tween(*FlourMoveTransform).anchorMove(FlourInitialPos, 0.5f).delay(1).ease(Ease::InOutQuad);
     PlayCelebrationParticleAndSound();
 }
 
@@ -91,11 +94,9 @@ void WaterDrop::begin() {
 
 void WaterDrop::StartFourMove() {
     Lvl2Controller::PlayMoveObjctSound();
-    tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.75f).ease(Ease::OutExpo).then([this] {
-        tween(*FlourMoveTransform).punchScale({0.035f, 0.06f}, 1, 5, 0.5f);
-        if (BotlScaleAnim) BotlScaleAnim->setEnabled(true);
-        offerTap(Dragobejct, BottleBtn, FlourIndicator, true);
-    });
+    tween(*FlourMoveTransform).punchScale({0.035f, 0.06f}, 1, 5, 0.5f);
+    if (BotlScaleAnim) BotlScaleAnim->setEnabled(true);
+    offerTap(Dragobejct, BottleBtn, FlourIndicator, true);
 }
 
 void WaterDrop::FlourBtnClickFun() {
@@ -106,14 +107,15 @@ void WaterDrop::FlourBtnClickFun() {
         BotlScaleAnim->setEnabled(false);
         BotlScaleAnim->object().setScale(1);
     }
-    WaterDropAnim->setEnabled(true);
-    if (Anim) Anim->setEnabled(true);
     cakeSteps::kWaterDrop.start();
     start(pour());
 }
 
 Routine WaterDrop::pour() {
-    co_await seconds(0.01f);
+    Lvl2Controller::PlayMoveObjctSound();
+    co_await tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.45f).ease(Ease::OutQuad);
+    WaterDropAnim->setEnabled(true);
+    if (Anim) Anim->setEnabled(true);
     const Pour water{waterParticle, WaterDropclip};
     loop(WaterDropclip);
     after(0.7f, [this] { each::of(waterParticle, [](ParticleSystem& stream) { stream.play(); }); });
@@ -121,7 +123,7 @@ Routine WaterDrop::pour() {
     co_await tween(*WaterDropHolds).scale(0, 0.35f).delay(0.2f).ease(Ease::Linear);
     water.stop();
     after(0.75f, [] { Lvl2Controller::PlayMoveObjctSound(); });
-    co_await tween(*FlourMoveTransform).anchorMove(FlourInitialPos, 0.5f).delay(0.75f).ease(Ease::InExpo);
+    co_await tween(*FlourMoveTransform).anchorMove(FlourInitialPos, 0.5f).delay(0.75f).ease(Ease::InOutQuad);
     PlayCelebrationParticleAndSound();
 }
 

@@ -48,12 +48,15 @@ private:
     bool panPicked_ = false, flavourPicked_ = false;
 };
 
-/// The plate of pieces: it comes over the pan, and on a tap tips them in; they stay in the pan, behind what is
-/// poured on them, and the plate goes back.
+/// The plate of pieces: it waits at its place, and on a tap is lifted over the pan and tips them in; they stay in
+/// the pan, behind what is poured on them, and the plate goes back to its place.
 class cakePiceDrop : public CakeStep {
 public:
+    /// The plate, and its anchored places: where it waits, and over the pan.
     Ref<Object> FlourMoveTransform;
     Vec2 FlourInitialPos{0}, FlourTargetPos{0};
+    /// The plate's scale as it waits, and over the pan.
+    float restScale = 0.5f, pourScale = 0.5f;
     Ref<Object> FlourIndicator;
     /// Marks the plate as ready; the plate's own button takes the tap.
     Ref<Object> DragObject;
@@ -79,9 +82,11 @@ private:
     void PlayCelebrationParticleAndSound();
 };
 
-/// The water bottle: it comes over the pan, and on a tap pours until the pan is full, then goes back.
+/// The water bottle: it waits at its place, and on a tap is lifted over the pan and pours until the pan is full,
+/// then goes back to its place.
 class WaterDrop : public CakeStep {
 public:
+    /// The bottle, and its anchored places: where it waits, and over the pan.
     Ref<Object> FlourMoveTransform;
     Vec2 FlourInitialPos{0}, FlourTargetPos{0};
     Ref<Object> FlourIndicator;

@@ -1,4 +1,5 @@
-// The melting scene's plate of pieces and its water bottle, which come over the pan in turn.
+// The melting scene's plate of pieces and its water bottle, which wait at their places and are lifted over the pan in
+// turn.
 
 #include "core/props/hands.h"
 #include "core/props/pouring.h"
@@ -10,15 +11,18 @@
 namespace pipkin {
 namespace {
 
-/// The plate comes from past the right edge and stops up and right of the pan; it rests at half its size, so its
-/// picture is drawn twice as large.
-constexpr Vec2 kPlateOff{1300, 20}, kPlateOver{300, 0};
-constexpr float kPlateScale = 0.5f, kPlateTilt = 55;
+/// The stove fills the worktop, so the plate waits on the window sill between the order card and the sill's plant,
+/// a little smaller, its foot this far under its middle; it tips up and right of the pan. It is scaled by half over
+/// the pan, so its picture is drawn twice as large.
+constexpr Vec2 kPlateOff{-35, 524}, kPlateOver{300, 0};
+constexpr float kPlateScale = 0.5f, kPlateOnSill = 0.4f, kPlateFoot = 56, kPlateTilt = 55;
 /// The pieces slide to the plate's low edge as it tips, and settle in the pan.
 constexpr Vec2 kPiecesOnPlate{0, 60}, kPiecesOffPlate{-230, -10}, kPiecesInPan{0, -15};
 
-/// The bottle comes from past the left edge and tips its neck over the pan.
-constexpr Vec2 kBottleOff{-1300, 30}, kBottleOver{-260, 30};
+/// The bottle waits at the back of the worktop right of the pan, its foot this far under its middle, and tips its
+/// neck over the pan.
+constexpr Vec2 kBottleOff{435, -100}, kBottleOver{-260, 30};
+constexpr float kBottleFoot = 200;
 constexpr float kBottleTilt = -115;
 /// Where its neck lies when tipped, and how far the water falls from it.
 constexpr Vec2 kNeck{181, -85};
@@ -60,8 +64,11 @@ void addPlateTilt(Node tilt, cakePiceDrop& step, CholateMeltingProcess& process)
 }  // namespace
 
 void addPlate(Node work, cakePiceDrop& step, CholateMeltingProcess& process, const StovePan& pan) {
-    const Node plate = Node(step.object()).at(kPlateOff).scale(kPlateScale);
+    const Node plate = Node(step.object()).at(kPlateOff).scale(kPlateOnSill);
+    standingShadow(work, plate, 330, kPlateOff, kPlateFoot).order(kToolOrder - 2);
     step.FlourMoveTransform = plate;
+    step.restScale = kPlateOnSill;
+    step.pourScale = kPlateScale;
     step.FlourInitialPos = kPlateOff;
     step.FlourTargetPos = kPlateOver;
     const Node picture = plate.child("picture").scale(1 / kPlateScale);
@@ -79,6 +86,7 @@ void addPlate(Node work, cakePiceDrop& step, CholateMeltingProcess& process, con
 
 void addBottle(Node work, WaterDrop& step, const StovePan& pan) {
     const Node bottle = Node(step.object()).at(kBottleOff);
+    standingShadow(work, bottle, 190, kBottleOff, kBottleFoot).order(kToolOrder - 2);
     step.FlourMoveTransform = bottle;
     step.FlourInitialPos = kBottleOff;
     step.FlourTargetPos = kBottleOver;

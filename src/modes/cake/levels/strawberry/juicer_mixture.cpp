@@ -103,7 +103,6 @@ void strawberryMixture::enoughStrawberries() {
 
 Routine strawberryMixture::bringTheMilk() {
     co_await seconds(0.3f);
-    co_await tween(*milkObj).localMoveX(298, 0.35f).ease(Ease::OutBack);
     co_await settleIn(*milkObj, 0.96f, 0.94f);
     offer(milkButton, IndicatorMalik, true);
 }
@@ -117,6 +116,7 @@ void strawberryMixture::milkBtnFun() {
 }
 
 Routine strawberryMixture::pourTheMilk() {
+    co_await tween(*milkObj).localMove({298, toolsOverY}, 0.4f).ease(Ease::OutQuad);
     tween(*milkObj).rotate(75, 0.3f);
     co_await tween(*milkObj).localMoveX(333, 0.3f);
     loop(MalikDropClip, 1);
@@ -131,7 +131,7 @@ Routine strawberryMixture::pourTheMilk() {
     co_await seconds(0.7f);
     co_await tween(*milkObj).rotate(0, 0.3f);
     playPopClose();
-    co_await tween(*milkObj).localMoveX(736, 0.3f).ease(Ease::InBack);
+    co_await tween(*milkObj).localMove(milkHome, 0.4f).ease(Ease::InOutQuad);
     start(bringTheSugar());
 }
 
@@ -146,10 +146,8 @@ Routine strawberryMixture::bringTheSugar() {
     show(sugarObj, true);
     playPopOpen();
     cakeSteps::kMilkPouring.complete();
-    co_await tween(*sugarObj).localMoveX(-265, 0.4f).ease(Ease::OutBack);
     co_await settleIn(*sugarObj, 1.1f, 1);
     offer(sugarButton, IndicatorSuger, true);
-    show(milkObj, false);
 }
 
 void strawberryMixture::sugarButtonFun() {
@@ -161,7 +159,7 @@ void strawberryMixture::sugarButtonFun() {
 }
 
 Routine strawberryMixture::pourTheSugar() {
-    co_await tween(*sugarObj).localMoveX(-212, 0.3f);
+    co_await tween(*sugarObj).localMove({-212, toolsOverY}, 0.4f).ease(Ease::OutQuad);
     co_await tween(*sugarObj).rotate(-75, 0.3f);
     loop(SurgerDropClip, 1);
     sugarParticles->play();
@@ -172,7 +170,7 @@ Routine strawberryMixture::pourTheSugar() {
     co_await tween(*sugarObj).rotate(0, 0.3f);
     cakeSteps::kSugarIntoJug.complete();
     playPopClose();
-    co_await tween(*sugarObj).localMoveX(-670, 0.3f).ease(Ease::InBack);
+    co_await tween(*sugarObj).localMove(sugarHome, 0.4f).ease(Ease::InOutQuad);
     start(closeTheJug());
 }
 
@@ -185,7 +183,6 @@ Routine strawberryMixture::closeTheJug() {
     CapAnim->setEnabled(false);
     co_await tween(*jugCap).localMoveY(938, 0.35f).ease(Ease::OutCirc);
     offer(JugButton, MachineIndi, true);
-    show(sugarObj, false);
 }
 
 void strawberryMixture::jugButtonFun() {

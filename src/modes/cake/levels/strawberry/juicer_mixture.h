@@ -50,6 +50,10 @@ public:
     /// Local x at which new strawberries appear, set by the hands' drag.
     float xValueOfStarbry = 0;
 
+    /// Where the milk bottle and the sugar jar stand on the worktop, and the height over the jug to which each is
+    /// lifted to pour; local positions.
+    Vec2 milkHome{0}, sugarHome{0};
+    float toolsOverY = 0;
     /// The milk bottle, its button and hint, its stream and its pouring loop.
     Ref<Object> milkObj;
     Ref<Button> milkButton;

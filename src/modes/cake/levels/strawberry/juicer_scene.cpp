@@ -44,8 +44,11 @@ constexpr float kPileRest = 330;
 constexpr Vec2 kHandsArt{480, 700};
 constexpr float kHandsLift = 310;
 constexpr Vec2 kHandsAway{75, 4900}, kHandsOver{75, strawberryMixture::kDropHeight};
-/// The milk bottle and the sugar jar wait off the sides and come in over the jug.
-constexpr float kMilkAway = 736, kSugarAway = -670, kToolsY = 230;
+/// The milk bottle and the sugar jar stand at the front of the worktop either side of the base, in front of the
+/// kitchen's crock and teapot, each its foot this far under its turning point; they are lifted to this height
+/// over the jug to pour.
+constexpr Vec2 kMilkHome{365, -579}, kSugarHome{-348, -600};
+constexpr float kMilkFoot = 56, kSugarFoot = 35, kToolsY = 230;
 /// The cap rests this far above its holder when it is on the jug; the cap flies off above the view.
 constexpr float kCapOn = 938, kCapGone = 2500;
 /// The milk's surface, as it has risen, lies at this height of its holder.
@@ -58,7 +61,7 @@ constexpr Vec2 kMilkSize{360, 360};
 constexpr int kJugMask = 5, kFloatMask = 6;
 
 /// What pours runs in front of the berries and into the milk; the berries that float on the milk sink into it. The
-/// sugar jar waits where the order card hangs, and in front of it.
+/// sugar jar pours where the order card hangs, and in front of it.
 constexpr int kBaseOrder = 10, kJugBackOrder = 12, kBerryOrder = 14, kStreamOrder = 15, kFloatingOrder = 16,
               kMilkOrder = 17, kJuiceOrder = 19, kSwirlOrder = 20, kPiecesOrder = 22, kJugFrontOrder = 24,
               kCapOrder = 26, kHandsOrder = 32, kToolOrder = kUiOrder + 1;
@@ -237,19 +240,22 @@ ParticleStyle milkStream() {
 struct PouringTool {
     std::string_view name;
     Art art;
-    /// Where it waits off the side, and how far above its turning point its picture's middle lies.
-    float away, pivotDrop;
+    /// Where it stands, how far under that its foot is, and how wide its shadow; how far above its turning point its
+    /// picture's middle lies.
+    Vec2 home;
+    float foot, shadow, pivotDrop;
     Sound prompt;
     Vec2 streamAt;
     ParticleStyle stream;
     Sound pouring;
 };
 
-/// A tool that waits off one side and tips over the jug about a point low in its picture: the tool, its button and
+/// A tool that waits on the worktop and tips over the jug about a point low in its picture: the tool, its button and
 /// hint, its stream and its pouring loop.
 std::tuple<Ref<Object>, Ref<Button>, Ref<Object>, Ref<ParticleSystem>, Ref<AudioSource>> addTool(
     Node panel, const PouringTool& look, strawberryMixture& juicer, void (strawberryMixture::*tapped)()) {
-    const Node tool = panel.child(look.name).at(look.away, kToolsY).order(kToolOrder).inactive();
+    const Node tool = panel.child(look.name).at(look.home).order(kToolOrder).inactive();
+    standingShadow(panel, tool, look.shadow, look.home, look.foot).order(kBaseOrder - 1);
     const Node picture = tool.image(fmt::format("{} picture", look.name), look.art).at(0, look.pivotDrop);
     picture.with<Button>().off<Button>().onClick(juicer, tapped);
     const Node hand = tapHand(picture, look.prompt).at(0, -40).inactive();
@@ -258,9 +264,8 @@ std::tuple<Ref<Object>, Ref<Button>, Ref<Object>, Ref<ParticleSystem>, Ref<Audio
 }
 
 void addMilk(Node panel, strawberryMixture& juicer) {
-    const PouringTool bottle{"milk bottle", "cake/juicer/milk_bottle", kMilkAway,
-                             110,           "cake/say_pour_the_milk",  {80, 290},
-                             milkStream(),  "cake/juicer_milk_pouring"};
+    const PouringTool bottle{"milk bottle",  "cake/juicer/milk_bottle", kMilkHome, kMilkFoot, 170, 110,
+                             "cake/say_pour_the_milk", {80, 290},       milkStream(), "cake/juicer_milk_pouring"};
     std::tie(juicer.milkObj, juicer.milkButton, juicer.IndicatorMalik, juicer.milkParticles, juicer.MalikDropClip) =
         addTool(panel, bottle, juicer, &strawberryMixture::milkBtnFun);
 }
@@ -268,7 +273,9 @@ void addMilk(Node panel, strawberryMixture& juicer) {
 void addSugar(Node panel, strawberryMixture& juicer) {
     const PouringTool jar{"sugar jar",
                           "cake/juicer/sugar_jar",
-                          kSugarAway,
+                          kSugarHome,
+                          kSugarFoot,
+                          200,
                           90,
                           "cake/say_pour_the_sugar",
                           {-20, 270},
@@ -297,6 +304,9 @@ void buildStrawberryJuicer(Stage& stage) {
     auto& juicer = frame.ui.child("juicer step").add<strawberryMixture>();
     juicer.Juicer = panel;
     juicer.JuicerInitialValue = kPanelAt;
+    juicer.milkHome = kMilkHome;
+    juicer.sugarHome = kSugarHome;
+    juicer.toolsOverY = kToolsY;
     juicer.SceneName = kNextScene;
 
     addBase(panel, juicer);
