@@ -68,7 +68,7 @@ TEST_P(FountainFlavour, TheJugTheStreamAndTheFountainAreAllInTheChosenFlavour) {
 
 INSTANTIATE_TEST_SUITE_P(Flavours, FountainFlavour, testing::Values(0, 1));
 
-TEST_F(FountainPour, OneTapFillsTheFountainFromTheTopAndTheJugLeaves) {
+TEST_F(FountainPour, OneTapFillsTheFountainFromTheTopAndTheJugGoesBackToItsPlace) {
     open(0);
     SpriteRenderer& top = *object("fountain_flow_1").get<SpriteRenderer>();
     SpriteRenderer& pool = *object("fountain_pool").get<SpriteRenderer>();
@@ -79,6 +79,8 @@ TEST_F(FountainPour, OneTapFillsTheFountainFromTheTopAndTheJugLeaves) {
     EXPECT_FALSE(step().FlourIndicator->isActive());
     EXPECT_FALSE(step().Dragobejct->isActive());
 
+    run(0.5f);
+    EXPECT_EQ(step().FlourMoveTransform->anchoredPosition(), step().pourPos) << "lifted over the fountain";
     run(1.8f);
     EXPECT_EQ(top.object().scale().y, 1) << "the top tier is full";
     EXPECT_LT(pool.object().scale().y, 0.5f) << "before the pool";
@@ -86,7 +88,7 @@ TEST_F(FountainPour, OneTapFillsTheFountainFromTheTopAndTheJugLeaves) {
     ASSERT_TRUE(runUntil([this] { return celebrated(); }, 6));
     EXPECT_FALSE(step().WaterDropclip->isPlaying());
     EXPECT_GT(pool.object().scale().y, 0.9f);
-    EXPECT_EQ(step().FlourMoveTransform->anchoredPosition(), step().FlourInitialPos);
+    EXPECT_EQ(step().FlourMoveTransform->anchoredPosition(), step().FlourTargetPos) << "back on the worktop";
     EXPECT_LT(step().Juglayer->scale().y, 0.5f) << "less is left in the jug";
     EXPECT_EQ(reports(kAction, "Start"), 1);
     EXPECT_EQ(reports(kAction, "Complete"), 1);

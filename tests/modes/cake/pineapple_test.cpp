@@ -38,22 +38,22 @@ protected:
     int holdings = 0;
 };
 
-TEST_F(PineApple, ThePlateAndTheJugComeInAndTheJugWaitsOverTheBowlWithItsHand) {
+TEST_F(PineApple, ThePlateComesInAndTheJugWaitsAtItsPlaceWithItsHand) {
     launch("PineAppleLvl5");
     EXPECT_LT(juice().BottomPlateMoveOut->position().x, -10) << "the plate starts off screen";
     EXPECT_LT(distance(jug().position(), juice().FlourInitialPos->position()), 1e-3f);
     ASSERT_TRUE(runUntil([] { return juice().waitsForPress(); }, 4));
     EXPECT_NEAR(juice().BottomPlateMoveOut->position().x, 0, 1e-3f);
-    EXPECT_LT(distance(jug().position(), juice().FlourTargetPos->position()), 1e-3f);
+    EXPECT_LT(distance(jug().position(), juice().FlourInitialPos->position()), 1e-3f) << "the jug has not moved";
     EXPECT_TRUE(juice().FlourIndicator->isActive());
     EXPECT_TRUE(juice().Dragobejct->isActive());
-    EXPECT_EQ(std::ranges::count(soundsPlayed, "cake/popup_open_2"), 2) << "the plate, then the jug";
+    EXPECT_EQ(std::ranges::count(soundsPlayed, "cake/popup_open_2"), 1) << "the plate";
 }
 
 TEST_F(PineApple, OnePressPoursOnceWhetherTheJugIsPressedEarlyTwiceOrWhilePouring) {
     launch("PineAppleLvl5");
     run(0.9f);
-    // On its way in, a press on the jug's collider does nothing.
+    // Before the bowl is in, a press on the jug's collider does nothing.
     tap(jug().position());
     run(0.8f);
     EXPECT_FALSE(juice().JugTigeltLayer->isActive());
@@ -77,12 +77,14 @@ TEST_F(PineApple, OnePressPoursOnceWhetherTheJugIsPressedEarlyTwiceOrWhilePourin
     EXPECT_EQ(reports("PineAppleDrop", "Complete"), 1);
 }
 
-TEST_F(PineApple, TheJugTipsSwaysAndPoursWhileTheJuiceRisesThenGoesBackAndThePlateLeaves) {
+TEST_F(PineApple, TheJugIsLiftedOverTheBowlTipsSwaysAndPoursWhileTheJuiceRisesThenGoesBackAndThePlateLeaves) {
     toTheJug();
     const Object& level = juice().BowlPartSceleAnim->object();
     const float empty = level.position().y;
     const float over = juice().FlourTargetPos->position().x;
     tap(jug().position());
+    run(0.6f);
+    EXPECT_LT(distance(jug().position(), juice().FlourTargetPos->position()), 1e-3f) << "over the bowl";
     run(0.7f);
     EXPECT_NEAR(jug().angle(), 68, 0.5f);
     EXPECT_TRUE(juice().JugTigeltLayer->isActive());
