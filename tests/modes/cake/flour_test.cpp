@@ -59,7 +59,8 @@ TEST_F(Flour, EverythingGoesIntoTheBowlAndTheBatterLeavesForTheDollCakesOven) {
 TEST_F(Flour, TheBagLeavesItsShadowOnTheWorktopOnlyWhileItIsLifted) {
     launch("Flour");
     const auto shadows = findAll<CounterShadow>();
-    const auto bag = std::ranges::find_if(shadows, [](const auto& shadow) { return shadow->thing->name == "flour bag"; });
+    const auto bag =
+        std::ranges::find_if(shadows, [](const auto& shadow) { return shadow->thing->name == "flour bag"; });
     ASSERT_NE(bag, shadows.end());
     const auto alpha = [&shadow = **bag] { return shadow.object().get<SpriteRenderer>()->color.a; };
     EXPECT_NEAR(alpha(), 1, 0.01f) << "standing on the worktop";

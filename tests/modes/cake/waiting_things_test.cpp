@@ -23,7 +23,7 @@ void PrintTo(const Waiting& waiting, std::ostream* out) {
 }
 
 constexpr Waiting kWaiting[] = {
-    {"CakeCutting2", "filling jug"},      {"CholateToFontain", "jug"},          {"PineAppleLvl5", "jug"},
+    {"CakeCutting2", "filling jug"},       {"CholateToFontain", "jug"},        {"PineAppleLvl5", "jug"},
     {"CholateMelting", "plate of pieces"}, {"CholateMelting", "water bottle"}, {"StrawberryJuicer", "milk bottle"},
     {"StrawberryJuicer", "sugar jar"},
 };

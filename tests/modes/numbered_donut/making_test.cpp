@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/props/counter_shadow.h"
 #include "modes/icecream_donut/donut/donut_shape.h"
 #include "modes/icecream_donut/kit/donut_drag.h"
-#include "core/props/counter_shadow.h"
 #include "modes/numbered_donut/making/making_scene.h"
 #include "platform/particles.h"
 #include "platform/platform.h"

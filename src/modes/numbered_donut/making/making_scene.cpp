@@ -1,11 +1,11 @@
 #include "modes/numbered_donut/making/making_scene.h"
 
+#include "core/props/counter_shadow.h"
 #include "core/props/pouring.h"
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/corner_buttons.h"
-#include "core/props/counter_shadow.h"
 #include "modes/numbered_donut/making/making.h"
 #include "monetization/funnel.h"
 

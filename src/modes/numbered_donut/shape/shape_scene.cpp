@@ -1,12 +1,12 @@
 #include "modes/numbered_donut/shape/shape_scene.h"
 
+#include "core/props/counter_shadow.h"
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "modes/icecream_donut/donut/donut_shape.h"
 #include "modes/icecream_donut/scenes/donut/shape_table.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/chain.h"
-#include "core/props/counter_shadow.h"
 #include "platform/input.h"
 
 namespace pipkin {

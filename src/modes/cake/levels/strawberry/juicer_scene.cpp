@@ -264,8 +264,9 @@ std::tuple<Ref<Object>, Ref<Button>, Ref<Object>, Ref<ParticleSystem>, Ref<Audio
 }
 
 void addMilk(Node panel, strawberryMixture& juicer) {
-    const PouringTool bottle{"milk bottle",  "cake/juicer/milk_bottle", kMilkHome, kMilkFoot, 170, 110,
-                             "cake/say_pour_the_milk", {80, 290},       milkStream(), "cake/juicer_milk_pouring"};
+    const PouringTool bottle{
+        "milk bottle", "cake/juicer/milk_bottle", kMilkHome, kMilkFoot,    170,
+        110,           "cake/say_pour_the_milk",  {80, 290}, milkStream(), "cake/juicer_milk_pouring"};
     std::tie(juicer.milkObj, juicer.milkButton, juicer.IndicatorMalik, juicer.milkParticles, juicer.MalikDropClip) =
         addTool(panel, bottle, juicer, &strawberryMixture::milkBtnFun);
 }
