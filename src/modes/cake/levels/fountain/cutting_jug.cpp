@@ -1,5 +1,6 @@
-// The jug of the fountain cake's filling: it comes in from the right over the cut cake, waits for a tap, tips over
-// the lower layer and pours the level's flavour onto it, where the filling spreads from the middle out.
+// The jug of the fountain cake's filling: it comes in from the right along the worktop, waits there for a tap, is
+// lifted and tips over the lower layer and pours the level's flavour onto it, where the filling spreads from the
+// middle out.
 
 #include <fmt/format.h>
 

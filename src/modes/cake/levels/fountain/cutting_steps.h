@@ -57,17 +57,17 @@ private:
     bool chosen_ = false;
 };
 
-/// The filling: the jug of the level's flavour comes over the cut cake; on a tap it tips and pours chocolate or
-/// vanilla onto the lower layer, where it spreads; the jug leaves, the top layer jumps back on, and the level goes
-/// on.
+/// The filling: the jug of the level's flavour comes in and waits beside the cut cake; on a tap it is lifted over
+/// the cake, tips and pours chocolate or vanilla onto the lower layer, where it spreads; the jug goes back and
+/// leaves, the top layer jumps back on, and the level goes on.
 class CholateDropOnCake : public CakeStep {
 public:
-    /// The jug, and its anchored places: waiting, over the cake, and pouring.
+    /// The jug, and its anchored places: away, waiting beside the cake, and pouring over it.
     Ref<Object> FlourMoveTransform;
     Vec2 FlourInitialPos{0}, FlourTargetPos{0}, FlourTargetToDropPos{0};
     /// The hand, and the ring that marks the jug as ready to tap.
     Ref<Object> FlourIndicator, Dragobejct;
-    /// The jug's own button, which takes a tap only while the jug waits over the cake.
+    /// The jug's own button, which takes a tap only while the jug waits.
     Ref<Button> JugBtn;
     /// The pour, and the part of the jug that tips.
     Ref<Animator> JugAnim;

@@ -1,6 +1,7 @@
-// The fountain cake's fountain: a jug of the melted chocolate, or vanilla, comes in over the dry fountain on the
-// worktop. A tap tips it; its stream lands on the crown, and the fountain fills from the top tier down to its pool
-// and runs on, glinting and dripping, while the jug goes back. Then the level goes on to its batter.
+// The fountain cake's fountain: a jug of the melted chocolate, or vanilla, comes in along the worktop and stands
+// beside the dry fountain. A tap lifts it over the fountain and tips it; its stream lands on the crown, and the
+// fountain fills from the top tier down to its pool and runs on, glinting and dripping, while the jug goes back to
+// its place. Then the level goes on to its batter.
 
 #include "modes/cake/levels/fountain/fountain_scene.h"
 

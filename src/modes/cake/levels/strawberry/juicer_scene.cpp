@@ -1,7 +1,7 @@
 // The strawberry juicer: a jug on its motor base slides in along the worktop. The child taps its cap off, and a
 // pair of hands full of strawberries comes over it; held down, they let the berries go one by one, and the berries
-// tumble in and pile up. Milk and sugar pour in, the cap comes back, and a press on the base's button blends it all
-// into red juice before the juicer goes.
+// tumble in and pile up. The milk and the sugar, standing on the worktop, are lifted and pour in in turn, the cap comes
+// back, and a press on the base's button blends it all into red juice before the juicer goes.
 
 #include "modes/cake/levels/strawberry/juicer_scene.h"
 
