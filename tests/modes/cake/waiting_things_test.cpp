@@ -23,9 +23,11 @@ void PrintTo(const Waiting& waiting, std::ostream* out) {
 }
 
 constexpr Waiting kWaiting[] = {
-    {"CakeCutting2", "filling jug"},       {"CholateToFontain", "jug"},        {"PineAppleLvl5", "jug"},
-    {"CholateMelting", "plate of pieces"}, {"CholateMelting", "water bottle"}, {"StrawberryJuicer", "milk bottle"},
-    {"StrawberryJuicer", "sugar jar"},
+    {"CakeCutting2", "filling jug"},    {"CholateToFontain", "jug"},
+    {"PineAppleLvl5", "jug"},           {"CholateMelting", "plate of pieces"},
+    {"CholateMelting", "water bottle"}, {"StrawberryJuicer", "milk bottle"},
+    {"StrawberryJuicer", "sugar jar"},  {"Flour", "sugar cup"},
+    {"FundateCakeSugar", "sugar cup"},
 };
 
 class WaitingThings : public CakeTest, public testing::WithParamInterface<Waiting> {

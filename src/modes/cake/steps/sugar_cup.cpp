@@ -3,20 +3,24 @@
 #include "core/props/hands.h"
 #include "core/props/pouring.h"
 #include "core/props/sparkles.h"
+#include "modes/cake/steps/step_kit.h"
 #include "platform/animator.h"
 
 namespace pipkin {
 namespace {
 
 constexpr float kCupUpright = 117, kCupTipped = 222;
+/// The cup's foot, under its middle, and its shadow's width.
+constexpr float kCupFoot = 120, kCupShadow = 230;
 constexpr Color kSugar = rgb(0xFFFFFF);
 
 }  // namespace
 
 void addSugarCup(Node ui, SugerDrop& step, Node bowl, Ref<Object> sugarLayer, const SugarCupPlaces& places) {
-    const Node cup = ui.child("sugar cup").at(places.off).order(places.order).inactive();
+    const Node cup = ui.child("sugar cup").at(places.home).order(places.order).inactive();
+    standingShadow(ui, cup, kCupShadow, places.home, kCupFoot).order(places.order - 2);
     step.FlourMoveTransform = cup;
-    step.FlourInitialPos = places.off;
+    step.FlourInitialPos = places.home;
     step.FlourTargetPos = places.over;
     step.uprightAngle = kCupUpright;
     // The tipping part rests at its upright angle, and the picture inside it is turned back to stand straight.

@@ -5,9 +5,10 @@
 
 namespace pipkin {
 
-/// Where a sugar cup waits off the bowl and where it tips over it, in its canvas's pixels, and its draw order.
+/// Where a sugar cup stands on the worktop and where it tips over the bowl, in its canvas's pixels, and its draw
+/// order.
 struct SugarCupPlaces {
-    Vec2 off{0}, over{0};
+    Vec2 home{0}, over{0};
     int order = 0;
 };
 

@@ -18,12 +18,9 @@ void SugerDrop::begin() {
 }
 
 void SugerDrop::StartFourMove() {
-    play(flourCame);
-    tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.35f).ease(Ease::OutExpo).then([this] {
-        swellOnArrival(FlourMoveTransform, 1.1f, 1);
-        activate(FlourIndicator);
-        activate(DragObject);
-    });
+    swellOnArrival(FlourMoveTransform, 1.1f, 1);
+    activate(FlourIndicator);
+    activate(DragObject);
 }
 
 void SugerDrop::FlourBtnClickFun() {
@@ -34,13 +31,15 @@ void SugerDrop::FlourBtnClickFun() {
     if (sugerImage) sugerImage->sprite = SugerSprite;
     play(flourtab);
     FlourIndicator->setActive(false);
-    FlourAnim->setEnabled(true);
-    if (cup) cup->setEnabled(true);
     cakeSteps::kSugerDrop.start();
     start(pour());
 }
 
 Routine SugerDrop::pour() {
+    play(flourCame);
+    co_await tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.35f).ease(Ease::OutQuad);
+    FlourAnim->setEnabled(true);
+    if (cup) cup->setEnabled(true);
     co_await seconds(1);
     FlourIndicator->setActive(false);
     if (flourParticle) flourParticle->play();

@@ -5,11 +5,11 @@
 
 namespace pipkin {
 
-/// The sugar cup: it slides up to the bowl, and on a tap tips its sugar in, so that the sugar layer in the bowl
-/// grows opaque; then it goes back, and the step shows whatever opens the mixing.
+/// The sugar cup: it waits on the worktop, and on a tap is lifted over the bowl and tips its sugar in, so that the
+/// sugar layer in the bowl grows opaque; then it goes back, and the step shows whatever opens the mixing.
 class SugerDrop : public CakeStep {
 public:
-    /// The cup; its places off the bowl and over it are anchored positions.
+    /// The cup; its places on the worktop and over the bowl are anchored positions.
     Ref<Object> FlourMoveTransform;
     Vec2 FlourInitialPos{0}, FlourTargetPos{0};
     Ref<Button> Flourbtn;

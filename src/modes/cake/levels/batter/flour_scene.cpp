@@ -29,13 +29,14 @@ constexpr Vec2 kWorkAt{0, -60};
 constexpr Vec2 kBowlAt{0, -90};
 constexpr float kBowlScale = 1.3f;
 
-/// The flour bag waits on the worktop, left of the bowl, and goes back there; the eggs and the cup come in from past
-/// the right edge of the widest screen. Each tips over the bowl's right half.
+/// The flour bag waits on the worktop, left of the bowl, and goes back there; the eggs come in from past the right
+/// edge of the widest screen. Each tips over the bowl's right half.
 constexpr Vec2 kBagOff{-330, -560}, kBagOver{255, 330};
 /// The foot of the bag standing there, under its middle.
 constexpr float kBagFoot = 135;
 constexpr Vec2 kEggOff{1300, 260}, kEggOver{230, 215};
-constexpr Vec2 kCupOff{1300, 420}, kCupOver{250, 360};
+/// The sugar cup stands at the front of the worktop right of the bowl, as the bag does left of it.
+constexpr Vec2 kCupHome{330, -575}, kCupOver{250, 360};
 constexpr int kEggs = 3;
 /// Where each egg's yolk lands in the bowl, in its own pixels.
 constexpr Vec2 kYolks[kEggs] = {{-90, 40}, {70, 50}, {-10, 10}};
@@ -189,7 +190,7 @@ void buildFlour(Stage& stage) {
 
     const Node sugarStep = steps.child("sugar step").inactive();
     auto& sugarDrop = sugarStep.add<SugerDrop>();
-    addSugarCup(work, sugarDrop, bowl.root, sugar, {kCupOff, kCupOver, kToolOrder});
+    addSugarCup(work, sugarDrop, bowl.root, sugar, {kCupHome, kCupOver, kToolOrder});
     sugarDrop.MixingBtn = choice;
     sugarDrop.canInter = true;
 

@@ -17,8 +17,8 @@ constexpr Vec2 kBowlAt{0, -90};
 constexpr float kBowlScale = 1.2f;
 /// The bowl comes in from the left, where the first scene's bowl left to, and goes on to the right.
 constexpr Vec2 kBowlFrom{-1250, -90}, kBowlTo{1250, -90};
-/// The cup waits off the right edge, and comes to a place above the bowl's right rim.
-constexpr Vec2 kCupOff{820, 420}, kCupOver{250, 360};
+/// The cup stands at the front of the worktop right of the bowl, and is lifted to a place above the bowl's right rim.
+constexpr Vec2 kCupHome{330, -640}, kCupOver{250, 360};
 constexpr int kToolOrder = 30;
 
 /// The bowl's step starts once the scene is up, so that the bowl is seen sliding in; the bowl leans back as it
@@ -52,7 +52,7 @@ void buildFundateCakeSugar(Stage& stage) {
     const Node steps = ui.child("steps");
     const Node sugarStep = steps.child("sugar step").inactive();
     auto& sugar = sugarStep.add<SugerDrop>();
-    addSugarCup(ui, sugar, bowl.root, batter.sugar, {kCupOff, kCupOver, kToolOrder});
+    addSugarCup(ui, sugar, bowl.root, batter.sugar, {kCupHome, kCupOver, kToolOrder});
 
     // The bowl's step is an object of its own: it hides itself once the bowl is in, and the sugar step shows it
     // again to send the bowl on.
