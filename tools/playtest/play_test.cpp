@@ -106,12 +106,7 @@ std::vector<std::string> builtModes() {
     for (const HubMode& mode : kHubModes) {
         if (isBuilt(mode.firstScene)) names.emplace_back(mode.name);
     }
-    // Only once its menu and every scene of its order are there.
-    const SceneOrder* order = sceneOrderOf(kNumbered.mode.name);
-    if (isBuilt(kNumbered.mode.firstScene) && order &&
-        std::ranges::all_of(order->scenes, [&](const OrderedScene& row) { return isBuilt(row.scene); })) {
-        names.emplace_back(kNumbered.mode.name);
-    }
+    if (isBuilt(kNumbered.mode.firstScene)) names.emplace_back(kNumbered.mode.name);
     return names;
 }
 
