@@ -130,7 +130,7 @@ TEST_F(MakingScene, AnEarlyNextLeavesAtOnceInTheMiddleOfAStep) {
 }
 
 TEST_F(MakingScene, TheHomesLeadBackToTheTillAndToTheHub) {
-    for (const auto& [home, scene] : {std::pair{"Home", "3 Scene_Cash"}, std::pair{"HomeButton1", "GameSelection"}}) {
+    for (const auto& [home, scene] : {std::pair{"Home", "3 Scene_Cash"}, std::pair{"Home1", "GameSelection"}}) {
         open();
         tap(object(home).position());
         tick(2);

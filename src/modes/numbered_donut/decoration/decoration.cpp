@@ -222,6 +222,7 @@ void Scene_Decoration::onUpdate() {
 }
 
 void Scene_Decoration::NextCome() {
+    setLive(Next, true);
     slideNextIn();
 }
 

@@ -3,6 +3,7 @@
 #include "core/props/hands.h"
 #include "core/props/sparkles.h"
 #include "modes/numbered_donut/buttons.h"
+#include "modes/numbered_donut/corner_buttons.h"
 #include "modes/numbered_donut/frying/frying.h"
 #include "modes/numbered_donut/frying/frying_art.h"
 #include "monetization/funnel.h"
@@ -16,9 +17,7 @@ using namespace Donuts;
 constexpr float kFrameScale = 1.5f;
 constexpr Vec2 kPotAt{0, -0.3f}, kPlate2At{0, -4.14f}, kBarAt{-1.45f, 2.95f};
 constexpr float kPlate1StartX = 7.5f;
-constexpr float kButtonScale = 0.8f, kBarScale = 0.7f;
-constexpr float kButtonsY = 5.55f, kNextStartX = 6.2f;
-constexpr Vec2 kHomeAt{-2.85f, kButtonsY}, kHubAt{-2.85f, 4.25f};
+constexpr float kBarScale = 0.7f;
 /// The donuts' places in the oil, from the middle of the pot, and on the plates.
 constexpr std::array<Vec2, 3> kInOil{{{-1.5f, 0.5f}, {0, 0.64f}, {1.5f, 0.5f}}};
 constexpr std::array<Vec2, 3> kOnRawPlate{{{-0.62f, -0.12f}, {0.62f, -0.12f}, {0, 0.38f}}};
@@ -30,25 +29,7 @@ constexpr Vec2 kDonutGrip{0, -38};
 /// The bar's key frames: fried, then burnt.
 constexpr float kFriedAt = 7, kBurntAt = 17;
 
-enum Order { kPotBack = 2, kBubbles = 4, kInPot = 5, kPotFront = 8, kPlate = 10, kOnPlate = 12, kButtons = 30 };
-
-Node worldButton(Node parent, std::string_view name, Art art, Vec2 at) {
-    return parent.sprite(name, art).at(at).scale(kButtonScale).order(kButtons).box3D().with<tk2dButton>();
-}
-
-void addButtons(Scene_Frying& scene, Node room) {
-    scene.Home = worldButton(room, "Home", "common/back", kHomeAt);
-    scene.Next = worldButton(room, "Next", "common/next", {kNextStartX, kButtonsY});
-    const Node hub = worldButton(room, "Home1", "numbered/frying/house", kHubAt);
-    NumberedScene::setLive(scene.Next, false);
-    auto& funnel = scene.Next->add<DepthFunnel>();
-    funnel.parentScene = Events::Donut;
-    funnel.sceneName = Events::DonutFrying;
-    funnel.ObjectName = "Next";
-    scene.Next->get<tk2dButton>()->onClick.connect([&scene] { scene.NextButton(); });
-    scene.Home->get<tk2dButton>()->onClick.connect([&scene] { scene.HomeButton(); });
-    hub->get<tk2dButton>()->onClick.connect([&scene] { scene.HomeButton1(); });
-}
+enum Order { kPotBack = 2, kBubbles = 4, kInPot = 5, kPotFront = 8, kPlate = 10, kOnPlate = 12, kShine = 30 };
 
 Node addTrigger(Node thing, std::string_view word) {
     auto& funnel = thing.with<Frying_Collider>().add<DepthFunnel>();
@@ -152,8 +133,8 @@ void addSounds(Node room, Node sounds) {
     for (int i = 0; i < kVoices; ++i) {
         sounds.child("VoiceSound" + std::to_string(i + 1)).audio("numbered/say_fry_" + std::to_string(i % kLines + 1));
     }
-    room.particles("MidSizeP", starBurst(0.8f)).at(kPotAt + Vec2{0, 0.6f}).order(kButtons);
-    sparkles(room).at(kPlate2At).order(kButtons)->name = "TaskCompleteP";
+    room.particles("MidSizeP", starBurst(0.8f)).at(kPotAt + Vec2{0, 0.6f}).order(kShine);
+    sparkles(room).at(kPlate2At).order(kShine)->name = "TaskCompleteP";
     sparkles(room, 2).at(kPlate2At + Vec2{0, 2})->name = "EndP2";
 }
 
@@ -164,7 +145,7 @@ void buildNumberedFryingScene(Stage& stage) {
     stage.marginColour(rgb(0xFFE9F2));
     const Node room = stage.root("Scene_Frying").scale(kFrameScale);
     auto& scene = room.add<Scene_Frying>();
-    addButtons(scene, room);
+    addCornerButtons(scene, room, "numbered/frying/house");
     const Node oil = addPot(scene, room);
     addPlates(scene, room, oil);
     addBar(room);

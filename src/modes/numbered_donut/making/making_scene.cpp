@@ -4,6 +4,7 @@
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "modes/numbered_donut/buttons.h"
+#include "modes/numbered_donut/corner_buttons.h"
 #include "modes/numbered_donut/making/making.h"
 #include "monetization/funnel.h"
 
@@ -17,9 +18,6 @@ constexpr float kContentScale = 1.5f;
 constexpr float kOff = 10;
 constexpr Vec2 kBowlAt{0, 1.0f}, kTriggerAt{0, 0.6f};
 constexpr float kBowlScale = 0.6f;
-constexpr float kTopRow = 5.6f, kSecondRow = 4.35f;
-/// Content units, so that they come to 170 pixels.
-constexpr Vec2 kCornerButton{113, 113};
 
 enum Order { kPoured = 13, kDough = 19, kProp = 25, kHint = 60 };
 
@@ -240,29 +238,6 @@ void addSounds(Node sounds) {
     }
 }
 
-Node cornerButton(Node content, std::string_view name, Art art, Vec2 at) {
-    const Node button =
-        content.sprite(name, art).at(at).fit(kCornerButton).order(kHint).box3D(kCornerButton).audio("common/click");
-    button.add<tk2dButton>().buttonDownSound = "common/click";
-    return button;
-}
-
-void addButtons(Scene_Making& scene, Node content) {
-    const Node next = cornerButton(content, "Next", "common/next", {kOff * 0.5f, kTopRow}).inactive();
-    auto& funnel = next.add<DepthFunnel>();
-    funnel.parentScene = Events::Donut;
-    funnel.sceneName = Events::DonutMaking;
-    funnel.ObjectName = "Next";
-    next.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::NextButton));
-    scene.Next = next;
-
-    const Node home = cornerButton(content, "Home", "common/back", {-2.75f, kTopRow});
-    home.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::HomeButton));
-    scene.Home = home;
-    const Node hub = cornerButton(content, "HomeButton1", "icecream/stages/home", {-2.75f, kSecondRow});
-    hub.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::HomeButton1));
-}
-
 }  // namespace
 
 void buildNumberedMakingScene(Stage& stage) {
@@ -282,7 +257,7 @@ void buildNumberedMakingScene(Stage& stage) {
     addEggCrack(scene, content);
     addBeater(scene, content, "numbered/say_making_mix");
     addHints(scene, content, bowl);
-    addButtons(scene, content);
+    addCornerButtons(scene, content, "numbered/frying/house");
 
     const Node veil = frame.ui.colorRect("BlackImageOpen", kScreenCover, rgb(0xFFF8EE));
     veil.animate("BlackImageOpen", Clip{0.4f}.fade({{0, 1}, {0.4f, 0}})).get<Graphic>().catchesTouches = false;

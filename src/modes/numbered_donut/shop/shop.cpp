@@ -298,6 +298,11 @@ void Scene_Cash::GirlOut() {
     playNamed("TaskCompleteP");
     playNamed("CartSound");
     girlPlays("CharacterGirl");
+    // What she bought goes along the counter with her.
+    const float walk = kGoneSpot.x - girl->localPosition().x;
+    for (const Ref<Object>& item : ItemsArray) {
+        if (item) tween(*item).localMoveX(item->localPosition().x + walk, 3).ease(Ease::Linear);
+    }
     tween(*girl).localMove(kGoneSpot, 3).ease(Ease::Linear).then([this] {
         girlPlays("CharacterGirlPause");
         stopNamed("CartSound");

@@ -7,6 +7,7 @@
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "modes/numbered_donut/buttons.h"
+#include "modes/numbered_donut/corner_buttons.h"
 #include "modes/numbered_donut/shop/shop.h"
 #include "monetization/funnel.h"
 #include "platform/camera.h"
@@ -60,22 +61,6 @@ Node addWalkingGirl(Node parent, float scale, float feetY = 0) {
     holder.animate("CharacterGirl", Clip{0.5f}.on(bob).moveY({{0, 0}, {0.25f, 0.12f}, {0.5f, 0}}).loop());
     holder.animate("CharacterGirlPause", Clip{0.2f}.on(bob).moveY({{0, 0}, {0.2f, 0}}));
     return holder.off<Animator>();
-}
-
-/// Next and Home: world buttons that the controller slides in and makes live.
-void addButtons(NumberedScene& scene, Node parent) {
-    const Node next = parent.sprite("Next", "common/next").at(6, -5.4f).scale(0.9f).order(90).box3D();
-    next.with<tk2dButton>().get<tk2dButton>().onClick.connect([&scene] { scene.NextButton(); });
-    auto& funnel = next.add<DepthFunnel>();
-    funnel.parentScene = Events::Donut;
-    funnel.sceneName = scene.row().sceneWord;
-    funnel.ObjectName = "Next";
-    scene.Next = next;
-    NumberedScene::setLive(next, false);
-
-    const Node home = parent.sprite("Home", "common/back").at(-2.9f, 5.5f).scale(0.8f).order(90).box3D();
-    home.with<tk2dButton>().get<tk2dButton>().onClick.connect([&scene] { scene.HomeButton(); });
-    scene.Home = home;
 }
 
 void addCommonSounds(Node sounds) {
@@ -173,7 +158,7 @@ void buildNumberedShoppingScene(Stage& stage) {
 
     const Node camera = world.child("Camera").with<ViewCamera>();
     shop.Camera = camera;
-    addButtons(shop, camera);
+    addCornerButtons(shop, camera);
     addProducts(shop, world);
     addCart(shop, world);
     addShopHints(shop, root, world);
@@ -268,7 +253,7 @@ void buildNumberedCashScene(Stage& stage) {
     const Node world = openShop(stage, "Scene_Cash", controller);
     Scene_Cash& cash = *controller;
     const Node root = *world->parent();
-    addButtons(cash, world);
+    addCornerButtons(cash, world);
     addCustomer(cash, world);
     world.sprite("counter", "numbered/shop/counter").at(0, kCounterTop - 4).scale(kWallScale).order(40);
     addPurchases(cash, world);
