@@ -43,6 +43,9 @@ public:
                            name(expected(road)));
     }
 
+    /// The rows of the order that the scenes so far have matched.
+    std::size_t matched() const { return passed_; }
+
 private:
     static constexpr std::string_view kNotSide = "not a side visit";
 
@@ -221,6 +224,7 @@ std::vector<Report> PlayTest::playMode(const HubMode& mode) {
     }
     order.emplace(mode.name);
     if (!reachHub()) return reports;
+    rowsPlayed_ = order->matched();
     // A mode that ends early leaves its order unfinished; the hub is what differs.
     if (std::string early = order->follow(kHubScene); !early.empty()) {
         reports.push_back({std::string(kHubScene), {}, {}, std::move(early)});
