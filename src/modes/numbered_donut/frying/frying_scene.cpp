@@ -1,6 +1,7 @@
 #include "modes/numbered_donut/frying/frying_scene.h"
 
 #include "core/props/hands.h"
+#include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/corner_buttons.h"
@@ -15,7 +16,9 @@ using namespace Donuts;
 
 /// Brings the scene's lengths, laid out on a view of 7.2 by 12.8, to the portrait frame.
 constexpr float kFrameScale = 1.5f;
-constexpr Vec2 kPotAt{0, -0.3f}, kPlate2At{0, -4.14f}, kBarAt{-1.45f, 2.95f};
+constexpr Vec2 kPotAt{0, -0.3f}, kPlate2At{0, Scene_Frying::kPlate2Out.y}, kBarAt{-1.45f, 2.95f};
+/// The hob's flames, their foot on the burner under the pot.
+constexpr Vec2 kFlamesAt{0, -2.77f};
 constexpr float kPlate1StartX = 7.5f;
 constexpr float kBarScale = 0.7f;
 /// The donuts' places in the oil, from the middle of the pot, and on the plates.
@@ -39,6 +42,11 @@ Node addTrigger(Node thing, std::string_view word) {
 }
 
 Node addPot(Scene_Frying& scene, Node room) {
+    room.sprite("flames", "numbered/frying/flame")
+        .pivotAt(220, 58)
+        .at(kFlamesAt)
+        .order(kPotBack - 1)
+        .animate(Clip{0.6f}.stretch({{0, {1, 1}}, {0.3f, {1.02f, 1.18f}}, {0.6f, {1, 1}}}).loop());
     room.sprite("pot back", "numbered/frying/pot_back").at(kPotAt).order(kPotBack);
     room.sprite("pot front", "numbered/frying/pot_front").at(kPotAt).order(kPotFront);
     const Node oil = addTrigger(room.child("Bowl").at(kPotAt + Vec2{0, 0.4f}).dropZone({560, 260}), "Bowl");
@@ -79,9 +87,11 @@ Node addRawDonut(Node plate, int number) {
 void addPlates(Scene_Frying& scene, Node room, Node oil) {
     const Node rawPlate = room.sprite("Plate1", Art("donut/decoration/plate", {{0xBFE6FF, 0xFFE08A}}));
     rawPlate.fit({320, 210}).at(kPlate1StartX, Scene_Frying::kPlate1In.y).order(kPlate);
+    groundShadow(rawPlate, 300).at(0.1f, -0.92f).order(kPlate - 1);
     const Node serving =
         addTrigger(room.sprite("Plate2", "donut/decoration/plate").fit({460, 300}).at(kPlate2At), "Plate2");
     serving.order(kPlate).dropZone({460, 300});
+    groundShadow(serving, 440).at(0.1f, -1.36f).order(kPlate - 1);
     scene.servedOrder = kOnPlate;
     for (std::size_t i = 0; i < kOnServingPlate.size(); ++i) {
         scene.PlatePosition2.push_back(serving.child("PlatePosition" + std::to_string(i + 1)).at(kOnServingPlate[i]));
