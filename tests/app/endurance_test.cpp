@@ -114,6 +114,7 @@ TEST(EveryModeTwiceOver, TheHandLeadsToEachUnfinishedModeAndTheHubKeepsNothingNe
     PlayTest test;
     std::set<std::string> finished;
     std::map<std::string, std::vector<std::pair<std::string, int>>> firstRoads;
+    std::map<std::string, int> keptParts;
     std::optional<Hub> first;
 
     for (int round = 0; round < 2; ++round) {
@@ -132,7 +133,11 @@ TEST(EveryModeTwiceOver, TheHandLeadsToEachUnfinishedModeAndTheHubKeepsNothingNe
             EXPECT_EQ(hub.pointedAt, unfinished == kHubModes.end() ? "" : unfinished->firstScene)
                 << "after " << mode << " in round " << round;
             for (const auto& [root, keeper] : keptForTheRun) {
-                EXPECT_EQ(hub.partsByRoot.erase(root), finished.contains(keeper) ? 1U : 0U) << root;
+                const auto kept = hub.partsByRoot.find(root);
+                EXPECT_EQ(kept != hub.partsByRoot.end(), finished.contains(keeper)) << root;
+                if (kept == hub.partsByRoot.end()) continue;
+                EXPECT_EQ(kept->second, keptParts.try_emplace(root, kept->second).first->second) << root;
+                hub.partsByRoot.erase(kept);
             }
             if (!first) first = hub;
             EXPECT_EQ(hub.partsByRoot, first->partsByRoot) << "after " << mode << " in round " << round;
