@@ -2,6 +2,7 @@
 // that its store passed through, so the keys there are the first of those that the whole mode stores, and all that
 // it stored before a moment reaches the disk without a quit.
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +110,8 @@ protected:
         player = fork();
         ASSERT_GE(player, 0);
         if (player == 0) {
+            // Nor does it outlive a test that fails on the way.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             close(told[0]);
             try {
                 PrefsFile file(folder.string());
