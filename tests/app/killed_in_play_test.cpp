@@ -110,7 +110,7 @@ protected:
         player = fork();
         ASSERT_GE(player, 0);
         if (player == 0) {
-            // Nor does it outlive a test that fails on the way.
+            // It goes with the test, also with one that stops on a failure.
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             close(told[0]);
             try {
