@@ -5,6 +5,7 @@
 #include "core/scene_kit.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/corner_buttons.h"
+#include "modes/numbered_donut/counter_shadow.h"
 #include "modes/numbered_donut/making/making.h"
 #include "monetization/funnel.h"
 
@@ -19,7 +20,8 @@ constexpr float kOff = 10;
 constexpr Vec2 kBowlAt{0, 1.0f}, kTriggerAt{0, 0.6f};
 constexpr float kBowlScale = 0.6f;
 
-enum Order { kPoured = 13, kDough = 19, kProp = 25, kHint = 60 };
+/// The mixer stirs between the bowl's contents and its front, so that its beaters are in the dough.
+enum Order { kShadow = 5, kPoured = 13, kDough = 18, kMixer = kBowlFrontOrder - 1, kProp = 25, kHint = 60 };
 
 const Color kMilkWhite = rgb(0xF4FAFF), kFlourCream = rgb(0xFFF0D2), kSugarWhite = rgb(0xFFFFFF);
 const Color kSaltGrey = rgb(0xC9D8E6);
@@ -55,8 +57,14 @@ Art pinkBowl(std::string_view side) {
              {0xFFF3C4, 0xFFE3EE}}};
 }
 
+/// A shadow for `thing`, which stands at `at` on the counter with its middle `standsAt` above it.
+void shadowUnder(Node content, const Ref<Object>& thing, float width, Vec2 at, float standsAt) {
+    counterShadow(content, thing, width, at - Vec2{0, standsAt}, standsAt).order(kShadow);
+}
+
 Node addBowl(Node content) {
     const Node bowl = content.child("bowl").at(kBowlAt).scale(kBowlScale);
+    groundShadow(bowl, 480).at(0, -2.78f).order(kShadow);
     bowl.sprite("back", pinkBowl("_back")).order(kBowlBackOrder);
     bowl.sprite("front", pinkBowl("_front")).order(kBowlFrontOrder);
     // Each starts as a drop that the first grains cover.
@@ -64,6 +72,7 @@ Node addBowl(Node content) {
     layer(bowl, "MilkLayer", surface(0xF4FAFF, 0xCFE3F2), 0.3f, kDrop);
     layer(bowl, "FlourLayer", surface(0xFFF0D2, 0xE8CFA0), 0.45f, kDrop);
     layer(bowl, "SugarLayer", surface(0xFFFFFF, 0xE6E0DA), 0.55f, kDrop);
+    layer(bowl, "SaltLayer", "numbered/making/salt_grains", 0.55f, 1).alpha(0).order(kPoured + 1);
     layer(bowl, "BowlLayerFinal", surface(0xF7D49A, 0xD9A864), 0.65f, 1).alpha(0).order(kDough);
     bowl.sprite("EggLayer", "icecream/mixture/yolk").at(0.2f, -0.05f).fit({150, 110}).order(kPoured + 1).alpha(0);
 
@@ -94,8 +103,11 @@ void addPouring(Node content) {
     Ref<Object>(confetti(content))->name = "EndP1";
 }
 
+/// Stands on the counter, with its shadow, until the child takes it.
 Node ingredient(Node content, std::string_view name, Art art, Vec2 fit, Vec2 at) {
-    return content.sprite(name, art).at(at).fit(fit).order(kProp).box3D();
+    const Node item = content.sprite(name, art).at(at).fit(fit).order(kProp).box3D();
+    shadowUnder(content, item, fit.x * 1.1f, at, fit.y * 0.005f);
+    return item;
 }
 
 void addIngredients(Scene_Making& scene, Node content) {
@@ -121,6 +133,7 @@ void addIngredients(Scene_Making& scene, Node content) {
                               .at(-kOff, Scene_Making::kPlateWait.y)
                               .fit({200, 80})
                               .order(kProp);
+    shadowUnder(content, eggPlate, 220, {-kOff, Scene_Making::kPlateWait.y}, 0.3f);
     scene.EggPlate = eggPlate;
     scene.Egg =
         eggPlate.sprite("EggSmall1", "icecream/mixture/egg").at(0, 0.45f).fit({100, 120}).order(kProp + 1).box3D();
@@ -144,6 +157,7 @@ void addIngredients(Scene_Making& scene, Node content) {
                                       .alpha(0);
     }
     plate.sprite("plate", mintPlate).fit({220, 85}).order(kProp);
+    shadowUnder(content, plate, 240, {-kOff, Scene_Making::kPlateWait.y}, 0.32f);
     scene.CheesePlate = plate;
 }
 
@@ -179,6 +193,7 @@ void addBeater(Scene_Making& scene, Node content, Sound prompt) {
     beater.get<tk2dButton>().buttonDownSound = "common/click";
     beater.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::BeaterButton));
     NumberedScene::setLive(beater, false);
+    shadowUnder(content, beater, 240, {kOff, Scene_Making::kBeaterAt.y}, 0.95f);
     scene.Beater1 = beater;
     scene.beaterHand = tapHand(beater, prompt).inactive();
 
@@ -186,7 +201,7 @@ void addBeater(Scene_Making& scene, Node content, Sound prompt) {
                             .at(0.3f, 1.4f)
                             .fit({260, 200})
                             .angle(-15)
-                            .order(kProp)
+                            .order(kMixer)
                             .inactive();
     mixing
         .animate(Clip{0.24f}

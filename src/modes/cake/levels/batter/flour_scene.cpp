@@ -9,6 +9,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/batter_kitchen.h"
 #include "modes/cake/levels/batter/batter_scenes.h"
 #include "modes/cake/levels/batter/design_order_card.h"
@@ -32,6 +33,8 @@ constexpr float kBowlScale = 1.3f;
 /// The flour bag waits on the worktop, left of the bowl, and goes back there; the eggs and the cup come in from past
 /// the right edge of the widest screen. Each tips over the bowl's right half.
 constexpr Vec2 kBagOff{-330, -560}, kBagOver{255, 330};
+/// The foot of the bag standing there, from its middle.
+constexpr Vec2 kBagFoot{0, -135};
 constexpr Vec2 kEggOff{1300, 260}, kEggOver{230, 215};
 constexpr Vec2 kCupOff{1300, 420}, kCupOver{250, 360};
 constexpr int kEggs = 3;
@@ -44,6 +47,7 @@ constexpr Color kSugarHeap = rgb(0xFFF6FA);
 /// The flour bag: it opens with a puff, tips, and the flour grows in the bowl.
 void addFlour(Node work, const BatterBowl& bowl, FlourDrop& step, Node flourStep) {
     const Node bag = flourStep.child("flour bag").at(kBagOff).order(kToolOrder);
+    step.shadow = groundShadow(flourStep, 230).at(kBagOff + kBagFoot).order(kToolOrder - 1);
     step.FlourMoveTransform = bag;
     step.FlourInitialPos = kBagOff;
     step.FlourTargetPos = kBagOver;
@@ -168,6 +172,8 @@ void buildFlour(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kKitchen, kDollDesign);
     stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work").at(kWorkAt);
+    // The bowl fills the narrowest frame.
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/plant", kFarRight}});
     const Node steps = work.child("steps");
     const Node levelSwitch = steps.child("flour scene");
     const BatterBowl bowl = batterBowl(work, "bowl", "yellow", kBowlAt, kBowlScale);

@@ -4,6 +4,7 @@
 #include "core/scene_kit.h"
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/doll/decorelvl4.h"
 #include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
@@ -194,6 +195,8 @@ void buildDecoreLvl4(Stage& stage) {
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& step = frame.ui.add<Decorelvl4>();
     const DollCake cake = dollCake(frame.ui, kPlateAt, kPlateScale, kCake);
+    // The cake on its plate, and the cone going round it, fill the narrowest frame.
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     addCone(step, cake);
     addFillerButton(step, frame.ui);
     addPearls(step, frame.ui, corners, cake);

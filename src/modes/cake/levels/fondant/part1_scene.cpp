@@ -8,6 +8,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
@@ -78,7 +79,8 @@ Node audio(Node parent, Sound sound) {
 Refs<SpriteRenderer> addMarshmallows(const Kitchen& kitchen, MarchMellowDrop& step, Ref<Object> next) {
     Refs<SpriteRenderer> pictures;
     const Node bag = kitchen.ui.child("marshmallows").at(kMarshmallowsAt).order(kToolOrder);
-    step.shadow = groundShadow(bag, 230).at(0, -150);
+    const Node shadow = groundShadow(bag, 230).at(0, -150);
+    step.shadow = shadow;
     const Node holds = bag.child("holds");
     const Node sway = holds.child("sway");
     step.Dragobejct = tappable(sway, "bag", "cake/fondant/bag", step, &MarchMellowDrop::FlourBtnClickFun);
@@ -93,7 +95,9 @@ Refs<SpriteRenderer> addMarshmallows(const Kitchen& kitchen, MarchMellowDrop& st
     Clip back{0.5f};
     back.move({{0, kMarshmallowsOver}, {0.5f, kMarshmallowsAt, Ease::InOutQuad}})
         .on(holds)
-        .rotate({{0, -102}, {0.4f, 0}});
+        .rotate({{0, -102}, {0.4f, 0}})
+        .on(shadow)
+        .active({{0.5f, true}});
     bag.animate("over", over).animate("back", back).off<Animator>();
     step.AnimMove = bag.get<Animator>();
     step.AnimMove->onTrigger("Switch", "back");
@@ -279,6 +283,8 @@ void buildFundateCakePart1(Stage& stage) {
     const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
     stage.marginColour(rgb(0xFCE3EA));
     const Node work = frame.ui.child("work").at(kWorkAt);
+    dressKitchen(frame.ui, {{"cake/dressing/cookie_jar", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
+    groundShadow(work, 300).at(kDishAt + Vec2{0, -50}).order(kToolOrder - 2);
     work.sprite("dish", "cake/fondant/dish").at(kDishAt).order(kToolOrder - 1);
     const Kitchen kitchen{work, fondantBowl(work, kBowlAt, kBowlScale), work.child("steps")};
 

@@ -9,6 +9,7 @@
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fondant/decoration/decorated_cake.h"
 #include "modes/cake/levels/fondant/decoration/decoration_lvl3.h"
 #include "modes/cake/levels/fondant/decoration/order_card.h"
@@ -250,6 +251,8 @@ void buildFondantDecorationScene(Stage& stage) {
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& scene = frame.ui.add<DecorationLvl3>();
     const DecoratedCake cake = addCake(frame.ui);
+    // The cake on its stand, and the cone going round it, fill the narrowest frame.
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     fondantOrderCard(frame.ui);
     addFlavours(scene, frame.ui, cake);
     addCone(scene, cake);
