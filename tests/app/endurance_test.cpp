@@ -108,7 +108,7 @@ TEST(EveryModeTwiceOver, TheHandLeadsToEachUnfinishedModeAndTheHubKeepsNothingNe
     const std::vector<std::string> built = builtModes();
     ASSERT_EQ(std::set(row.begin(), row.end()), std::set(built.begin(), built.end()));
     // These outlive their mode for the rest of the run, as meant: a later visit that skips the pasta's shape scene
-    // boils the shape chosen before, and pancakes left undecorated keep their toppings. Each is made once.
+    // boils the shape chosen before, and a pancake left before it was eaten keeps its toppings. Each is made once.
     const std::map<std::string, std::string> keptForTheRun{{"GameManager2", "pasta"},
                                                            {"PanCakeGameManager", "pancake"}};
     PlayTest test;
