@@ -7,11 +7,28 @@ namespace pipkin {
 namespace {
 
 /// The scenes whose worktop has dressing of its own.
-constexpr std::string_view kDressedScenes[] = {"FundateCakePart1",         "FundateCakeSugar",
-                                               "FundateCakeMachineMaxing", "FundateCakeDoughPrePare",
-                                               "FundateCakeDoughOnCake",   "FundateCakeDecortionPart",
-                                               "DoughPrePareLvl4",         "Flour",
-                                               "CakeCuttingLvl4",          "DecoreLvl4"};
+constexpr std::string_view kDressedScenes[] = {"FundateCakePart1",
+                                               "FundateCakeSugar",
+                                               "FundateCakeMachineMaxing",
+                                               "FundateCakeDoughPrePare",
+                                               "FundateCakeDoughOnCake",
+                                               "FundateCakeDecortionPart",
+                                               "DoughPrePareLvl4",
+                                               "Flour",
+                                               "CakeCuttingLvl4",
+                                               "DecoreLvl4",
+                                               "CholateMelting",
+                                               "CholateToFontain",
+                                               "Oven2",
+                                               "CakeCutting2",
+                                               "Coating",
+                                               "Decorating",
+                                               "StickDip",
+                                               "DecoratingStickon",
+                                               "strawberryCutting2",
+                                               "StrawberryJuicer",
+                                               "PineAppleLvl5",
+                                               "DecorationLvl5"};
 
 class KitchenDressing : public CakeTest, public testing::WithParamInterface<std::string_view> {
 protected:

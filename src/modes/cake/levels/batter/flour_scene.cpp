@@ -24,7 +24,6 @@ namespace {
 
 /// The design that the scene makes when it is opened by itself: the doll cake.
 constexpr int kDollDesign = 4;
-constexpr std::string_view kKitchen = "cake/kitchen/backdrop";
 /// The work stands low in the frame, the bowl large on the worktop, so that the frame is full below the order card.
 constexpr Vec2 kWorkAt{0, -60};
 constexpr Vec2 kBowlAt{0, -90};
@@ -120,18 +119,10 @@ EggBreaks& addEgg(Node eggs, const BatterBowl& bowl, Node inBowl, int turn) {
         .on(whole)
         .active({{0, true}, {0.6f, false}})
         .on(shells)
-        .active({{0, false}, {0.6f, true}})
-        .event(0.3f, relay, &EggBreakAnim::PlayEggBreakOnBowl)
-        .event(0.6f, relay, &EggBreakAnim::PlayEggSond)
-        .event(1.1f, relay, &EggBreakAnim::Inid2Active);
-    Clip open{0.9f};
-    open.on(top).moveBy({{0, {0, 0}}, {0.3f, {-40, 50}}}).rotate({{0, 0}, {0.3f, 35}});
-    open.on(bottom).moveBy({{0, {0, 0}}, {0.3f, {30, -20}}}).rotate({{0, 0}, {0.3f, -25}});
-    open.on(falling)
-        .active({{0, false}, {0.2f, true}, {0.6f, false}})
-        .move({{0.2f, from}, {0.6f, kYolks[turn], Ease::InQuad}})
-        .event(0.6f, relay, &EggBreakAnim::PlayEggSond2);
-    egg.animate("knock", knock).animate("open", open).off<Animator>();
+        .active({{0, false}, {0.6f, true}});
+    knockCues(knock, relay);
+    egg.animate("knock", knock).animate("open", eggOpening(top, bottom, falling, from, kYolks[turn], relay));
+    egg.off<Animator>();
     step.Anim = step.Anim2 = egg.get<Animator>();
     step.Anim->onTrigger("dropEgg", "open");
 
@@ -169,8 +160,7 @@ BatterBowl batterBowl(Node parent, std::string_view name, std::string_view kind,
 }
 
 void buildFlour(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kKitchen, kDollDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
     const Node work = frame.ui.child("work").at(kWorkAt);
     // The bowl fills the narrowest frame.
     dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/plant", kFarRight}});

@@ -18,7 +18,6 @@
 #include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/doll/lvl4_controller.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/steps/drag_clamp.h"
 
 namespace pipkin {
@@ -251,8 +250,7 @@ void addSpoon(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
 }  // namespace
 
 void buildCakeCuttingLvl4(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kDollDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
     const Node ui = frame.ui.child("work");
     dressKitchen(frame.ui, {{"cake/dressing/plant", kBackLeft},
                             {"cake/dressing/crock", kBackRight},

@@ -14,7 +14,6 @@
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr int kDollDesign = 4;
 
 /// The plate stands about where the cutting left it, the cake a little closer.
@@ -190,7 +189,7 @@ void addFinish(Decorelvl4& step, Node ui, const DollCake& cake) {
 }  // namespace
 
 void buildDecoreLvl4(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kBackdrop, kDollDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
     stage.root("level").add<Lvl4Controller>();
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& step = frame.ui.add<Decorelvl4>();

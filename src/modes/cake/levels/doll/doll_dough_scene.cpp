@@ -8,7 +8,6 @@
 #include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/doll/lvl4_controller.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/steps/rolling_pin.h"
 
 namespace pipkin {
@@ -92,8 +91,7 @@ void addRolling(DoghDragScripts_3& step, const Pin& pin, Node ui) {
 }  // namespace
 
 void buildDoughPrePareLvl4(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kDollDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
     const Node ui = frame.ui.child("work").at(kTableWorkAt).scale(kTableWorkScale);
     ui.child("level controller").add<Lvl4Controller>().ScaneName = "Flour";
     dressKitchen(frame.ui, {{"cake/dressing/canisters", kBackLeft},

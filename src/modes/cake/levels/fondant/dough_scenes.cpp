@@ -227,8 +227,7 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
 
 /// The scene's frame, and the canvas's part where the work stands, at `at`.
 Node backdrop(Stage& stage, Vec2 at, float scale) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
     return frame.ui.child("work").at(at).scale(scale);
 }
 

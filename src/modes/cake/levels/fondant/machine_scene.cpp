@@ -151,8 +151,7 @@ void addDough(const FondantBowl& bowl, const FondantBatter& batter, LevelMixingM
 }  // namespace
 
 void buildFundateCakeMachineMaxing(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
     addLevelController(frame.ui, "FundateCakeDoughPrePare");
     // The mixer's column stands on the right.
     dressKitchen(frame.ui, {{"cake/dressing/teapot", kBackLeft},

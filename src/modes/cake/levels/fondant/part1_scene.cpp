@@ -224,19 +224,10 @@ void addShells(const Kitchen& kitchen, EggBreaks& step, Node crack, int turn) {
     auto& relay = shells.add<EggBreakAnim>();
     relay.eggBreaks = step;
     Clip knock{1.1f};
-    knock.rotate({{0, 0}, {0.2f, 18}, {0.3f, -6}, {0.5f, 14}, {0.6f, -4}, {0.8f, 0}})
-        .event(0.3f, relay, &EggBreakAnim::PlayEggBreakOnBowl)
-        .event(0.6f, relay, &EggBreakAnim::PlayEggSond)
-        .event(1.1f, relay, &EggBreakAnim::Inid2Active);
+    knockCues(knock.rotate({{0, 0}, {0.2f, 18}, {0.3f, -6}, {0.5f, 14}, {0.6f, -4}, {0.8f, 0}}), relay);
     knock.on(top).moveBy({{0.55f, {0, 0}}, {0.65f, {0, 6}}});
-    Clip open{0.9f};
-    open.on(top).moveBy({{0, {0, 0}}, {0.3f, {-40, 50}}}).rotate({{0, 0}, {0.3f, 35}});
-    open.on(bottom).moveBy({{0, {0, 0}}, {0.3f, {30, -20}}}).rotate({{0, 0}, {0.3f, -25}});
-    open.on(falling)
-        .active({{0, false}, {0.2f, true}, {0.6f, false}})
-        .move({{0.2f, from}, {0.6f, to, Ease::InQuad}})
-        .event(0.6f, relay, &EggBreakAnim::PlayEggSond2);
-    shells.animate("knock", knock).animate("open", open).off<Animator>();
+    shells.animate("knock", knock).animate("open", eggOpening(top, bottom, falling, from, to, relay));
+    shells.off<Animator>();
     step.Anim = step.Anim2 = shells.get<Animator>();
     step.Anim->onTrigger("dropEgg", "open");
 }
@@ -280,8 +271,7 @@ EggBreaks& addEgg(const Kitchen& kitchen, Node eggs, int turn) {
 }  // namespace
 
 void buildFundateCakePart1(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
     const Node work = frame.ui.child("work").at(kWorkAt);
     dressKitchen(frame.ui, {{"cake/dressing/cookie_jar", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     groundShadow(work, 300).at(kDishAt + Vec2{0, -50}).order(kToolOrder - 2);

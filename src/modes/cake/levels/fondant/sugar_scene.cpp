@@ -38,8 +38,7 @@ void comeInToBeSeen(Node steps, Node bowlStep, const FondantBowl& bowl) {
 }  // namespace
 
 void buildFundateCakeSugar(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
     addLevelController(frame.ui, "FundateCakeMachineMaxing");
     dressKitchen(frame.ui, {{"cake/dressing/plant", kBackLeft},
                             {"cake/dressing/canisters", kBackRight},

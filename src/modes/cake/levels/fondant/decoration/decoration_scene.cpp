@@ -17,7 +17,6 @@
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr std::string_view kGameName = "_fondant_cake";
 
 struct Flavour {
@@ -247,7 +246,7 @@ void addFinish(DecorationLvl3& scene, Node ui, const DecoratedCake& cake) {
 }  // namespace
 
 void buildFondantDecorationScene(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kBackdrop, kCakeDefaultDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& scene = frame.ui.add<DecorationLvl3>();
     const DecoratedCake cake = addCake(frame.ui);
