@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/props/counter_shadow.h"
 #include "modes/cake/cake_fixture.h"
 #include "modes/cake/steps/egg_breaks.h"
 #include "modes/cake/steps/flour_drop.h"
@@ -54,20 +53,6 @@ TEST_F(Flour, EverythingGoesIntoTheBowlAndTheBatterLeavesForTheDollCakesOven) {
         {"PuringMixtureToBigBowl", "Start", 1}, {"PuringMixtureToBigBowl", "Complete", 1},
     };
     for (const auto& [action, phase, times] : steps) EXPECT_EQ(reports(action, phase), times) << action << phase;
-}
-
-TEST_F(Flour, TheBagLeavesItsShadowOnTheWorktopOnlyWhileItIsLifted) {
-    launch("Flour");
-    const auto shadows = findAll<CounterShadow>();
-    const auto bag =
-        std::ranges::find_if(shadows, [](const auto& shadow) { return shadow->thing->name == "flour bag"; });
-    ASSERT_NE(bag, shadows.end());
-    const auto alpha = [&shadow = **bag] { return shadow.object().get<SpriteRenderer>()->color.a; };
-    EXPECT_NEAR(alpha(), 1, 0.01f) << "standing on the worktop";
-    followHandsUntil([&] { return object("flour step").get<FlourDrop>()->FlourIndicator->isActive(); });
-    EXPECT_EQ(alpha(), 0) << "over the bowl";
-    followHandsUntil([&] { return object("eggs").isActive(); });
-    EXPECT_NEAR(alpha(), 1, 0.01f) << "back on the worktop";
 }
 
 TEST_F(Flour, EachEggWaitsForItsCrackBeforeItsSecondTapAndOnlyTheLastOneHandsOn) {

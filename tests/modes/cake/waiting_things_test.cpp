@@ -23,10 +23,15 @@ void PrintTo(const Waiting& waiting, std::ostream* out) {
 }
 
 constexpr Waiting kWaiting[] = {
-    {"CakeCutting2", "filling jug"},    {"CholateToFontain", "jug"},
-    {"PineAppleLvl5", "jug"},           {"CholateMelting", "plate of pieces"},
-    {"CholateMelting", "water bottle"}, {"StrawberryJuicer", "milk bottle"},
-    {"StrawberryJuicer", "sugar jar"},  {"Flour", "sugar cup"},
+    {"CakeCutting2", "filling jug"},
+    {"CholateToFontain", "jug"},
+    {"PineAppleLvl5", "jug"},
+    {"CholateMelting", "plate of pieces"},
+    {"CholateMelting", "water bottle"},
+    {"StrawberryJuicer", "milk bottle"},
+    {"StrawberryJuicer", "sugar jar"},
+    {"Flour", "flour bag"},
+    {"Flour", "sugar cup"},
     {"FundateCakeSugar", "sugar cup"},
 };
 

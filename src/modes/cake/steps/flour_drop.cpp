@@ -21,13 +21,10 @@ void FlourDrop::begin() {
 }
 
 void FlourDrop::StartFourMove() {
-    play(flourCame);
-    tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.35f).ease(Ease::OutExpo).then([this] {
-        swellOnArrival(FlourMoveTransform, 1.1f, 1);
-        activate(Dragobejct);
-        activate(FlourIndicator);
-        Flourbtn->setEnabled(true);
-    });
+    swellOnArrival(FlourMoveTransform, 1.1f, 1);
+    activate(Dragobejct);
+    activate(FlourIndicator);
+    Flourbtn->setEnabled(true);
 }
 
 void FlourDrop::FlourBtnClickFun() {
@@ -43,7 +40,8 @@ void FlourDrop::FlourBtnClickFun() {
 }
 
 Routine FlourDrop::pour() {
-    co_await seconds(0.3f);
+    play(flourCame);
+    co_await tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.35f).ease(Ease::OutQuad);
     FlourIndicator->setActive(false);
     FlourAnim->setEnabled(true);
     co_await seconds(1);

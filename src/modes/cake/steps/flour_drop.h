@@ -5,14 +5,14 @@
 
 namespace pipkin {
 
-/// The flour bag: it slides up to the bowl, and on a tap opens and tips its flour in, so that the flour grows in the
-/// bowl; then it goes back, and the next step follows.
+/// The flour bag: it waits on the worktop, and on a tap opens, is lifted over the bowl and tips its flour in, so that
+/// the flour grows in the bowl; then it goes back, and the next step follows.
 class FlourDrop : public CakeStep {
 public:
     /// The bag; its places off the bowl and over it are anchored positions.
     Ref<Object> FlourMoveTransform;
     Vec2 FlourInitialPos{0}, FlourTargetPos{0};
-    /// The bag's own button, which takes taps only while the bag waits over the bowl.
+    /// The bag's own button, which takes taps only while the bag waits.
     Ref<Button> Flourbtn;
     /// Marks the bag as ready to tap.
     Ref<Object> Dragobejct;

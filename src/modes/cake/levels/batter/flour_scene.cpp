@@ -1,6 +1,7 @@
-// The shared batter scene: a flour bag, three eggs and a cup of sugar come up to the bowl in turn and are tapped
-// in; then a mixer is picked and held in the bowl until the batter is smooth, and the batter is poured into the
-// round baking bowl, which goes on to the oven.
+// The shared batter scene: the flour bag, three eggs and the cup of sugar go into the bowl in turn, the bag and the
+// cup lifted from the worktop by a tap, the eggs brought up to the rim and tapped open; then a mixer is picked and
+// held in the bowl until the batter is smooth, and the batter is poured into the round baking bowl, which goes on to
+// the oven.
 
 #include <fmt/format.h>
 
@@ -29,8 +30,8 @@ constexpr Vec2 kWorkAt{0, -60};
 constexpr Vec2 kBowlAt{0, -90};
 constexpr float kBowlScale = 1.3f;
 
-/// The flour bag waits on the worktop, left of the bowl, and goes back there; the eggs come in from past the right
-/// edge of the widest screen. Each tips over the bowl's right half.
+/// The flour bag waits on the worktop, left of the bowl, is lifted over the bowl's right half to tip, and goes back
+/// there; the eggs come in from past the right edge of the widest screen and tip there too.
 constexpr Vec2 kBagOff{-330, -560}, kBagOver{255, 330};
 /// The foot of the bag standing there, under its middle.
 constexpr float kBagFoot = 135;
