@@ -28,6 +28,7 @@ constexpr Waiting kWaiting[] = {
     {"PineAppleLvl5", "jug"},
     {"CholateMelting", "plate of pieces"},
     {"CholateMelting", "water bottle"},
+    {"CholateMelting", "pan of mixture"},
     {"StrawberryJuicer", "milk bottle"},
     {"StrawberryJuicer", "sugar jar"},
     {"Flour", "flour bag"},

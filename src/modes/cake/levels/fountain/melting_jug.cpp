@@ -1,5 +1,5 @@
-// The melting scene's jug: the stove and its pan move away, the jug comes in with the pan of melted mixture above
-// it, and a tap pours the mixture in until the jug is full.
+// The melting scene's jug: the stove and its pan move away, the jug comes in, and the pan of melted mixture after it
+// along the worktop; a tap lifts the pan over the jug and pours the mixture in until the jug is full.
 
 #include <fmt/format.h>
 
@@ -9,6 +9,7 @@
 #include "core/props/sparkles.h"
 #include "modes/cake/levels/fountain/melting_parts.h"
 #include "modes/cake/levels/fountain/melting_steps.h"
+#include "modes/cake/steps/step_kit.h"
 #include "platform/animator.h"
 
 namespace pipkin {
@@ -26,10 +27,11 @@ constexpr float kJugScale = 1.25f;
 constexpr Vec2 kMixtureHolder{22, 34};
 constexpr float kMixtureBelow = 380;
 constexpr int kJugInsideMask = 5;
-/// The pan of mixture comes down from the top right and stops over the jug, handle to the right, to tip its lip
+/// The pan of mixture comes in from the right along the front of the worktop and stands there, smaller, right of
+/// the jug, its foot this far under its middle; a tap lifts it over the jug, handle to the right, to tip its lip
 /// towards the jug.
-constexpr Vec2 kPanOff{1300, 420}, kPanOver{-10, 190};
-constexpr float kPanResting = 0.59f, kPanPicture = 1.5f, kTipped = 60;
+constexpr Vec2 kPanOff{1300, -619}, kPanHome{270, -619}, kPanOver{-10, 190};
+constexpr float kPanResting = 0.59f, kPanOnWorktop = 0.45f, kPanFoot = 121, kPanPicture = 1.5f, kTipped = 60;
 /// Where the tipped pan's lip lies, and how far the mixture falls from it: to the jug's bottom, behind the mixture
 /// in the jug, so that the stream ends in it as it rises. The drops leap from about half way down.
 constexpr Vec2 kLip{-169, -14};
@@ -67,9 +69,13 @@ void addJugBody(Node work, PureToJugPast& step, CholateMeltingProcess& process) 
 }
 
 void addPanOfMixture(Node work, PureToJugPast& step, CholateMeltingProcess& process) {
-    const Node pan = work.child("pan of mixture").at(kPanOff).scale(kPanResting).order(kToolOrder).inactive();
+    const Node pan = work.child("pan of mixture").at(kPanOff).scale(kPanOnWorktop).order(kToolOrder).inactive();
+    standingShadow(work, pan, 430, kPanHome, kPanFoot).order(kToolOrder - 2);
     step.NewBowl = pan;
     step.NewBowInitialPos = kPanOff;
+    step.NewBowlHome = kPanHome;
+    step.homeScale = kPanOnWorktop;
+    step.pourScale = kPanResting;
     step.NewBowlTargetPos = kPanOver;
     const Node tilt = pan.child("picture").scale(kPanPicture).child("tilt");
     step.NewBowlHolds = tilt;

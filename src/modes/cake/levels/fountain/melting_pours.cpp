@@ -160,19 +160,23 @@ void PureToJugPast::BigBowlIn() {
 Routine PureToJugPast::panIn() {
     playPopOpen();
     activate(NewBowl);
-    co_await tween(*NewBowl).anchorMove(NewBowlTargetPos, 0.5f).delay(0.1f).ease(Ease::OutBack);
-    settleAt(*NewBowl, 0.62f, 0.59f, [this] { offerTap(DragObject, NewBowlBtn, NewBowlIndicator, true); });
+    co_await tween(*NewBowl).anchorMove(NewBowlHome, 0.5f).delay(0.1f).ease(Ease::OutBack);
+    settleAt(*NewBowl, homeScale * 1.05f, homeScale,
+             [this] { offerTap(DragObject, NewBowlBtn, NewBowlIndicator, true); });
 }
 
 void PureToJugPast::BtnClickFun() {
     if (!NewBowlBtn->enabled()) return;
     offerTap(DragObject, NewBowlBtn, NewBowlIndicator, false);
     playClick();
-    NewBowlAnim->setEnabled(true);
     start(pour());
 }
 
 Routine PureToJugPast::pour() {
+    playPopOpen();
+    tween(*NewBowl).scale(pourScale, 0.45f).ease(Ease::OutQuad);
+    co_await tween(*NewBowl).anchorMove(NewBowlTargetPos, 0.45f).ease(Ease::OutQuad);
+    NewBowlAnim->setEnabled(true);
     co_await seconds(1);
     const Pour mixture{{NewBowlParticle, NewBowlParticle2}, FlourDrop};
     mixture.start();
@@ -186,7 +190,8 @@ Routine PureToJugPast::pour() {
     tween(*NewBowlHolds).rotate(0, 0.25f).delay(1).ease(Ease::Linear);
     co_await seconds(1.35f);
     playPopOpen();
-    co_await tween(*NewBowl).anchorMove(NewBowInitialPos, 0.5f).ease(Ease::InBack);
+    tween(*NewBowl).scale(homeScale, 0.5f).ease(Ease::InOutQuad);
+    co_await tween(*NewBowl).anchorMove(NewBowlHome, 0.5f).ease(Ease::InOutQuad);
     PlayCelebrationParticleAndSound();
 }
 

@@ -126,8 +126,11 @@ public:
     Vec2 BowlTargetPos{0}, PaintTargetPos{0};
     Ref<Object> BigBowl;
     Vec2 BigContaierTargetPos{0}, BigContaierTargetPosEnd{0};
+    /// The pan of mixture, and its anchored places: over the jug, past the edge, and on the worktop where it waits;
+    /// and its scale there and over the jug.
     Ref<Object> NewBowl;
-    Vec2 NewBowlTargetPos{0}, NewBowInitialPos{0};
+    Vec2 NewBowlTargetPos{0}, NewBowInitialPos{0}, NewBowlHome{0};
+    float homeScale = 0.59f, pourScale = 0.59f;
     Ref<Button> NewBowlBtn;
     Ref<Object> DragObject, NewBowlIndicator;
     Ref<Object> NewBowlHolds;
