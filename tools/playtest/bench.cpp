@@ -26,6 +26,7 @@ public:
         } else if (loadSeconds_ == 0) {
             renderer_.prepare(engine.sceneArt());
             loadSeconds_ = timer.seconds();
+            textureBytes_ = renderer_.stats().textureBytes;
         }
     }
 
@@ -57,8 +58,8 @@ public:
     }
 
     static void printHeading() {
-        fmt::print("{:<30} {:>9} {:>7} {:>20} {:>10} {:>6} {:>8} {:>8}\n", "scene", "median ms", "99% ms",
-                   "allocating / waiting", "ad reports", "draws", "load ms", "late art");
+        fmt::print("{:<30} {:>9} {:>7} {:>20} {:>10} {:>6} {:>8} {:>7} {:>8}\n", "scene", "median ms", "99% ms",
+                   "allocating / waiting", "ad reports", "draws", "load ms", "art MB", "late art");
     }
 
     void print(std::string_view scene) {
@@ -66,9 +67,10 @@ public:
         const auto percentile = [&](std::size_t percent) {
             return 1000 * tickSeconds_.at(tickSeconds_.size() * percent / 100);
         };
-        fmt::print("{:<30} {:9.3f} {:7.3f} {:>20} {:10} {:6} {:8.1f} {:8}\n", scene, percentile(50), percentile(99),
-                   fmt::format("{} / {} frames", allocatingFrames_, waitingFrames_), reportingFrames_, drawCalls_,
-                   1000 * loadSeconds_, renderer_.stats().lateArt.size() - lateArtBefore_);
+        fmt::print("{:<30} {:9.3f} {:7.3f} {:>20} {:10} {:6} {:8.1f} {:7.1f} {:8}\n", scene, percentile(50),
+                   percentile(99), fmt::format("{} / {} frames", allocatingFrames_, waitingFrames_), reportingFrames_,
+                   drawCalls_, 1000 * loadSeconds_, double(textureBytes_) / (1024 * 1024),
+                   renderer_.stats().lateArt.size() - lateArtBefore_);
     }
 
 private:
@@ -76,6 +78,8 @@ private:
     std::size_t lateArtBefore_;
     std::vector<double> tickSeconds_;
     double loadSeconds_ = 0;
+    /// Held by the scene's drawings once loaded.
+    std::size_t textureBytes_ = 0;
     int drawCalls_ = 0;
     int waitingFrames_ = 0;
     int allocatingFrames_ = 0;
