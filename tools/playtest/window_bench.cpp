@@ -25,7 +25,7 @@ public:
     ProcessorMeter heldStill;
     /// The worst scene to wait in, in cores.
     std::pair<double, std::string> busiest;
-    /// Resident at each arrival at the hub.
+    /// Resident as the hub is first shown, at each arrival.
     std::vector<double> atHub;
 
     void tick(Engine& engine) override {
@@ -42,16 +42,23 @@ public:
         } else if (engine.sceneLoads() != loads) {
             desktop_->present();
             slowestLoad = std::max(slowestLoad, {watch.seconds(), activeScene().name});
+            notePeak("loading");
+            if (activeScene().name == kHubScene) atHub.push_back(residentMegabytes());
         } else if (++ticks_ % kTicksPerPicture == 0) {
             desktop_->present();
+            notePeak("playing");
         }
+    }
+
+    /// The most memory seen resident after a picture, and where. The kernel's own peak may lie within a load.
+    std::pair<double, std::string> mostResident;
+
+    void notePeak(std::string_view when) {
+        mostResident = std::max(mostResident, {residentMegabytes(), fmt::format("{}, {}", activeScene().name, when)});
     }
 
     void waiting(Engine& engine) override {
         const std::string scene = activeScene().name;
-        if (scene == kHubScene && std::exchange(hubLoad_, engine.sceneLoads()) != engine.sceneLoads()) {
-            atHub.push_back(residentMegabytes());
-        }
         if (!measured_.insert(scene).second) return;
         waitInRealTime(engine, scene);
         holdStill(engine);
@@ -124,7 +131,6 @@ private:
     std::optional<Desktop> desktop_;
     std::set<std::string> measured_;
     std::optional<ProcessorMeter> hidden_;
-    int hubLoad_ = -1;
     int ticks_ = 0;
 };
 
@@ -142,6 +148,8 @@ bool measureWindow(const std::vector<std::string>& modes, Vec2 shape) {
     }
     fmt::print("slowest scene load: {:.0f} ms, {}\n", 1000 * meter.slowestLoad.first, meter.slowestLoad.second);
     report("peak", peakMegabytes());
+    fmt::print("most resident after a picture: {:.0f} MB, in {}\n", meter.mostResident.first,
+               meter.mostResident.second);
     report("waiting", meter.busiest.first);
     fmt::print("busiest scene to wait in: {}\n", meter.busiest.second);
     report("moving", meter.moving.cores());
@@ -182,9 +190,15 @@ bool benchWindow(const std::vector<std::string>& modes, Vec2 shape) {
     row("processor, held still", "still", "cores", "c");
     row("processor, out of sight", "hidden", "cores", "c");
     fmt::print("{:.1f} s of the waiting was in frames in which nothing moved by itself\n", ours["stillByItself"]);
-    if (hub.size() > 1) {
-        fmt::print("resident at the hub: {:.0f} MB at first, {:.0f} MB after the last mode ({:+.1f} %)\n", hub.front(),
-                   hub.back(), 100 * (hub.back() / hub.front() - 1));
+    if (!hub.empty()) {
+        std::string after;
+        double furthest = 0;
+        for (const double megabytes : std::span(hub).subspan(1)) {
+            after += fmt::format(" {:.0f}", megabytes);
+            furthest = std::max(furthest, std::abs(megabytes / hub.front() - 1));
+        }
+        fmt::print("resident at the hub: {:.0f} MB on the first visit; after each mode:{} MB; at most {:.1f} % off\n",
+                   hub.front(), after, 100 * furthest);
     }
     return barePassed && gamePassed;
 }
