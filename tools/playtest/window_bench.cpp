@@ -108,7 +108,13 @@ public:
 private:
     /// Each frame is timed alone, so that the frames that were not drawn can be told apart.
     void waitInRealTime(Engine& engine, const std::string& scene) {
-        constexpr double kSeconds = 3;
+        // As long as the bare loop settles: what a scene's first moments set going, such as loading its sounds, is
+        // not waiting.
+        constexpr double kSettleSeconds = 1, kSeconds = 3;
+        for (const Stopwatch settle; settle.seconds() < kSettleSeconds;) {
+            engine.step(desktop_->waitForFrame());
+            desktop_->present();
+        }
         const Stopwatch watch;
         ProcessorMeter here;
         int frames = 0, drawn = 0;
