@@ -84,7 +84,8 @@ private:
 /// The topmost graphic that catches a touch at a world point.
 Ref<Graphic> uiAt(Vec2 world);
 bool isPointerOverUi();
-/// The object of the button that was pressed last, until something else is.
+/// The object of the button that was pressed or clicked last, until something else is; while a click's handlers
+/// run, the clicked button's.
 Ref<Object> selectedObject();
 
 }  // namespace pipkin

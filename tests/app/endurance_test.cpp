@@ -3,10 +3,10 @@
 #include "core/kit/scene_switch.h"
 #include "host/services/stand_ins.h"
 #include "host/snapshotter.h"
-#include "modes/cake/controller/game_controller.h"
 #include "monetization/ads_manager.h"
 #include "platform/internal/systems.h"
 #include "playtest/play_test.h"
+#include "playtest/sight.h"
 #include "support/engine_test.h"
 
 namespace pipkin::playtest {
@@ -76,36 +76,73 @@ int countParts(const Object& object) {
     return parts;
 }
 
-TEST(TenModesInARow, EachPlaysAsItDidTheFirstTimeAndLeavesNothingAtTheHub) {
+/// The hub once it has settled: the card at which its hand points, and what it keeps alive.
+struct Hub {
+    std::string pointedAt;
+    std::map<std::string, int> partsByRoot;
+    int textures = 0;
+};
+
+Hub settle(Engine& engine, Snapshotter& renderer) {
+    HandWatcher watcher;
+    for (int tick = 0; tick < 10 * 60; ++tick) {
+        engine.tick();
+        watcher.look(engine);
+    }
+    Hub hub;
+    for (const SeenHand& hand : watcher.hands()) {
+        if (!hand.shown) continue;
+        const std::optional<Control> control = controlAt(hand.fingertip);
+        hub.pointedAt = control ? control->object->name : "nothing";
+    }
+    renderer.render(engine);
+    hub.textures = renderer.stats().liveTextures;
+    for (const auto& root : detail::systems().world.roots()) hub.partsByRoot[root->name] += countParts(*root);
+    return hub;
+}
+
+TEST(EveryModeTwiceOver, TheHandLeadsToEachUnfinishedModeAndTheHubKeepsNothingNew) {
     setAssetFolder(builtAssetFolder());
     Snapshotter renderer({320, 180}, Snapshotter::Backend::Software);
-    // An install is asked to rate the game once, after its first cake; this one has been asked, so that every round
-    // of the cake mode can play as the first did.
-    Prefs saved;
-    saved.setInt(cakeKeys::kRateOffered, 1);
-    PlayTest test({.prefs = &saved});
-    const std::vector<std::string> modes = builtModes();
+    const std::vector<std::string> row{"icecream", "donut", "burger", "cake", "pasta", "pancake", "numbered"};
+    const std::vector<std::string> built = builtModes();
+    ASSERT_EQ(std::set(row.begin(), row.end()), std::set(built.begin(), built.end()));
+    // These outlive their mode for the rest of the run, as meant: a later visit that skips the pasta's shape scene
+    // boils the shape chosen before, and a pancake left before it was eaten keeps its toppings. Each is made once.
+    const std::map<std::string, std::string> keptForTheRun{{"GameManager2", "pasta"},
+                                                           {"PanCakeGameManager", "pancake"}};
+    PlayTest test;
+    std::set<std::string> finished;
     std::map<std::string, std::vector<std::pair<std::string, int>>> firstRoads;
-    std::optional<std::pair<int, int>> firstHub;
+    std::map<std::string, int> keptParts;
+    std::optional<Hub> first;
 
-    for (std::size_t round = 0; round < 10; ++round) {
-        const std::string& mode = modes[round % modes.size()];
-        // Each visit of the cake mode serves the next order, which another design may make: every round serves
-        // the first.
-        saved.setInt(cakeKeys::kOrder, 1);
-        const auto road = finish(test, mode);
-        EXPECT_EQ(road, firstRoads.try_emplace(mode, road).first->second) << mode << " in round " << round;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& mode : row) {
+            const auto road = finish(test, mode);
+            // The cake mode serves the next order on each visit, which another design may make.
+            if (mode != "cake") {
+                EXPECT_EQ(road, firstRoads.try_emplace(mode, road).first->second) << mode;
+            }
+            finished.insert(mode);
 
-        Engine& engine = test.game().engine();
-        for (int tick = 0; tick < 10 * 60; ++tick) engine.tick();
-        renderer.render(engine);
-        std::pair objectsAndTextures{0, renderer.stats().liveTextures};
-        for (const auto& root : detail::systems().world.roots()) objectsAndTextures.first += countParts(*root);
-        // The states that some modes keep for the rest of the run are made on their first visits: from the end of
-        // the first round of every mode on, the hub must stay as it is.
-        if (round + 1 < modes.size()) continue;
-        if (!firstHub) firstHub = objectsAndTextures;
-        EXPECT_EQ(objectsAndTextures, firstHub) << "after " << mode << " in round " << round;
+            Hub hub = settle(test.game().engine(), renderer);
+            const auto unfinished = std::ranges::find_if(kHubModes, [&](const HubMode& it) {
+                return !it.completeKey.empty() && !finished.contains(std::string(it.name));
+            });
+            EXPECT_EQ(hub.pointedAt, unfinished == kHubModes.end() ? "" : unfinished->firstScene)
+                << "after " << mode << " in round " << round;
+            for (const auto& [root, keeper] : keptForTheRun) {
+                const auto kept = hub.partsByRoot.find(root);
+                EXPECT_EQ(kept != hub.partsByRoot.end(), finished.contains(keeper)) << root;
+                if (kept == hub.partsByRoot.end()) continue;
+                EXPECT_EQ(kept->second, keptParts.try_emplace(root, kept->second).first->second) << root;
+                hub.partsByRoot.erase(kept);
+            }
+            if (!first) first = hub;
+            EXPECT_EQ(hub.partsByRoot, first->partsByRoot) << "after " << mode << " in round " << round;
+            EXPECT_EQ(hub.textures, first->textures) << "after " << mode << " in round " << round;
+        }
     }
 }
 

@@ -73,10 +73,16 @@ TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHubInItsOrder) {
     ASSERT_NE(card, reports.end());
     const SceneOrder* order = sceneOrderOf(GetParam());
     ASSERT_NE(order, nullptr);
+    // A first visit takes the first road.
+    std::vector<std::string> listed;
+    for (const OrderedScene& scene : order->scenes) listed.emplace_back(scene.scene);
+    // A mode behind a card's second button opens on a menu of its own, which stands before its order.
+    const std::string_view menu = modeNamed(GetParam()).firstScene;
     std::vector<std::string> played;
     bool visiting = false;
     for (auto report = card + 1; report != reports.end(); ++report) {
         if (report->scene == kLoadingScene || report->scene == order->between) continue;
+        if (report == card + 1 && report->scene == menu && menu != listed.front()) continue;
         // A side scene, and the way back to the scene that opened it, are no rows.
         if (std::ranges::count(order->sideScenes, report->scene) > 0) {
             visiting = true;
@@ -85,9 +91,6 @@ TEST_P(EveryMode, LeadsFromAColdLaunchBackToTheHubInItsOrder) {
         if (std::exchange(visiting, false) && !played.empty() && played.back() == report->scene) continue;
         played.push_back(report->scene);
     }
-    // A first visit takes the first road.
-    std::vector<std::string> listed;
-    for (const OrderedScene& scene : order->scenes) listed.emplace_back(scene.scene);
     EXPECT_EQ(played, listed);
 }
 

@@ -194,9 +194,9 @@ TEST(PlayTester, CountsErrorsOfTheShutdown) {
 }
 
 /// A hub whose card opens "A", and scenes whose one button, with a hand on it, leads where `road` says. `dressHub`
-/// may add to the hub.
+/// may add to the hub. `rowsPlayed` hears how many rows of its order the mode played.
 std::vector<Report> playMode(std::string_view mode, const std::map<std::string, std::string>& road,
-                             const std::function<void(Node canvas)>& dressHub = {}) {
+                             const std::function<void(Node canvas)>& dressHub = {}, std::size_t* rowsPlayed = nullptr) {
     const auto leadsOn = [&](const std::string& name) {
         return [&, name](Stage& stage) {
             const Node canvas = stage.canvas("canvas");
@@ -212,7 +212,10 @@ std::vector<Report> playMode(std::string_view mode, const std::map<std::string, 
         scenes.push_back({int(scenes.size()), std::string(name), leadsOn(std::string(name))});
     }
     setAssetFolder(builtAssetFolder());
-    return PlayTest({.scenes = scenes}).playMode({.name = mode, .firstScene = "A"});
+    PlayTest test({.scenes = scenes});
+    std::vector<Report> reports = test.playMode({.name = mode, .firstScene = "A"});
+    if (rowsPlayed) *rowsPlayed = test.rowsPlayed();
+    return reports;
 }
 
 TEST(PlayTester, FailsAModeWhoseScenesLeaveItsOrder) {
@@ -248,8 +251,11 @@ TEST(PlayTester, FailsAModeWhoseScenesLeaveItsOrder) {
     static constexpr OrderedScene kShortCut[] = {{"A"}, {"C"}};
     static constexpr std::span<const OrderedScene> kOtherRoads[] = {kShortCut};
     addSceneOrder({"forked", kOrder, {}, kOtherRoads});
-    EXPECT_TRUE(std::ranges::all_of(playMode("forked", cases[1].road), &Report::passed));
-    EXPECT_TRUE(std::ranges::all_of(playMode("forked", cases[0].road), &Report::passed));
+    std::size_t rows = 0;
+    EXPECT_TRUE(std::ranges::all_of(playMode("forked", cases[1].road, {}, &rows), &Report::passed));
+    EXPECT_EQ(rows, 2U);
+    EXPECT_TRUE(std::ranges::all_of(playMode("forked", cases[0].road, {}, &rows), &Report::passed));
+    EXPECT_EQ(rows, 3U);
     EXPECT_THAT(playMode("forked", cases[3].road).back().line(),
                 HasSubstr("'A' follows 'C', where the order of the mode 'forked' expects the hub"));
     // A side scene leads back to the scene that opened it, and no further.

@@ -103,6 +103,22 @@ TEST_F(Touching, TheTopmostColliderGetsThePressEvenUnderUi) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Touching, AClickedButtonIsTheSelectedObjectWhileItsHandlersRun) {
+    std::string selected;
+    build([&](Stage& stage) {
+        const Node canvas = stage.canvas("canvas");
+        canvas.button("first", "common/next").at(-400, 0).onClick([&] { selected = selectedObject()->name; });
+        canvas.button("second", "common/next").at(400, 0);
+    });
+    tick();
+    // A second finger presses another button before the first lets go.
+    press(object("first").position(), 0);
+    press(object("second").position(), 1);
+    release(0);
+    EXPECT_EQ(selected, "first");
+    EXPECT_EQ(selectedObject(), Ref(object("first")));
+}
+
 TEST_F(Touching, AFlickWithinOneFrameReachesItsTargetBeforeItIsReleased) {
     struct Carried : Feeler {
         void onDrag() override { object().setPosition(input().pointerWorld()); }

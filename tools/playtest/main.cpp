@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
-#include "core/hub/scene_order.h"
 #include "host/folders.h"
 #include "host/heap.h"
 #include "host/prefs_file.h"
@@ -103,7 +102,7 @@ bool playModes(const Options& options) {
             if (!reports.back().failure.empty()) break;
             // Only a mode that has an order gets this far without a failure.
             if (modePassed) {
-                fmt::print("ok   {} played its {} scenes in order\n", name, sceneOrderOf(name)->scenes.size());
+                fmt::print("ok   {} played its {} scenes in order\n", name, test.rowsPlayed());
             }
         }
         if (const Report shutdown = test.shutDown(); !shutdown.errors.empty()) passed &= print(shutdown, options, seed);

@@ -43,6 +43,9 @@ public:
                            name(expected(road)));
     }
 
+    /// The rows of the order that the scenes so far have matched.
+    std::size_t matched() const { return passed_; }
+
 private:
     static constexpr std::string_view kNotSide = "not a side visit";
 
@@ -106,12 +109,7 @@ std::vector<std::string> builtModes() {
     for (const HubMode& mode : kHubModes) {
         if (isBuilt(mode.firstScene)) names.emplace_back(mode.name);
     }
-    // Only once its menu and every scene of its order are there.
-    const SceneOrder* order = sceneOrderOf(kNumbered.mode.name);
-    if (isBuilt(kNumbered.mode.firstScene) && order &&
-        std::ranges::all_of(order->scenes, [&](const OrderedScene& row) { return isBuilt(row.scene); })) {
-        names.emplace_back(kNumbered.mode.name);
-    }
+    if (isBuilt(kNumbered.mode.firstScene)) names.emplace_back(kNumbered.mode.name);
     return names;
 }
 
@@ -226,6 +224,7 @@ std::vector<Report> PlayTest::playMode(const HubMode& mode) {
     }
     order.emplace(mode.name);
     if (!reachHub()) return reports;
+    rowsPlayed_ = order->matched();
     // A mode that ends early leaves its order unfinished; the hub is what differs.
     if (std::string early = order->follow(kHubScene); !early.empty()) {
         reports.push_back({std::string(kHubScene), {}, {}, std::move(early)});

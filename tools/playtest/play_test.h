@@ -53,6 +53,8 @@ public:
     /// From a cold launch, or from the hub where the last mode ended, through the mode and back to the hub.
     /// It stops at the first scene that cannot be finished.
     std::vector<Report> playMode(const HubMode& mode);
+    /// How many rows of its order the last mode played, which for a mode of several roads depends on the visit.
+    std::size_t rowsPlayed() const { return rowsPlayed_; }
     /// Closes the game. The report holds what was logged as it shut down, which fails a run like any other error.
     Report shutDown();
 
@@ -70,6 +72,7 @@ private:
     Observer& observer_;
     std::vector<std::string> errors_;
     std::unique_ptr<Game> game_;
+    std::size_t rowsPlayed_ = 0;
 };
 
 }  // namespace pipkin::playtest

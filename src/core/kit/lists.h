@@ -21,6 +21,24 @@ inline bool nameContains(const Object& object, std::string_view part) {
     return object.name.find(part) != std::string::npos;
 }
 
+/// Shows or hides a thing that a builder may have left out, or that may be gone already.
+inline void show(const Ref<Object>& thing, bool on = true) {
+    if (thing) thing->setActive(on);
+}
+
+inline bool shown(const Ref<Object>& thing) {
+    return thing && thing->isActive();
+}
+
+/// Switches the collider of a thing that has one.
+inline void setCollider(const Object& thing, bool on) {
+    if (const auto box = thing.get<Collider>()) box->setEnabled(on);
+}
+
+inline void setCollider(const Ref<Object>& thing, bool on) {
+    if (thing) setCollider(*thing, on);
+}
+
 /// An item may have a box of each kind: one for presses, one for contacts.
 inline void setBothBoxes(const Object& item, bool on) {
     if (const auto box = item.get<BoxCollider2D>()) box->setEnabled(on);

@@ -1,6 +1,7 @@
 #include "modes/numbered_donut/chain.h"
 
 #include "core/effects/motion_effects.h"
+#include "modes/icecream_donut/kit/by_name.h"
 #include "modes/numbered_donut/buttons.h"
 #include "monetization/funnel.h"
 #include "platform/animator.h"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr float kNextSlideSeconds = 1;
 constexpr int kVoices = 25;
-
-void playNamed(std::string_view name) {
-    const Ref<Object> found = findObject(name);
-    if (!found) return;
-    if (const auto sound = found->get<AudioSource>()) sound->play();
-    if (const auto burst = found->get<ParticleSystem>()) burst->play();
-}
 
 }  // namespace
 

@@ -139,7 +139,11 @@ void Pointers::release(Finger& finger) {
         const bool clicked = finger.mayClick && owning<Button>(uiAt(finger.touch.world())) == button;
         button->object().squash = 1;
         systems().world.guard(button->name(), button->onRelease);
-        if (clicked) button->click();
+        // Another finger may have pressed another button since: a click's handlers ask for the button clicked.
+        if (clicked) {
+            selected_ = button->object();
+            button->click();
+        }
     }
     if (finger.pressed) systems().tellBehaviours(*finger.pressed, [](Behaviour& behaviour) { behaviour.onRelease(); });
 }

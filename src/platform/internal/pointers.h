@@ -41,7 +41,7 @@ private:
 
     void press(Finger& finger, Sound buttonSound);
     static void drag(Finger& finger);
-    static void release(Finger& finger);
+    void release(Finger& finger);
 
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;

@@ -138,7 +138,8 @@ TEST_F(Coating, LetGoShortOfTheCakeTheSpatulaGoesBackIntoTheBowlWithTheHand) {
     toTheSpatula();
     const Vec2 rest = spatula().position();
     const DragClamp& clamp = *spatula().get<DragClamp>();
-    spatulaOnto(rest + Vec2{-5, 2});
+    // Down and to the right of the bowl, away from the cake.
+    spatulaOnto(rest + Vec2{0.5f, -1.5f});
     EXPECT_FALSE(clamp.Indicator->isActive());
     run(0.3f);
     EXPECT_NEAR(distance(spatula().position(), rest), 0, 0.01f);

@@ -55,6 +55,16 @@ TEST_F(Flour, EverythingGoesIntoTheBowlAndTheBatterLeavesForTheDollCakesOven) {
     for (const auto& [action, phase, times] : steps) EXPECT_EQ(reports(action, phase), times) << action << phase;
 }
 
+TEST_F(Flour, TheBagLeavesItsShadowOnTheWorktopOnlyWhileItIsLifted) {
+    launch("Flour");
+    auto& flour = *object("flour step").get<FlourDrop>();
+    EXPECT_TRUE(flour.shadow->isActive()) << "standing on the worktop";
+    followHandsUntil([&] { return flour.FlourIndicator->isActive(); });
+    EXPECT_FALSE(flour.shadow->isActive()) << "over the bowl";
+    followHandsUntil([&] { return object("eggs").isActive(); });
+    EXPECT_TRUE(flour.shadow->isActive()) << "back on the worktop";
+}
+
 TEST_F(Flour, EachEggWaitsForItsCrackBeforeItsSecondTapAndOnlyTheLastOneHandsOn) {
     launch("Flour");
     followHandsUntil([&] { return object("eggs").isActive(); });

@@ -76,6 +76,16 @@ TEST_F(FondantPart1, TheMixtureChangesAtEveryStep) {
     followHandsToScene("FundateCakeSugar");
 }
 
+TEST_F(FondantPart1, TheMarshmallowBagLeavesItsShadowWhileLiftedAndFindsItAgainWhenBack) {
+    open();
+    auto& marshmallows = step<MarchMellowDrop>();
+    EXPECT_TRUE(marshmallows.shadow->isActive());
+    followHandsUntil([&] { return marshmallows.AnimMove->enabled(); });
+    EXPECT_FALSE(marshmallows.shadow->isActive()) << "lifted over the bowl";
+    followHandsUntil([&] { return step<FlourDroplvl3>().object().isActive(); });
+    EXPECT_TRUE(marshmallows.shadow->isActive()) << "back on the worktop";
+}
+
 TEST_F(FondantPart1, ExtraTapsOnAToolThatIsAlreadyAtWorkDoNothing) {
     open();
     auto& marshmallows = step<MarchMellowDrop>();

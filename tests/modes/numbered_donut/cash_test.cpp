@@ -1,3 +1,4 @@
+#include "modes/numbered_donut/shop/cash.h"
 #include "modes/icecream_donut/kit/donut_drag.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/shop/shop.h"

@@ -1,6 +1,10 @@
 #include "modes/numbered_donut/making/making.h"
+
+#include <stdexcept>
+
 #include "modes/icecream_donut/donut/donut_shape.h"
 #include "modes/icecream_donut/kit/donut_drag.h"
+#include "modes/numbered_donut/counter_shadow.h"
 #include "modes/numbered_donut/making/making_scene.h"
 #include "platform/particles.h"
 #include "platform/platform.h"
@@ -30,6 +34,17 @@ protected:
     }
 
     bool draggable(const Ref<Object>& item) const { return item && item->get<Drag_1>(); }
+
+    Object& shadowOf(const Ref<Object>& thing) {
+        Object& content = scene->object();
+        for (int i = 0; i < content.childCount(); ++i) {
+            const auto shadow = content.child(i).get<CounterShadow>();
+            if (shadow && shadow->thing == thing) return content.child(i);
+        }
+        throw std::runtime_error("no shadow");
+    }
+
+    static float alpha(Object& shadow) { return shadow.get<SpriteRenderer>()->color.a; }
 
     Ref<Scene_Making> scene;
 };
@@ -69,6 +84,27 @@ TEST_F(MakingScene, OnlyTheEggIsDraggedAndTheBowlTakesItWhereItTouches) {
     EXPECT_TRUE(scene->EggAnimation->isActive());
 }
 
+TEST_F(MakingScene, AShadowFollowsItsIngredientAlongTheCounterAndStaysThereWhenItIsLifted) {
+    open();
+    Object& shadow = shadowOf(scene->Milk);
+    run(Scene_Making::kMilkDelay + 0.5f);
+    EXPECT_NEAR(shadow.position().x - scene->Milk->position().x, 0, 0.01f) << "it comes in under the milk";
+    run(0.6f);
+    const Vec2 standing = shadow.position();
+    EXPECT_NEAR(alpha(shadow), 1, 0.01f) << "a standing thing casts its whole shadow";
+
+    press(scene->Milk->position());
+    moveTo(scene->Milk->position() + Vec2{1, 0.2f});
+    tick(2);
+    EXPECT_NEAR(shadow.position().x - standing.x, 1, 0.01f);
+    EXPECT_EQ(shadow.position().y, standing.y) << "it stays on the counter";
+    EXPECT_GT(alpha(shadow), 0.5f) << "a thing just above the counter still casts it";
+    moveTo(scene->Milk->position() + Vec2{0, 2});
+    tick(2);
+    EXPECT_FLOAT_EQ(alpha(shadow), 0);
+    release();
+}
+
 TEST_F(MakingScene, TheMilkLayerGrowsOnlyAfterTheMilkHasBegunToPour) {
     open();
     putIn(1);
@@ -80,6 +116,15 @@ TEST_F(MakingScene, TheMilkLayerGrowsOnlyAfterTheMilkHasBegunToPour) {
     EXPECT_EQ(layer.scale(), drop);
     run(3.2f);
     EXPECT_EQ(layer.scale(), Vec2(1));
+}
+
+TEST_F(MakingScene, TheSaltShowsOnTheSurfaceAsItIsShaken) {
+    open();
+    putIn(4);
+    Object& grains = object("SaltLayer");
+    EXPECT_FLOAT_EQ(alpha(grains), 0);
+    followHandsUntil([&] { return draggable(scene->Egg); });
+    EXPECT_FLOAT_EQ(alpha(grains), 1);
 }
 
 TEST_F(MakingScene, TheButterLandsOverItsPlacesInTheBowl) {
@@ -105,6 +150,7 @@ TEST_F(MakingScene, TheMixerTakesOneTapAndMixesForEightSeconds) {
     EXPECT_FALSE(NumberedScene::isLive(scene->Beater1));
     run(1.6f);
     EXPECT_TRUE(scene->BeaterAnimation->isActive());
+    EXPECT_FLOAT_EQ(alpha(shadowOf(scene->Beater1)), 0) << "the mixer in the bowl leaves no shadow on the counter";
     tap(scene->BeaterAnimation);
     run(Scene_Making::kMixSeconds - 0.2f);
     EXPECT_TRUE(scene->BeaterAnimation->isActive());
@@ -130,7 +176,7 @@ TEST_F(MakingScene, AnEarlyNextLeavesAtOnceInTheMiddleOfAStep) {
 }
 
 TEST_F(MakingScene, TheHomesLeadBackToTheTillAndToTheHub) {
-    for (const auto& [home, scene] : {std::pair{"Home", "3 Scene_Cash"}, std::pair{"HomeButton1", "GameSelection"}}) {
+    for (const auto& [home, scene] : {std::pair{"Home", "3 Scene_Cash"}, std::pair{"Home1", "GameSelection"}}) {
         open();
         tap(object(home).position());
         tick(2);

@@ -3,6 +3,8 @@
 #include "modes/icecream_donut/donut/donut_shape.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/chain.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
 
@@ -51,6 +53,16 @@ TEST_F(NumberedShape, NextShowsAtOnceOnlyAfterTheNumberedSceneWasFinished) {
     tap(scene().nextBtn);
     EXPECT_TRUE(runUntilScene(kFrying.scene));
     EXPECT_THAT(customEvents(), testing::Contains(testing::EndsWith("/Complete")).Times(1));
+}
+
+TEST_F(NumberedShape, TheToolsWaitOutOfSightAboveTheTallestView) {
+    options.screen = {21, 9};
+    launch(kShape.scene);
+    tick();
+    const float viewTop = screenToWorld(viewSize()).y;
+    for (const std::string_view tool : {"Belna", "Shape_Cutter"}) {
+        EXPECT_GT(object(tool).get<SpriteRenderer>()->worldBounds().min.y, viewTop) << tool;
+    }
 }
 
 TEST_F(NumberedShape, HomeGoesBackToTheMakingOnce) {

@@ -1,6 +1,7 @@
 #include "modes/icecream_donut/kit/donut_drag.h"
 #include "modes/numbered_donut/shop/shop.h"
 #include "platform/collider.h"
+#include "platform/particles.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "shop_fixture.h"
@@ -74,6 +75,16 @@ TEST_F(Shopping, AnAcceptedProductRidesInTheCartAboveItsOldOrderAndNoLongerDrags
     EXPECT_GE(bought->localPosition().x, -1e-3f);
     EXPECT_LE(bought->localPosition().x, 0.5f + 1e-3f);
     EXPECT_NEAR(bought->localPosition().y, 0, 1e-3f);
+}
+
+TEST_F(Shopping, AProductThatLandsInTheCartBurstsTheCartsSparkles) {
+    open();
+    ASSERT_TRUE(runUntil([&] { return offered(0); }, 6));
+    const auto burst = findOn<ParticleSystem>("HitP2");
+    ASSERT_TRUE(burst);
+    EXPECT_FALSE(burst->isPlaying());
+    buy(0);
+    EXPECT_TRUE(burst->isPlaying());
 }
 
 TEST_F(Shopping, OnlyProductsTaggedForTheShopDropIn) {

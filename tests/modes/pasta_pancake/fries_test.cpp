@@ -54,6 +54,27 @@ TEST_F(Fries, TheSticksGoHomeUnlessTheyMeetTheBasket) {
     EXPECT_EQ(scene().id, 2);
 }
 
+TEST_F(Fries, TheShakerLiftedBesideTheConeIsNotTakenAndLeavesItsShadowBehind) {
+    open("15 Fries");
+    followHandsUntil([&] { return object("SaltShaker").isActive(); });
+    Object& shaker = object("SaltShaker");
+    const Ref<Object> shadow = shaker.findChild("shadow");
+    ASSERT_TRUE(shadow);
+    const int step = scene().id;
+    const Vec2 home = shaker.position();
+    // Straight up from where it stands, it passes beside the cone, not over it.
+    press(home);
+    moveTo(home + Vec2{0, 2.5f});
+    run(0.2f);
+    EXPECT_TRUE(shaker.isActive());
+    EXPECT_EQ(scene().id, step);
+    EXPECT_FALSE(shadow->isActive());
+    release();
+    tick(2);
+    EXPECT_EQ(shaker.position(), home);
+    EXPECT_TRUE(shadow->isActive());
+}
+
 TEST_F(Fries, EverySecondTripLeavesByItselfButReportsOnlyOnce) {
     open("15 Fries");
     makeTheFries();

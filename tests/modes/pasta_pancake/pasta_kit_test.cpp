@@ -30,6 +30,7 @@ protected:
                                scene = bowl.add<PastamakingScene>();
                                addEgg(frame.world);
                                addButtonStep(frame.world);
+                               if (moreSteps) moreSteps(frame.world);
                                if (dressUi) dressUi(frame.ui);
                                for (const Node result : {frame.world.sprite("eggInBowl", "common/tick").inactive(),
                                                          frame.world.sprite("ready", "common/tick").inactive()}) {
@@ -70,6 +71,8 @@ protected:
     }
 
     std::function<void(Node ui)> dressUi;
+    /// Steps after the button.
+    std::function<void(Node world)> moreSteps;
     Ref<PastamakingScene> scene;
     Ref<Object> egg;
     Ref<Drag> drag;
@@ -88,6 +91,23 @@ TEST_F(PastaKit, AStepBroughtUpBeforeTheOpeningEndsKeepsMoving) {
     scene->EnableNewItem();
     run(0.3f);
     EXPECT_TRUE(object("mixer").get<SceneTween>()->enabled());
+}
+
+TEST_F(PastaKit, AStepWithoutAMotionOfItsOwnHoldsAndThenWakesItsParents) {
+    moreSteps = [this](Node world) {
+        const Node tray = world.child("tray");
+        tray.add<SceneTween>().to = {0, 0.2f};
+        const Node lid = tray.sprite("lid", "common/tick").box2D({150, 150}).inactive();
+        lid.child("lidHand").inactive();
+        scene->items.push_back(lid->get<Collider>());
+    };
+    open();
+    EXPECT_FALSE(object("tray").get<SceneTween>()->enabled());
+
+    scene->id = 2;
+    scene->EnableNewItem();
+    EXPECT_TRUE(object("lidHand").isActive());
+    EXPECT_TRUE(object("tray").get<SceneTween>()->enabled());
 }
 
 TEST_F(PastaKit, TheBowlTakesACarriedEggWithItsShellAndBringsUpTheNextStepWithItsHand) {

@@ -25,6 +25,7 @@ void ensureCakeMode(int design) {
 CakeFrame cakeFrame(Stage& stage, Art backdrop, int design) {
     ensureCakeMode(design);
     if (backdrop) stage.backdrop(backdrop);
+    if (backdrop == Art(kCakeKitchen)) stage.marginColour(kCakeKitchenWall);
     addSystemDialogs(stage);
     addIdleCountdown(stage);
     // The scene word and the prefixes come first, so that the steps' first reports carry them.

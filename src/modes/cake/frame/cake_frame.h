@@ -7,6 +7,11 @@ namespace pipkin {
 
 /// The design that a scene opened by itself makes, where it serves several: the fondant cake.
 inline constexpr int kCakeDefaultDesign = 3;
+/// The bakery kitchen that every step scene stands in: a tiled wall with a window, shelves and a clock, over a
+/// wooden worktop whose top is left clear for the food.
+inline constexpr std::string_view kCakeKitchen = "cake/kitchen/backdrop";
+/// The kitchen's wall, which goes on past its edges on screens that reach further than it.
+inline constexpr Color kCakeKitchenWall = rgb(0xFCE3EA);
 
 /// What every step scene of the cake mode starts from.
 struct CakeFrame {

@@ -133,4 +133,21 @@ void EggBreakAnim::AnimOff() {
     if (ColorImage) ColorImage->color = FullColor;
 }
 
+Clip& knockCues(Clip& knock, EggBreakAnim& relay) {
+    return knock.event(0.3f, relay, &EggBreakAnim::PlayEggBreakOnBowl)
+        .event(0.6f, relay, &EggBreakAnim::PlayEggSond)
+        .event(1.1f, relay, &EggBreakAnim::Inid2Active);
+}
+
+Clip eggOpening(Node top, Node bottom, Node yolk, Vec2 from, Vec2 to, EggBreakAnim& relay) {
+    Clip open{0.9f};
+    open.on(top).moveBy({{0, {0, 0}}, {0.3f, {-40, 50}}}).rotate({{0, 0}, {0.3f, 35}});
+    open.on(bottom).moveBy({{0, {0, 0}}, {0.3f, {30, -20}}}).rotate({{0, 0}, {0.3f, -25}});
+    open.on(yolk)
+        .active({{0, false}, {0.2f, true}, {0.6f, false}})
+        .move({{0.2f, from}, {0.6f, to, Ease::InQuad}})
+        .event(0.6f, relay, &EggBreakAnim::PlayEggSond2);
+    return open;
+}
+
 }  // namespace pipkin

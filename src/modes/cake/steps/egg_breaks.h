@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/cake/steps/step_kit.h"
+#include "platform/clip.h"
 #include "platform/stage.h"
 
 namespace pipkin {
@@ -81,5 +82,12 @@ public:
     void PlayEggSond2();
     void AnimOff();
 };
+
+// For the builders of the scenes that crack eggs: what their eggs' clips share.
+
+/// The knock's cues: the crack on the rim, its sound, and the hand that asks for the tap that opens it.
+Clip& knockCues(Clip& knock, EggBreakAnim& relay);
+/// The shell opening over the bowl: the halves part, and the yolk falls from `from` to `to` with its sound.
+Clip eggOpening(Node top, Node bottom, Node yolk, Vec2 from, Vec2 to, EggBreakAnim& relay);
 
 }  // namespace pipkin

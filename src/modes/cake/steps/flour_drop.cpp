@@ -22,6 +22,7 @@ void FlourDrop::begin() {
 
 void FlourDrop::StartFourMove() {
     play(flourCame);
+    if (shadow) shadow->setActive(false);
     tween(*FlourMoveTransform).anchorMove(FlourTargetPos, 0.35f).ease(Ease::OutExpo).then([this] {
         swellOnArrival(FlourMoveTransform, 1.1f, 1);
         activate(Dragobejct);
@@ -58,6 +59,7 @@ Routine FlourDrop::pour() {
     co_await seconds(0.9f);
     play(flourOut);
     co_await tween(*FlourMoveTransform).anchorMove(FlourInitialPos, 0.3f).ease(Ease::InBack);
+    activate(shadow);
     PlayCelebrationParticleAndSound();
 }
 

@@ -26,6 +26,8 @@ public:
     Ref<ParticleSystem> flourParticle, BowBottomParticle, FlourFinishParticle;
     Ref<AudioSource> flourCame, flourtab, flourDrop, flourOut, ToolFinash;
     Ref<Object> NextItems;
+    /// The bag's shadow on the worktop, if it has one there: it goes while the bag is lifted.
+    Ref<Object> shadow;
     /// The upright angle of the tipping part.
     float uprightAngle = -49;
 

@@ -1,5 +1,6 @@
 #include "modes/cake/steps/mix_controller.h"
 
+#include "core/kit/single_instance.h"
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/events/step_report.h"
 #include "modes/cake/sound/sound_manager.h"
@@ -9,11 +10,7 @@
 namespace pipkin {
 
 void MixLvl1Controller::onCreated() {
-    if (Instance && &*Instance != this) {
-        object().destroy();
-        return;
-    }
-    Instance = Ref<MixLvl1Controller>(this);
+    becomeSceneInstance(Instance, *this);
 }
 
 void MixLvl1Controller::LoadNextSceneFromCommenLvl() {

@@ -27,10 +27,6 @@ void withSounds(const std::function<void(SoundManager&)>& play) {
     if (SoundManager::Instance) play(*SoundManager::Instance);
 }
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 void run(const Ref<Animator>& animator, bool on) {
     if (animator) animator->setEnabled(on);
 }

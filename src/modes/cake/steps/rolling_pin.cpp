@@ -10,6 +10,10 @@ namespace pipkin {
 namespace {
 
 constexpr Color kFlour = rgb(0xFFFDF8);
+/// The board's top lies this far above the middle of its drawing, which has the board's thickness below it.
+constexpr float kBoardTop = 31;
+/// The board lies under its flour, and both under the dough.
+constexpr int kBoardOrder = 4, kFlourOrder = 5;
 
 }  // namespace
 
@@ -57,6 +61,13 @@ RollingBar rollingBar(Node ui, Vec2 at, Vec2 away) {
         .animate("away", Clip{0.5f}.move({{0, at}, {0.5f, away, Ease::InBack}}));
     bar.get<Animator>().when("up", true, "away");
     return {bar, fill};
+}
+
+Node pastryBoard(Node ui, Vec2 at) {
+    const Node board =
+        ui.sprite("pastry board", "cake/fondant/pastry_board").at(at - Vec2{0, kBoardTop}).order(kBoardOrder);
+    board.sprite("flour", "cake/fondant/flour_patch").at(0, kBoardTop).scale(1.05f).order(kFlourOrder);
+    return board;
 }
 
 }  // namespace pipkin

@@ -39,4 +39,7 @@ struct RollingBar {
 
 RollingBar rollingBar(Node ui, Vec2 at, Vec2 away);
 
+/// The wooden board that the dough is rolled out on, dusted with flour, its middle at `at`, under the dough.
+Node pastryBoard(Node ui, Vec2 at);
+
 }  // namespace pipkin

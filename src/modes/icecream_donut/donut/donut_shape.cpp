@@ -30,10 +30,6 @@ constexpr int kStepsBeforeNext = 3;
 constexpr Vec2 kCutterAway{10, 10};
 constexpr Color kMoldGrey{0.75f, 0.75f, 0.75f};
 
-void setCollider(const Object& thing, bool on) {
-    thing.get<Collider>()->setEnabled(on);
-}
-
 /// The item's step is done, and the child can no longer move it.
 void takeFromChild(Object& item) {
     setCollider(item, false);

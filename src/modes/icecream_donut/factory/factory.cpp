@@ -8,7 +8,7 @@
 namespace pipkin {
 namespace {
 
-Action show(Refs<Object> things) {
+Action showAll(Refs<Object> things) {
     return [things] { each::setActive(things, true); };
 }
 
@@ -33,15 +33,15 @@ Tween Scene5::moveView(View view, float time, Ease ease) {
 }
 
 void Scene5::scaleTheFactory() {
-    moveView({{1081, -582}, kCloseUp}, 1, Ease::OutQuad).then(show({flavourBtn, flavourBtn_hand}));
+    moveView({{1081, -582}, kCloseUp}, 1, Ease::OutQuad).then(showAll({flavourBtn, flavourBtn_hand}));
 }
 
 void Scene5::creamFilling() {
-    moveView({{218.6f, -582}, kCloseUp}, 1).then(show({creamBtn, creamBtn_hand}));
+    moveView({{218.6f, -582}, kCloseUp}, 1).then(showAll({creamBtn, creamBtn_hand}));
 }
 
 void Scene5::nutsFilling() {
-    moveView({{-276, -72}, 166.64f}, 1).then(show({nutsFillingBtn, nutsFillingBtn_hand}));
+    moveView({{-276, -72}, 166.64f}, 1).then(showAll({nutsFillingBtn, nutsFillingBtn_hand}));
 }
 
 void Scene5::creamSelectionFun() {
@@ -53,7 +53,7 @@ void Scene5::decoration_1_Fun() {
 }
 
 void Scene5::decoration_2_Fun() {
-    moveView({{659, 360}, kCloseUp}, 2).then(show({topCreamIndicator}));
+    moveView({{659, 360}, kCloseUp}, 2).then(showAll({topCreamIndicator}));
 }
 
 void Scene5::coneInPlateFun() {

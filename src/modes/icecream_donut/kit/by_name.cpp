@@ -1,6 +1,8 @@
 #include "modes/icecream_donut/kit/by_name.h"
 
 #include "core/kit/lists.h"
+#include "platform/audio.h"
+#include "platform/particles.h"
 
 namespace pipkin::Donuts {
 
@@ -14,7 +16,10 @@ void showHandHint(std::string_view name, bool shown) {
 }
 
 void playNamed(std::string_view name) {
-    if (const auto sound = findOn<AudioSource>(name)) sound->play();
+    const Ref<Object> found = findObject(name);
+    if (!found) return;
+    if (const auto sound = found->get<AudioSource>()) sound->play();
+    if (const auto burst = found->get<ParticleSystem>()) burst->play();
 }
 
 void stopNamed(std::string_view name) {

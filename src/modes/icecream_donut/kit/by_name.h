@@ -9,6 +9,7 @@ namespace pipkin::Donuts {
 void setOpaque(std::string_view name, bool opaque);
 /// A hint that shows by its sprite's alpha and moves by its animator.
 void showHandHint(std::string_view name, bool shown);
+/// Plays the sound of the object of that name, and its particles: a scene names its bursts as it names its sounds.
 void playNamed(std::string_view name);
 void stopNamed(std::string_view name);
 

@@ -4,6 +4,7 @@
 
 #include "core/dialogs/static_ref.h"
 #include "modes/icecream_donut/donut/donut_shape.h"
+#include "modes/icecream_donut/kit/by_name.h"
 #include "modes/icecream_donut/scenes/sauces.h"
 #include "modes/numbered_donut/buttons.h"
 #include "monetization/funnel.h"
@@ -44,17 +45,6 @@ bool popupOpen() {
         if (panel && panel->isActive()) return true;
     }
     return false;
-}
-
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
-void playNamed(std::string_view name) {
-    const Ref<Object> found = findObject(name);
-    if (!found) return;
-    if (const auto sound = found->get<AudioSource>()) sound->play();
-    if (const auto burst = found->get<ParticleSystem>()) burst->play();
 }
 
 /// The n of a path that starts with `prefix`, when it is a choice's number.
@@ -222,6 +212,7 @@ void Scene_Decoration::onUpdate() {
 }
 
 void Scene_Decoration::NextCome() {
+    setLive(Next, true);
     slideNextIn();
 }
 

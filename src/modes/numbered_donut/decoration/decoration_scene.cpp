@@ -5,6 +5,7 @@
 #include "core/props/hands.h"
 #include "core/props/sparkles.h"
 #include "modes/numbered_donut/buttons.h"
+#include "modes/numbered_donut/corner_buttons.h"
 #include "modes/numbered_donut/decoration/decoration.h"
 #include "monetization/funnel.h"
 #include "platform/clip.h"
@@ -19,7 +20,6 @@ using Donuts::Scene_Decoration;
 
 /// The scene's positions are laid out for a view 12.8 units high; this brings them to the portrait frame.
 constexpr float kFrameScale = 1.5f;
-constexpr float kCornerY = 5.5f, kCornerX = 2.75f, kNextParkedX = 6, kCornerScale = 0.75f;
 constexpr Vec2 kDonutAt{0, 2.1f};
 constexpr float kDonutScale = 0.72f, kPlateScale = 0.7f;
 constexpr float kGridY = -1.9f, kGridStartScale = 0.3f;
@@ -99,7 +99,8 @@ void addDonut(Node content, Scene_Decoration& scene) {
                         .masked(Masking::None)
                         .audio("numbered/deco_munch");
     scene.eating = eating;
-    mask.Wall = content.child("Wall").box3D(kScreenCover).depth(-1).inactive();
+    // Over the corner buttons too: while the donut is eaten, nothing else takes a touch.
+    mask.Wall = content.child("Wall").box3D(kScreenCover).depth(-1).order(Donuts::kCornerButtonOrder + 1).inactive();
     scene.eatingHand = tapHand(donut, "numbered/say_deco_tap_to_eat").at(kEatHandAt * donut->pixel).inactive();
 }
 
@@ -157,11 +158,7 @@ void buildNumberedDecorationScene(Stage& stage) {
     auto& scene = root.add<Scene_Decoration>();
     const Node content = root.child("content").scale(kFrameScale);
 
-    scene.Home = worldButton(content, "Home", "common/back", {150, 150}).at(-kCornerX, kCornerY).scale(kCornerScale);
-    scene.Next = worldButton(content, "Next", "common/next", {150, 150}).at(kNextParkedX, kCornerY).scale(kCornerScale);
-    scene.nextX = kCornerX;
-    scene.bind(scene.Home, [&scene] { scene.HomeButton(); });
-    scene.bind(scene.Next, [&scene] { scene.NextButton(); });
+    addCornerButtons(scene, content);
     content.child("Blocking").at(0, 50);
 
     addDonut(content, scene);

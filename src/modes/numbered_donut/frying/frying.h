@@ -18,7 +18,7 @@ public:
     /// How long the browning layers take to brown, and then to darken.
     static constexpr float kBrownSeconds = 7, kDarkenSeconds = 10;
     static constexpr float kPlateInDelay = 1.25f;
-    static constexpr Vec2 kPlate1In{1.97f, 3.5f}, kPlate2Out{10, -4.14f};
+    static constexpr Vec2 kPlate1In{1.97f, 3.5f}, kPlate2Out{10, -4.6f};
 
     Scene_Frying() : NumberedScene(kFrying) {}
 

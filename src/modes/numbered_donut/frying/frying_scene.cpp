@@ -1,8 +1,10 @@
 #include "modes/numbered_donut/frying/frying_scene.h"
 
 #include "core/props/hands.h"
+#include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/numbered_donut/buttons.h"
+#include "modes/numbered_donut/corner_buttons.h"
 #include "modes/numbered_donut/frying/frying.h"
 #include "modes/numbered_donut/frying/frying_art.h"
 #include "monetization/funnel.h"
@@ -14,11 +16,11 @@ using namespace Donuts;
 
 /// Brings the scene's lengths, laid out on a view of 7.2 by 12.8, to the portrait frame.
 constexpr float kFrameScale = 1.5f;
-constexpr Vec2 kPotAt{0, -0.3f}, kPlate2At{0, -4.14f}, kBarAt{-1.45f, 2.95f};
+constexpr Vec2 kPotAt{0, -0.3f}, kPlate2At{0, Scene_Frying::kPlate2Out.y}, kBarAt{-1.45f, 2.95f};
+/// The hob's flames, their foot on the burner under the pot.
+constexpr Vec2 kFlamesAt{0, -2.77f};
 constexpr float kPlate1StartX = 7.5f;
-constexpr float kButtonScale = 0.8f, kBarScale = 0.7f;
-constexpr float kButtonsY = 5.55f, kNextStartX = 6.2f;
-constexpr Vec2 kHomeAt{-2.85f, kButtonsY}, kHubAt{-2.85f, 4.25f};
+constexpr float kBarScale = 0.7f;
 /// The donuts' places in the oil, from the middle of the pot, and on the plates.
 constexpr std::array<Vec2, 3> kInOil{{{-1.5f, 0.5f}, {0, 0.64f}, {1.5f, 0.5f}}};
 constexpr std::array<Vec2, 3> kOnRawPlate{{{-0.62f, -0.12f}, {0.62f, -0.12f}, {0, 0.38f}}};
@@ -30,25 +32,7 @@ constexpr Vec2 kDonutGrip{0, -38};
 /// The bar's key frames: fried, then burnt.
 constexpr float kFriedAt = 7, kBurntAt = 17;
 
-enum Order { kPotBack = 2, kBubbles = 4, kInPot = 5, kPotFront = 8, kPlate = 10, kOnPlate = 12, kButtons = 30 };
-
-Node worldButton(Node parent, std::string_view name, Art art, Vec2 at) {
-    return parent.sprite(name, art).at(at).scale(kButtonScale).order(kButtons).box3D().with<tk2dButton>();
-}
-
-void addButtons(Scene_Frying& scene, Node room) {
-    scene.Home = worldButton(room, "Home", "common/back", kHomeAt);
-    scene.Next = worldButton(room, "Next", "common/next", {kNextStartX, kButtonsY});
-    const Node hub = worldButton(room, "Home1", "numbered/frying/house", kHubAt);
-    NumberedScene::setLive(scene.Next, false);
-    auto& funnel = scene.Next->add<DepthFunnel>();
-    funnel.parentScene = Events::Donut;
-    funnel.sceneName = Events::DonutFrying;
-    funnel.ObjectName = "Next";
-    scene.Next->get<tk2dButton>()->onClick.connect([&scene] { scene.NextButton(); });
-    scene.Home->get<tk2dButton>()->onClick.connect([&scene] { scene.HomeButton(); });
-    hub->get<tk2dButton>()->onClick.connect([&scene] { scene.HomeButton1(); });
-}
+enum Order { kPotBack = 2, kBubbles = 4, kInPot = 5, kPotFront = 8, kPlate = 10, kOnPlate = 12, kShine = 30 };
 
 Node addTrigger(Node thing, std::string_view word) {
     auto& funnel = thing.with<Frying_Collider>().add<DepthFunnel>();
@@ -58,6 +42,11 @@ Node addTrigger(Node thing, std::string_view word) {
 }
 
 Node addPot(Scene_Frying& scene, Node room) {
+    room.sprite("flames", "numbered/frying/flame")
+        .pivotAt(220, 58)
+        .at(kFlamesAt)
+        .order(kPotBack - 1)
+        .animate(Clip{0.6f}.stretch({{0, {1, 1}}, {0.3f, {1.02f, 1.18f}}, {0.6f, {1, 1}}}).loop());
     room.sprite("pot back", "numbered/frying/pot_back").at(kPotAt).order(kPotBack);
     room.sprite("pot front", "numbered/frying/pot_front").at(kPotAt).order(kPotFront);
     const Node oil = addTrigger(room.child("Bowl").at(kPotAt + Vec2{0, 0.4f}).dropZone({560, 260}), "Bowl");
@@ -98,9 +87,11 @@ Node addRawDonut(Node plate, int number) {
 void addPlates(Scene_Frying& scene, Node room, Node oil) {
     const Node rawPlate = room.sprite("Plate1", Art("donut/decoration/plate", {{0xBFE6FF, 0xFFE08A}}));
     rawPlate.fit({320, 210}).at(kPlate1StartX, Scene_Frying::kPlate1In.y).order(kPlate);
+    groundShadow(rawPlate, 300).at(0.1f, -0.92f).order(kPlate - 1);
     const Node serving =
         addTrigger(room.sprite("Plate2", "donut/decoration/plate").fit({460, 300}).at(kPlate2At), "Plate2");
     serving.order(kPlate).dropZone({460, 300});
+    groundShadow(serving, 440).at(0.1f, -1.36f).order(kPlate - 1);
     scene.servedOrder = kOnPlate;
     for (std::size_t i = 0; i < kOnServingPlate.size(); ++i) {
         scene.PlatePosition2.push_back(serving.child("PlatePosition" + std::to_string(i + 1)).at(kOnServingPlate[i]));
@@ -152,8 +143,8 @@ void addSounds(Node room, Node sounds) {
     for (int i = 0; i < kVoices; ++i) {
         sounds.child("VoiceSound" + std::to_string(i + 1)).audio("numbered/say_fry_" + std::to_string(i % kLines + 1));
     }
-    room.particles("MidSizeP", starBurst(0.8f)).at(kPotAt + Vec2{0, 0.6f}).order(kButtons);
-    sparkles(room).at(kPlate2At).order(kButtons)->name = "TaskCompleteP";
+    room.particles("MidSizeP", starBurst(0.8f)).at(kPotAt + Vec2{0, 0.6f}).order(kShine);
+    sparkles(room).at(kPlate2At).order(kShine)->name = "TaskCompleteP";
     sparkles(room, 2).at(kPlate2At + Vec2{0, 2})->name = "EndP2";
 }
 
@@ -164,7 +155,7 @@ void buildNumberedFryingScene(Stage& stage) {
     stage.marginColour(rgb(0xFFE9F2));
     const Node room = stage.root("Scene_Frying").scale(kFrameScale);
     auto& scene = room.add<Scene_Frying>();
-    addButtons(scene, room);
+    addCornerButtons(scene, room, "numbered/frying/house");
     const Node oil = addPot(scene, room);
     addPlates(scene, room, oil);
     addBar(room);

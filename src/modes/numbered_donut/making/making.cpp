@@ -166,6 +166,8 @@ void Scene_Making::BeaterOn() {
         if (const auto clip = BeaterAnimation->get<Animator>()) clip->setEnabled(true);
     }
     playNamed("MixingSound");
+    // The ingredients turn into dough as they are mixed.
+    if (const auto dough = findObject("BowlLayerFinal")) tween(*dough).fade(1, kMixSeconds).ease(Ease::InQuad);
     after(kMixSeconds, call(this, &Scene_Making::BeaterOff));
 }
 
@@ -277,6 +279,7 @@ Routine Bowl_Collider::shakeSalt(Ref<Object> salt) {
     }
     startNamed("SaltP");
     startNamed("SaltSound");
+    if (const auto grains = findObject("SaltLayer")) tween(*grains).fade(1, kSaltShakeSeconds);
     after(kSaltShakeSeconds, call(this, &Bowl_Collider::SaltOut));
 }
 

@@ -26,7 +26,7 @@ public:
 
     /// Where the props wait for the child, in the space of the scene's content.
     static constexpr Vec2 kLeftWait{-2.4f, -2.65f}, kRightWait{2.4f, -2.65f};
-    static constexpr Vec2 kPlateWait{-2.4f, -2.9f};
+    static constexpr Vec2 kPlateWait{-2.2f, -2.9f};
     static constexpr Vec2 kBeaterAt{0.5f, -0.3f};
     static constexpr float kMilkDelay = 1.25f, kMixSeconds = 8;
 

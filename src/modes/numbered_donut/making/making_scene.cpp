@@ -4,6 +4,8 @@
 #include "core/props/props.h"
 #include "core/scene_kit.h"
 #include "modes/numbered_donut/buttons.h"
+#include "modes/numbered_donut/corner_buttons.h"
+#include "modes/numbered_donut/counter_shadow.h"
 #include "modes/numbered_donut/making/making.h"
 #include "monetization/funnel.h"
 
@@ -17,11 +19,9 @@ constexpr float kContentScale = 1.5f;
 constexpr float kOff = 10;
 constexpr Vec2 kBowlAt{0, 1.0f}, kTriggerAt{0, 0.6f};
 constexpr float kBowlScale = 0.6f;
-constexpr float kTopRow = 5.6f, kSecondRow = 4.35f;
-/// Content units, so that they come to 170 pixels.
-constexpr Vec2 kCornerButton{113, 113};
 
-enum Order { kPoured = 13, kDough = 19, kProp = 25, kHint = 60 };
+/// The mixer stirs between the bowl's contents and its front, so that its beaters are in the dough.
+enum Order { kShadow = 5, kPoured = 13, kDough = 18, kMixer = kBowlFrontOrder - 1, kProp = 25, kHint = 60 };
 
 const Color kMilkWhite = rgb(0xF4FAFF), kFlourCream = rgb(0xFFF0D2), kSugarWhite = rgb(0xFFFFFF);
 const Color kSaltGrey = rgb(0xC9D8E6);
@@ -57,8 +57,14 @@ Art pinkBowl(std::string_view side) {
              {0xFFF3C4, 0xFFE3EE}}};
 }
 
+/// A shadow for `thing`, which stands at `at` on the counter with its middle `standsAt` above it.
+void shadowUnder(Node content, const Ref<Object>& thing, float width, Vec2 at, float standsAt) {
+    counterShadow(content, thing, width, at - Vec2{0, standsAt}, standsAt).order(kShadow);
+}
+
 Node addBowl(Node content) {
     const Node bowl = content.child("bowl").at(kBowlAt).scale(kBowlScale);
+    groundShadow(bowl, 480).at(0, -2.78f).order(kShadow);
     bowl.sprite("back", pinkBowl("_back")).order(kBowlBackOrder);
     bowl.sprite("front", pinkBowl("_front")).order(kBowlFrontOrder);
     // Each starts as a drop that the first grains cover.
@@ -66,6 +72,7 @@ Node addBowl(Node content) {
     layer(bowl, "MilkLayer", surface(0xF4FAFF, 0xCFE3F2), 0.3f, kDrop);
     layer(bowl, "FlourLayer", surface(0xFFF0D2, 0xE8CFA0), 0.45f, kDrop);
     layer(bowl, "SugarLayer", surface(0xFFFFFF, 0xE6E0DA), 0.55f, kDrop);
+    layer(bowl, "SaltLayer", "numbered/making/salt_grains", 0.55f, 1).alpha(0).order(kPoured + 1);
     layer(bowl, "BowlLayerFinal", surface(0xF7D49A, 0xD9A864), 0.65f, 1).alpha(0).order(kDough);
     bowl.sprite("EggLayer", "icecream/mixture/yolk").at(0.2f, -0.05f).fit({150, 110}).order(kPoured + 1).alpha(0);
 
@@ -96,8 +103,11 @@ void addPouring(Node content) {
     Ref<Object>(confetti(content))->name = "EndP1";
 }
 
+/// Stands on the counter, with its shadow, until the child takes it.
 Node ingredient(Node content, std::string_view name, Art art, Vec2 fit, Vec2 at) {
-    return content.sprite(name, art).at(at).fit(fit).order(kProp).box3D();
+    const Node item = content.sprite(name, art).at(at).fit(fit).order(kProp).box3D();
+    shadowUnder(content, item, fit.x * 1.1f, at, fit.y * 0.005f);
+    return item;
 }
 
 void addIngredients(Scene_Making& scene, Node content) {
@@ -123,6 +133,7 @@ void addIngredients(Scene_Making& scene, Node content) {
                               .at(-kOff, Scene_Making::kPlateWait.y)
                               .fit({200, 80})
                               .order(kProp);
+    shadowUnder(content, eggPlate, 220, {-kOff, Scene_Making::kPlateWait.y}, 0.3f);
     scene.EggPlate = eggPlate;
     scene.Egg =
         eggPlate.sprite("EggSmall1", "icecream/mixture/egg").at(0, 0.45f).fit({100, 120}).order(kProp + 1).box3D();
@@ -146,6 +157,7 @@ void addIngredients(Scene_Making& scene, Node content) {
                                       .alpha(0);
     }
     plate.sprite("plate", mintPlate).fit({220, 85}).order(kProp);
+    shadowUnder(content, plate, 240, {-kOff, Scene_Making::kPlateWait.y}, 0.32f);
     scene.CheesePlate = plate;
 }
 
@@ -181,6 +193,7 @@ void addBeater(Scene_Making& scene, Node content, Sound prompt) {
     beater.get<tk2dButton>().buttonDownSound = "common/click";
     beater.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::BeaterButton));
     NumberedScene::setLive(beater, false);
+    shadowUnder(content, beater, 240, {kOff, Scene_Making::kBeaterAt.y}, 0.95f);
     scene.Beater1 = beater;
     scene.beaterHand = tapHand(beater, prompt).inactive();
 
@@ -188,7 +201,7 @@ void addBeater(Scene_Making& scene, Node content, Sound prompt) {
                             .at(0.3f, 1.4f)
                             .fit({260, 200})
                             .angle(-15)
-                            .order(kProp)
+                            .order(kMixer)
                             .inactive();
     mixing
         .animate(Clip{0.24f}
@@ -240,29 +253,6 @@ void addSounds(Node sounds) {
     }
 }
 
-Node cornerButton(Node content, std::string_view name, Art art, Vec2 at) {
-    const Node button =
-        content.sprite(name, art).at(at).fit(kCornerButton).order(kHint).box3D(kCornerButton).audio("common/click");
-    button.add<tk2dButton>().buttonDownSound = "common/click";
-    return button;
-}
-
-void addButtons(Scene_Making& scene, Node content) {
-    const Node next = cornerButton(content, "Next", "common/next", {kOff * 0.5f, kTopRow}).inactive();
-    auto& funnel = next.add<DepthFunnel>();
-    funnel.parentScene = Events::Donut;
-    funnel.sceneName = Events::DonutMaking;
-    funnel.ObjectName = "Next";
-    next.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::NextButton));
-    scene.Next = next;
-
-    const Node home = cornerButton(content, "Home", "common/back", {-2.75f, kTopRow});
-    home.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::HomeButton));
-    scene.Home = home;
-    const Node hub = cornerButton(content, "HomeButton1", "icecream/stages/home", {-2.75f, kSecondRow});
-    hub.get<tk2dButton>().onClick.connect(call(&scene, &Scene_Making::HomeButton1));
-}
-
 }  // namespace
 
 void buildNumberedMakingScene(Stage& stage) {
@@ -282,7 +272,7 @@ void buildNumberedMakingScene(Stage& stage) {
     addEggCrack(scene, content);
     addBeater(scene, content, "numbered/say_making_mix");
     addHints(scene, content, bowl);
-    addButtons(scene, content);
+    addCornerButtons(scene, content, "numbered/frying/house");
 
     const Node veil = frame.ui.colorRect("BlackImageOpen", kScreenCover, rgb(0xFFF8EE));
     veil.animate("BlackImageOpen", Clip{0.4f}.fade({{0, 1}, {0.4f, 0}})).get<Graphic>().catchesTouches = false;

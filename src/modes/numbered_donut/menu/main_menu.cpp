@@ -1,4 +1,5 @@
 #include "core/dialogs/static_ref.h"
+#include "core/kit/lists.h"
 #include "core/kit/scene_switch.h"
 #include "modes/numbered_donut/chain.h"
 #include "modes/numbered_donut/menu.h"
@@ -35,19 +36,15 @@ void startAnimator(const Ref<Object>& thing, bool on) {
     if (const auto clip = thing->get<Animator>()) clip->setEnabled(on);
 }
 
-bool isShown(const Ref<Object>& panel) {
-    return panel && panel->isActive();
-}
-
 }  // namespace
 
 bool MainMenuDonut::isPopupOpen() {
     if (StaticRef::isExitPanelOpen()) return true;
     if (const Ref<StaticRef> holder = StaticRef::instnace) {
-        if (isShown(holder->VideoConformiation) || isShown(holder->NoVideo)) return true;
+        if (shown(holder->VideoConformiation) || shown(holder->NoVideo)) return true;
     }
     if (const Ref<AdsManager> ads = AdsManager::Instance) {
-        if (ads->InternetPanel && isShown(ads->InternetPanel->Panel)) return true;
+        if (ads->InternetPanel && shown(ads->InternetPanel->Panel)) return true;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "modes/icecream_donut/scenes/donut/shape_table.h"
 #include "modes/numbered_donut/buttons.h"
 #include "modes/numbered_donut/chain.h"
+#include "modes/numbered_donut/counter_shadow.h"
 #include "platform/input.h"
 
 namespace pipkin {
@@ -19,12 +20,18 @@ using namespace Donuts;
 constexpr ShapeTableLayout kUpright{.origin = {0, 2.9f},
                                     .doughAt = {0, 0.3f},
                                     .trayAt = {1.5f, -8.2f},
-                                    .toolsWaitY = 12,
+                                    .toolsWaitY = 13.5f,
                                     .pinRest = {0, 4.4f},
                                     .cutterRest = {-3.4f, -5.8f},
                                     .strokeDepth = 1.5f,
                                     .sounds = "numbered/shape_",
                                     .lines = "numbered/say_shape_"};
+/// The table's pieces a little smaller than the live mode's, so that the kitchen's wall shows above the board and
+/// the tray keeps clear of the bottom edge.
+constexpr float kTableScale = 0.9f;
+constexpr Vec2 kTableAt{0, -0.25f};
+/// Over the board, under the dough's rings and the tools.
+constexpr int kToolShadowOrder = 2;
 /// Above the top of a 9:21 view.
 constexpr Vec2 kPinAway{0, 14};
 /// Home, a world button, as far into the view's top left corner as the canvas's Next is into its top right.
@@ -54,6 +61,18 @@ void wireButtons(Scene_Shape& scene, const SceneFrame& frame) {
     addOpeningVeil(frame.ui);
 }
 
+/// The pin and the cutter lie on the table while they wait for the child, and lift off their shadows.
+void addToolShadows(const Scene_Shape& scene) {
+    const Node table(*scene.Belna->parent());
+    constexpr float kPinLift = 0.55f, kCutterLift = 1.05f;
+    counterShadow(table, scene.Belna, 720, kUpright.pinRest - Vec2{0, kPinLift}, kPinLift).order(kToolShadowOrder);
+    Ref<Object> cutter;
+    for (int i = 0; i < table->childCount(); ++i) {
+        if (table->child(i).name == "Shape_Cutter") cutter = table->child(i);
+    }
+    counterShadow(table, cutter, 230, kUpright.cutterRest - Vec2{0, kCutterLift}, kCutterLift).order(kToolShadowOrder);
+}
+
 }  // namespace
 
 void buildNumberedShapeScene(Stage& stage) {
@@ -64,7 +83,8 @@ void buildNumberedShapeScene(Stage& stage) {
     scene.leadsTo = kShape.next;
     scene.pinAway = kPinAway;
     wireButtons(scene, frame);
-    buildShapeTable(scene, stage, frame.world, kUpright);
+    buildShapeTable(scene, stage, frame.world.child("upright table").at(kTableAt).scale(kTableScale), kUpright);
+    addToolShadows(scene);
 }
 
 }  // namespace pipkin

@@ -77,6 +77,14 @@ bool StepScene::rollDough(Object& dough) {
     return true;
 }
 
+bool StepScene::playStepMotion(Object& step) {
+    const auto motion = motionOf(step);
+    if (!motion) return false;
+    motion->setEnabled(true);
+    motion->play();
+    return &motion->object() == &step;
+}
+
 void StepScene::holdStep(Object& step) {
     if (const auto motion = motionOf(step)) motion->setEnabled(false);
 }

@@ -55,6 +55,9 @@ public:
 protected:
     /// The mode's rule for waking a step after its object, collider and first child are up.
     virtual void armStep(Object& step) = 0;
+    /// Plays a step's motion: its own, or else its parent's. True when it was the step's own, whose drag the mode
+    /// then switches on.
+    static bool playStepMotion(Object& step);
     /// At the opening, the motion of every step still to come is held, so that only the first one moves.
     virtual void holdStep(Object& step);
     /// At the opening, the first step's motion is let go.

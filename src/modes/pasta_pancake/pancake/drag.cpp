@@ -15,10 +15,6 @@ constexpr Vec2 kLift{0, 1};
 /// The roller whose release stops the rolling sound.
 constexpr std::string_view kRoller = "roller-layer (1)";
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 }  // namespace
 
 void PanCakeDrag::onCreated() {

@@ -11,7 +11,7 @@
 #include "monetization/surface_ads.h"
 #include "platform/animator.h"
 #include "platform/clock.h"
-#include "platform/scene_tween.h"
+#include "platform/tween.h"
 
 namespace pipkin {
 namespace {
@@ -63,14 +63,8 @@ void PanCakemakingScene::onStarted() {
 }
 
 void PanCakemakingScene::armStep(Object& step) {
-    if (const auto motion = step.get<SceneTween>()) {
-        motion->setEnabled(true);
-        motion->play();
-        if (const auto drag = step.get<PanCakeDrag>()) drag->setEnabled(true);
-    } else if (const auto parentMotion = step.parent() ? step.parent()->get<SceneTween>() : nullptr) {
-        parentMotion->setEnabled(true);
-        parentMotion->play();
-    }
+    if (!playStepMotion(step)) return;
+    if (const auto drag = step.get<PanCakeDrag>()) drag->setEnabled(true);
 }
 
 void PanCakemakingScene::onContact(Collider& other) {

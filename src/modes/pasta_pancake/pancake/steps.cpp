@@ -30,10 +30,6 @@ void pressNext(const Ref<Object>& next) {
     if (const auto button = next->get<Button>()) button->onClick();
 }
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 }  // namespace
 
 // A pan or plate.

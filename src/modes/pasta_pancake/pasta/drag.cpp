@@ -17,10 +17,6 @@ constexpr std::string_view kLidPart = "PatelaDhakanpart-2";
 constexpr int kHeldLidOrder = 17;
 constexpr int kLidOrder = 9;
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 }  // namespace
 
 std::string_view Drag::modeWord() const {

@@ -9,7 +9,7 @@
 #include "monetization/funnel.h"
 #include "monetization/idle_countdown.h"
 #include "platform/clock.h"
-#include "platform/scene_tween.h"
+#include "platform/tween.h"
 
 namespace pipkin::Pasta {
 namespace {
@@ -20,10 +20,6 @@ constexpr float kWaterX = 5.72f;
 constexpr float kResumeSeconds = 0.5f;
 /// The result that shakes as the mixer turns.
 constexpr std::size_t kMixedDough = 4;
-
-void runTaskCompleteHook() {
-    if (throughOutAdCounter::instance) throughOutAdCounter::instance->showTaskCompleteCounter();
-}
 
 void slideTo(Object& object, float x) {
     tween(object).localMove({x, object.localPosition().y}, kSlideSeconds);
@@ -54,14 +50,8 @@ void PastamakingScene::armStep(Object& step) {
         return;
     }
     // A step without motion wakes its parent's; one without a drag is a step of another kind, such as a button.
-    if (const auto motion = step.get<SceneTween>()) {
-        motion->setEnabled(true);
-        motion->play();
-        if (const auto drag = step.get<Drag>()) drag->setEnabled(true);
-    } else if (const auto parentMotion = step.parent() ? step.parent()->get<SceneTween>() : nullptr) {
-        parentMotion->setEnabled(true);
-        parentMotion->play();
-    }
+    if (!playStepMotion(step)) return;
+    if (const auto drag = step.get<Drag>()) drag->setEnabled(true);
 }
 
 void PastamakingScene::onContact(Collider& other) {
@@ -82,7 +72,7 @@ void PastamakingScene::Enablebelna() {
     if (StaticRef::isExitPanelOpen()) return;
     // A second press must not skip a step.
     if (std::exchange(rollingStarted_, true)) return;
-    runTaskCompleteHook();
+    noteTaskComplete();
     if (Slider) Slider->object().setActive(true);
     UseItem();
 }
@@ -121,7 +111,7 @@ void PastamakingScene::FireOn() {
         reportStep(kModeWord, "Pasta_Boil_Scene", stove_on_btn->name + "_clicked_" + std::to_string(btn_index));
         ++btn_index;
     }
-    runTaskCompleteHook();
+    noteTaskComplete();
     if (Fire) Fire->setActive(true);
 }
 

@@ -23,10 +23,6 @@ PastamakingScene* scene() {
     return PastamakingScene::instance.get();
 }
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 void showFirstChild(const Object& object, bool on) {
     if (object.childCount() > 0) object.child(0).setActive(on);
 }

@@ -9,6 +9,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/batter_kitchen.h"
 #include "modes/cake/levels/batter/batter_scenes.h"
 #include "modes/cake/levels/batter/design_order_card.h"
@@ -23,7 +24,6 @@ namespace {
 
 /// The design that the scene makes when it is opened by itself: the doll cake.
 constexpr int kDollDesign = 4;
-constexpr std::string_view kKitchen = "cake/kitchen/backdrop";
 /// The work stands low in the frame, the bowl large on the worktop, so that the frame is full below the order card.
 constexpr Vec2 kWorkAt{0, -60};
 constexpr Vec2 kBowlAt{0, -90};
@@ -32,6 +32,8 @@ constexpr float kBowlScale = 1.3f;
 /// The flour bag waits on the worktop, left of the bowl, and goes back there; the eggs and the cup come in from past
 /// the right edge of the widest screen. Each tips over the bowl's right half.
 constexpr Vec2 kBagOff{-330, -560}, kBagOver{255, 330};
+/// The foot of the bag standing there, from its middle.
+constexpr Vec2 kBagFoot{0, -135};
 constexpr Vec2 kEggOff{1300, 260}, kEggOver{230, 215};
 constexpr Vec2 kCupOff{1300, 420}, kCupOver{250, 360};
 constexpr int kEggs = 3;
@@ -44,6 +46,7 @@ constexpr Color kSugarHeap = rgb(0xFFF6FA);
 /// The flour bag: it opens with a puff, tips, and the flour grows in the bowl.
 void addFlour(Node work, const BatterBowl& bowl, FlourDrop& step, Node flourStep) {
     const Node bag = flourStep.child("flour bag").at(kBagOff).order(kToolOrder);
+    step.shadow = groundShadow(flourStep, 230).at(kBagOff + kBagFoot).order(kToolOrder - 1);
     step.FlourMoveTransform = bag;
     step.FlourInitialPos = kBagOff;
     step.FlourTargetPos = kBagOver;
@@ -116,18 +119,10 @@ EggBreaks& addEgg(Node eggs, const BatterBowl& bowl, Node inBowl, int turn) {
         .on(whole)
         .active({{0, true}, {0.6f, false}})
         .on(shells)
-        .active({{0, false}, {0.6f, true}})
-        .event(0.3f, relay, &EggBreakAnim::PlayEggBreakOnBowl)
-        .event(0.6f, relay, &EggBreakAnim::PlayEggSond)
-        .event(1.1f, relay, &EggBreakAnim::Inid2Active);
-    Clip open{0.9f};
-    open.on(top).moveBy({{0, {0, 0}}, {0.3f, {-40, 50}}}).rotate({{0, 0}, {0.3f, 35}});
-    open.on(bottom).moveBy({{0, {0, 0}}, {0.3f, {30, -20}}}).rotate({{0, 0}, {0.3f, -25}});
-    open.on(falling)
-        .active({{0, false}, {0.2f, true}, {0.6f, false}})
-        .move({{0.2f, from}, {0.6f, kYolks[turn], Ease::InQuad}})
-        .event(0.6f, relay, &EggBreakAnim::PlayEggSond2);
-    egg.animate("knock", knock).animate("open", open).off<Animator>();
+        .active({{0, false}, {0.6f, true}});
+    knockCues(knock, relay);
+    egg.animate("knock", knock).animate("open", eggOpening(top, bottom, falling, from, kYolks[turn], relay));
+    egg.off<Animator>();
     step.Anim = step.Anim2 = egg.get<Animator>();
     step.Anim->onTrigger("dropEgg", "open");
 
@@ -165,9 +160,10 @@ BatterBowl batterBowl(Node parent, std::string_view name, std::string_view kind,
 }
 
 void buildFlour(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kKitchen, kDollDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
     const Node work = frame.ui.child("work").at(kWorkAt);
+    // The bowl fills the narrowest frame.
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/plant", kFarRight}});
     const Node steps = work.child("steps");
     const Node levelSwitch = steps.child("flour scene");
     const BatterBowl bowl = batterBowl(work, "bowl", "yellow", kBowlAt, kBowlScale);

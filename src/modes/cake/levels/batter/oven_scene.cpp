@@ -9,9 +9,9 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/baking_tin.h"
 #include "modes/cake/levels/batter/design_order_card.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/steps/drop_drag.h"
 #include "modes/cake/steps/oven_bake.h"
 #include "platform/animator.h"
@@ -46,6 +46,8 @@ Art risingBatter(const BakingTin& tin) {
 
 void addOven(Node work, OvenBake& step, const OvenScene& scene) {
     const Node oven = work.child("oven").at(kOvenAt).scale(kOvenScale).order(kOvenOrder);
+    // Its feet, at the foot of its drawing, stand on their shadow.
+    groundShadow(oven, 820).at(0, -462).order(kOvenOrder - 1);
     oven.sprite("body", "cake/oven/body");
     for (const float x : {-300.0f, -150.0f, 300.0f}) {
         oven.sprite("knob", "cake/oven/knob").at(x, 330).scale(0.8f).order(kOvenOrder + 1);
@@ -150,8 +152,8 @@ void addBar(Node top, OvenBake& step) {
 }  // namespace
 
 void buildOvenScene(Stage& stage, const OvenScene& scene) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, scene.design);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, scene.design);
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/plant", kFarRight}});
     const Node work = frame.ui.child("oven work");
     const Node top = frame.ui.child("top").anchor(Anchor::Top);
 

@@ -10,10 +10,6 @@
 namespace pipkin {
 namespace {
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 void withSounds(const std::function<void(SoundManager&)>& play) {
     if (SoundManager::Instance) play(*SoundManager::Instance);
 }

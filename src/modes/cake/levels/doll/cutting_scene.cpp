@@ -12,12 +12,12 @@
 #include "modes/cake/effects/crumbs.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/doll/cake_cuttings_lvl4.h"
 #include "modes/cake/levels/doll/coating_mask.h"
 #include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/doll/lvl4_controller.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/steps/drag_clamp.h"
 
 namespace pipkin {
@@ -45,7 +45,7 @@ constexpr float kBowlScale = 1.45f;
 constexpr Vec2 kKnifeRest{250, 240};
 /// The knife choice and the coat's bar take turns right of the order card, under the banner.
 constexpr Vec2 kRowAt{150, 680};
-constexpr float kKnifeRestAngle = -15, kTile = 300, kChoicePitch = 330, kBarScale = 0.8f;
+constexpr float kKnifeRestAngle = -15, kTile = 300, kChoicePitch = 330, kPanelMargin = 20, kBarScale = 0.8f;
 /// The knife saws a little smaller than it rests, so that its handle stays in the narrowest frame.
 constexpr float kSawingScale = 0.85f;
 /// The spoon's picture, and the middle of its bowl in it, where the spoon is held.
@@ -152,6 +152,8 @@ void addBowl(Node ui, CakeCuttingslvl4& step) {
 void addKnifeChoice(Node ui, CakeCuttingslvl4& step, Node cutHand) {
     const Node row = ui.child("knife choices").at(kRowAt).order(kBarOrder).inactive();
     step.knifeBtns = row;
+    // The tiles lie on a panel, as every choice of the mode does.
+    row.panel("panel", "common/grid/panel", {kChoicePitch + kTile + 2 * kPanelMargin, kTile + 2 * kPanelMargin}, 70);
     const Node hand = tapHand(row, "cake/say_pick_knife").at(-kChoicePitch / 2 + 20, -30);
     for (int i = 0; i < kKnives; ++i) {
         const std::string name = fmt::format("knife_{}", i);
@@ -248,9 +250,12 @@ void addSpoon(Node ui, CakeCuttingslvl4& step, CoatingMask& coat) {
 }  // namespace
 
 void buildCakeCuttingLvl4(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kDollDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
     const Node ui = frame.ui.child("work");
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kBackLeft},
+                            {"cake/dressing/crock", kBackRight},
+                            {"cake/dressing/cookie_jar", kFarLeft},
+                            {"cake/dressing/flowers", kFarRight}});
 
     const Node stepObject = ui.child("cutting step");
     auto& step = stepObject.add<CakeCuttingslvl4>();

@@ -4,6 +4,7 @@
 #include "core/scene_kit.h"
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/doll/decorelvl4.h"
 #include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
@@ -13,7 +14,6 @@
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr int kDollDesign = 4;
 
 /// The plate stands about where the cutting left it, the cake a little closer.
@@ -189,11 +189,13 @@ void addFinish(Decorelvl4& step, Node ui, const DollCake& cake) {
 }  // namespace
 
 void buildDecoreLvl4(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kBackdrop, kDollDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
     stage.root("level").add<Lvl4Controller>();
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& step = frame.ui.add<Decorelvl4>();
     const DollCake cake = dollCake(frame.ui, kPlateAt, kPlateScale, kCake);
+    // The cake on its plate, and the cone going round it, fill the narrowest frame.
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     addCone(step, cake);
     addFillerButton(step, frame.ui);
     addPearls(step, frame.ui, corners, cake);

@@ -3,11 +3,11 @@
 
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/doll/doll_dough.h"
 #include "modes/cake/levels/doll/doll_order_card.h"
 #include "modes/cake/levels/doll/doll_scenes.h"
 #include "modes/cake/levels/doll/lvl4_controller.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/steps/rolling_pin.h"
 
 namespace pipkin {
@@ -91,11 +91,14 @@ void addRolling(DoghDragScripts_3& step, const Pin& pin, Node ui) {
 }  // namespace
 
 void buildDoughPrePareLvl4(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kDollDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kDollDesign);
     const Node ui = frame.ui.child("work").at(kTableWorkAt).scale(kTableWorkScale);
     ui.child("level controller").add<Lvl4Controller>().ScaneName = "Flour";
-    ui.sprite("flour", "cake/fondant/flour_patch").at(kTableAt).scale(1.2f).order(5);
+    dressKitchen(frame.ui, {{"cake/dressing/canisters", kBackLeft},
+                            {"cake/dressing/teapot", kBackRight},
+                            {"cake/dressing/cookie_jar", kFarLeft},
+                            {"cake/dressing/plant", kFarRight}});
+    pastryBoard(ui, kTableAt);
 
     const RollingBar bar = rollingBar(ui, kBarAt, kBarAway);
     const Pin pin = rollingPin(ui, kPinAway, "cake/say_hold_rolling_pin");

@@ -8,6 +8,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/dough_steps.h"
 #include "modes/cake/levels/fondant/fondant_cake.h"
@@ -226,8 +227,7 @@ void addSmoothing(DoghDragScripts_2& step, const Pin& pin, const FondantCake& ca
 
 /// The scene's frame, and the canvas's part where the work stands, at `at`.
 Node backdrop(Stage& stage, Vec2 at, float scale) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
     return frame.ui.child("work").at(at).scale(scale);
 }
 
@@ -241,7 +241,11 @@ void pinTheOrderUp(Node work) {
 void buildFundateCakeDoughPrePare(Stage& stage) {
     const Node ui = backdrop(stage, kTableWorkAt, kTableWorkScale);
     ui.child("level controller").add<LevelConteroller>().ScaneName = "FundateCakeDoughOnCake";
-    ui.sprite("flour", "cake/fondant/flour_patch").at(kTableAt).scale(1.2f).order(5);
+    dressKitchen(Node(*ui->parent()), {{"cake/dressing/crock", kBackLeft},
+                                       {"cake/dressing/cake_dome", kBackRight},
+                                       {"cake/dressing/plant", kFarLeft},
+                                       {"cake/dressing/cookie_jar", kFarRight}});
+    pastryBoard(ui, kTableAt);
 
     const Pin pin = rollingPin(ui, kPinAway, "cake/say_hold_rolling_pin");
     auto& rolling = pin.area.add<DoghDragScripts>();
@@ -256,6 +260,8 @@ void buildFundateCakeDoughPrePare(Stage& stage) {
 void buildFundateCakeDoughOnCake(Stage& stage) {
     // The cake stands where the decorating finds it.
     const Node ui = backdrop(stage, kFondantCakeOnStand - kCakeAt, 1);
+    // The pin reaches across the narrowest frame.
+    dressKitchen(Node(*ui->parent()), {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     ui.child("level controller").add<LevelConteroller>().ScaneName = "FundateCakeDecortionPart";
     const FondantCake cake = fondantCake(ui, kCakeAt, kCakeScale);
 

@@ -4,8 +4,6 @@
 
 namespace pipkin {
 
-/// The bakery kitchen of the fondant scenes, standing up: a tiled wall with a window, and a worktop.
-inline constexpr std::string_view kFondantKitchen = "cake/kitchen/backdrop";
 /// The top of the worktop, in canvas pixels from the middle of the frame.
 inline constexpr float kWorktopY = -240;
 /// Where the work of a scene stands on its canvas: its props stand a little above the middle of the frame, clear of

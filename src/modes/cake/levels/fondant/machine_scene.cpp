@@ -8,8 +8,10 @@
 #include "core/props/hands.h"
 #include "core/props/paint.h"
 #include "core/props/pouring.h"
+#include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_batter.h"
 #include "modes/cake/levels/fondant/mixing_machine.h"
@@ -47,6 +49,8 @@ Art inPaint(std::string_view drawing, const Mixer& mixer) {
 }
 
 void addMachines(Node ui, LevelMixingMachine& step) {
+    // One shadow serves whichever mixer stands there.
+    groundShadow(ui, 900).at(kStandAt + Vec2{0, -428}).order(kStandOrder - 1);
     for (int i = 0; const Mixer& mixer : kMixers) {
         const Node stand = ui.sprite(fmt::format("stand_{}", i), inPaint("cake/fondant/mixer_stand", mixer))
                                .at(kStandAt)
@@ -147,9 +151,12 @@ void addDough(const FondantBowl& bowl, const FondantBatter& batter, LevelMixingM
 }  // namespace
 
 void buildFundateCakeMachineMaxing(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
     addLevelController(frame.ui, "FundateCakeDoughPrePare");
+    // The mixer's column stands on the right.
+    dressKitchen(frame.ui, {{"cake/dressing/teapot", kBackLeft},
+                            {"cake/dressing/plant", kFarLeft},
+                            {"cake/dressing/cookie_jar", kFarRight}});
     const Node ui = frame.ui.child("work").at(kMachineAt).scale(kWorkScale);
 
     const Node stepObject = ui.child("mixing machine step").inactive();

@@ -8,6 +8,7 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/fondant/fondant_scenes.h"
@@ -78,7 +79,8 @@ Node audio(Node parent, Sound sound) {
 Refs<SpriteRenderer> addMarshmallows(const Kitchen& kitchen, MarchMellowDrop& step, Ref<Object> next) {
     Refs<SpriteRenderer> pictures;
     const Node bag = kitchen.ui.child("marshmallows").at(kMarshmallowsAt).order(kToolOrder);
-    step.shadow = groundShadow(bag, 230).at(0, -150);
+    const Node shadow = groundShadow(bag, 230).at(0, -150);
+    step.shadow = shadow;
     const Node holds = bag.child("holds");
     const Node sway = holds.child("sway");
     step.Dragobejct = tappable(sway, "bag", "cake/fondant/bag", step, &MarchMellowDrop::FlourBtnClickFun);
@@ -93,7 +95,9 @@ Refs<SpriteRenderer> addMarshmallows(const Kitchen& kitchen, MarchMellowDrop& st
     Clip back{0.5f};
     back.move({{0, kMarshmallowsOver}, {0.5f, kMarshmallowsAt, Ease::InOutQuad}})
         .on(holds)
-        .rotate({{0, -102}, {0.4f, 0}});
+        .rotate({{0, -102}, {0.4f, 0}})
+        .on(shadow)
+        .active({{0.5f, true}});
     bag.animate("over", over).animate("back", back).off<Animator>();
     step.AnimMove = bag.get<Animator>();
     step.AnimMove->onTrigger("Switch", "back");
@@ -220,19 +224,10 @@ void addShells(const Kitchen& kitchen, EggBreaks& step, Node crack, int turn) {
     auto& relay = shells.add<EggBreakAnim>();
     relay.eggBreaks = step;
     Clip knock{1.1f};
-    knock.rotate({{0, 0}, {0.2f, 18}, {0.3f, -6}, {0.5f, 14}, {0.6f, -4}, {0.8f, 0}})
-        .event(0.3f, relay, &EggBreakAnim::PlayEggBreakOnBowl)
-        .event(0.6f, relay, &EggBreakAnim::PlayEggSond)
-        .event(1.1f, relay, &EggBreakAnim::Inid2Active);
+    knockCues(knock.rotate({{0, 0}, {0.2f, 18}, {0.3f, -6}, {0.5f, 14}, {0.6f, -4}, {0.8f, 0}}), relay);
     knock.on(top).moveBy({{0.55f, {0, 0}}, {0.65f, {0, 6}}});
-    Clip open{0.9f};
-    open.on(top).moveBy({{0, {0, 0}}, {0.3f, {-40, 50}}}).rotate({{0, 0}, {0.3f, 35}});
-    open.on(bottom).moveBy({{0, {0, 0}}, {0.3f, {30, -20}}}).rotate({{0, 0}, {0.3f, -25}});
-    open.on(falling)
-        .active({{0, false}, {0.2f, true}, {0.6f, false}})
-        .move({{0.2f, from}, {0.6f, to, Ease::InQuad}})
-        .event(0.6f, relay, &EggBreakAnim::PlayEggSond2);
-    shells.animate("knock", knock).animate("open", open).off<Animator>();
+    shells.animate("knock", knock).animate("open", eggOpening(top, bottom, falling, from, to, relay));
+    shells.off<Animator>();
     step.Anim = step.Anim2 = shells.get<Animator>();
     step.Anim->onTrigger("dropEgg", "open");
 }
@@ -276,9 +271,10 @@ EggBreaks& addEgg(const Kitchen& kitchen, Node eggs, int turn) {
 }  // namespace
 
 void buildFundateCakePart1(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
     const Node work = frame.ui.child("work").at(kWorkAt);
+    dressKitchen(frame.ui, {{"cake/dressing/cookie_jar", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
+    groundShadow(work, 300).at(kDishAt + Vec2{0, -50}).order(kToolOrder - 2);
     work.sprite("dish", "cake/fondant/dish").at(kDishAt).order(kToolOrder - 1);
     const Kitchen kitchen{work, fondantBowl(work, kBowlAt, kBowlScale), work.child("steps")};
 

@@ -3,6 +3,7 @@
 
 #include "core/props/scene_frame.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fondant/decoration/order_card.h"
 #include "modes/cake/levels/fondant/fondant_batter.h"
 #include "modes/cake/levels/fondant/mixing_scenes.h"
@@ -37,9 +38,12 @@ void comeInToBeSeen(Node steps, Node bowlStep, const FondantBowl& bowl) {
 }  // namespace
 
 void buildFundateCakeSugar(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kCakeDefaultDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
     addLevelController(frame.ui, "FundateCakeMachineMaxing");
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kBackLeft},
+                            {"cake/dressing/canisters", kBackRight},
+                            {"cake/dressing/cookie_jar", kFarLeft},
+                            {"cake/dressing/flowers", kFarRight}});
     const Node ui = frame.ui.child("work").at(kWorkAt);
 
     const FondantBowl bowl = fondantBowl(ui, kBowlFrom, kBowlScale);

@@ -12,8 +12,8 @@
 #include "modes/cake/effects/crumbs.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/design_order_card.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/fountain/cutting_parts.h"
 #include "modes/cake/levels/fountain/lvl2_controller.h"
 #include "platform/tween.h"
@@ -152,8 +152,8 @@ void addKnifeBar(Node work, CakeCuttings& cut) {
 }  // namespace
 
 void buildCakeCutting2(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kFountainDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     const Node work = frame.ui.child("work");
 
     auto& controller = work.child("level controller").add<Lvl2Controller>();

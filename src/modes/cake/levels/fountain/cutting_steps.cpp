@@ -11,10 +11,6 @@
 namespace pipkin {
 namespace {
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 /// The pair that marks a cut as begun: once the knife is chosen, and again as the top comes off.
 void reportCutStart() {
     reportCakeAction("cuttingSt", "_cutSt");

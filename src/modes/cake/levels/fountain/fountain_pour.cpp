@@ -14,10 +14,6 @@ constexpr std::string_view kBatterScene = "Flour";
 /// The jug's scale as it swells to show that it has arrived.
 constexpr float kArrivedScale = 0.81f;
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 }  // namespace
 
 Ref<Object> CholateDrop::ofFlavour(const Ref<Object>& chocolate, const Ref<Object>& vanilla) const {

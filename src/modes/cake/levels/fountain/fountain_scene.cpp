@@ -12,6 +12,7 @@
 #include "core/props/pouring.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fountain/fountain_flavour.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 #include "modes/cake/levels/fountain/fountain_parts.h"
@@ -23,7 +24,6 @@ namespace pipkin {
 namespace {
 
 constexpr int kFountainDesign = 2;
-constexpr std::string_view kKitchen = "cake/kitchen/backdrop";
 constexpr std::string_view kNextScene = "Flour";
 
 /// The fountain stands on the worktop, a little left of the middle, so that the jug pours onto it from the right.
@@ -173,8 +173,8 @@ void addJug(Node pour, CholateDrop& step, const Jug& jug) {
 }  // namespace
 
 void buildCholateToFontain(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kKitchen, kFountainDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     const Node pour = frame.ui.child("pour");
     auto& controller = pour.child("level controller").add<Lvl2Controller>();
     controller.ScaneName = kNextScene;

@@ -15,10 +15,6 @@ void putOn(const Refs<SpriteRenderer>& pictures, const Art& art) {
     each::of(pictures, [&](SpriteRenderer& picture) { picture.sprite = art; });
 }
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 /// Takes a choice bar away after its pick.
 void dismiss(const Ref<Object>& bar) {
     if (!bar || !bar->isActive()) return;

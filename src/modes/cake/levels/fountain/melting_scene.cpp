@@ -8,7 +8,7 @@
 #include "core/props/hands.h"
 #include "core/props/scene_frame.h"
 #include "modes/cake/frame/cake_frame.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fountain/fountain_flavour.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 #include "modes/cake/levels/fountain/lvl2_controller.h"
@@ -139,8 +139,8 @@ void addChoiceBars(Node work, CholateMeltingProcess& process) {
 }
 
 void buildCholateMelting(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kFountainDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/cookie_jar", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     const Node work = frame.ui.child("work");
     work.child("level controller").add<Lvl2Controller>().ScaneName = PureToJugPast::kNextScene;
 

@@ -10,6 +10,7 @@
 #include "core/props/sparkles.h"
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 #include "modes/cake/levels/fountain/lvl2_controller.h"
 #include "modes/cake/levels/fountain/made_fountain_cake.h"
@@ -18,7 +19,6 @@
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr int kFountainDesign = 2;
 
 /// The middle of the cake, and its size, in the canvas's pixels.
@@ -89,7 +89,8 @@ void addFinish(StickOnCake& step, Node ui, const FountainCake& cake, const Decor
 }  // namespace
 
 void buildDecoratingStickon(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kBackdrop, kFountainDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/cookie_jar", kFarLeft}, {"cake/dressing/plant", kFarRight}});
     stage.root("level").add<Lvl2Controller>().ScaneName = std::string(kCakeHomeScene);
     auto& step = frame.ui.child("stick step").add<StickOnCake>();
     // The cake as it was decorated, with no topping to choose.

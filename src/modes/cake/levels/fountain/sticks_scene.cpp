@@ -14,7 +14,7 @@
 #include "core/props/sparkles.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fountain/fountain_flavour.h"
 #include "modes/cake/levels/fountain/fountain_order_card.h"
 #include "modes/cake/levels/fountain/lvl2_controller.h"
@@ -29,18 +29,21 @@ constexpr std::string_view kGameName = "_fountain_cake";
 
 // In the work's pixels, from the middle of the frame.
 /// The fountain stands on the worktop; its drawing is 640 x 820.
-constexpr Vec2 kFountainAt{0, -300};
+constexpr Vec2 kFountainAt{0, -260};
 constexpr float kFountainScale = 1.35f;
 /// The bunch's places, by its middle head: off to the right, where each approach starts, and over the fountain
 /// with the heads just above its top, where they stand out against the wall.
-constexpr Vec2 kSticksAway{1100, 250}, kSticksFrom{1100, 700}, kSticksOver{0, 250};
+constexpr Vec2 kSticksAway{1100, 290}, kSticksFrom{1100, 700}, kSticksOver{0, 290};
 constexpr float kSticksScale = 1;
 /// Where the sticks meet, in the bunch's pixels from the middle head.
-constexpr Vec2 kBowAt{0, 330};
+constexpr Vec2 kBowAt{0, 250};
+/// The fist closes round the sticks' ends there: this point of its drawing, on the sticks, lies just above the bow.
+constexpr Vec2 kFistGrip{70, 440}, kFistAt{0, 330};
+constexpr float kFistScale = 0.85f;
 /// How far the heads go down into the falling chocolate, in the bunch's pixels.
 constexpr float kDipDepth = 710;
 /// The lowest pool's surface, where the heads go in.
-constexpr Vec2 kPoolTop{0, -345};
+constexpr Vec2 kPoolTop{0, -305};
 /// Where the edge of a coat lies along its stick, from the middle of the head towards the stick: below the tip on
 /// a bare head, halfway up after the first dip, past the head's foot after the second.
 constexpr std::array kCoatLine{260.0f, 90.0f, -15.0f};
@@ -174,7 +177,12 @@ void addSticks(Node work, StickDipOnFountain& step) {
     addStick(dip, step, "left stick", {-125, 20}, -21);
     addStick(dip, step, "right stick", {125, 20}, 21);
     addStick(dip, step, "middle stick", {0, 0}, 0);
-    // The bow, where the bunch is held, takes the tap.
+    // A hand from the right holds the bunch where the sticks meet, behind the bow, which takes the tap.
+    dip.sprite("hand", "cake/stickon/hand")
+        .pivotAt(kFistGrip.x, kFistGrip.y)
+        .at(kFistAt)
+        .scale(kFistScale)
+        .order(kStickOrder + 2);
     const Node bow = dip.image("bow", "cake/sticks/bow").at(kBowAt).order(kStickOrder + 3).with<Button>();
     bow.onClick(step, &StickDipOnFountain::FlourBtnClickFun).off<Button>();
     step.StickBtn = bow.get<Button>();
@@ -218,8 +226,8 @@ void addShapeBar(Node ui, StickDipOnFountain& step) {
 }  // namespace
 
 void buildStickDip(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kFountainDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kFountainDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     const Node work = frame.ui.child("work");
 
     auto& controller = work.child("level controller").add<Lvl2Controller>();

@@ -10,10 +10,6 @@
 namespace pipkin {
 namespace {
 
-void show(const Ref<Object>& object) {
-    if (object) object->setActive(true);
-}
-
 void dressWith(const Ref<SpriteRenderer>& picture, const std::vector<Art>& sprites, int index) {
     if (picture && index >= 0 && index < int(sprites.size())) picture->sprite = sprites[std::size_t(index)];
 }

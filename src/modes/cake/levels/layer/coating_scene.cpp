@@ -14,8 +14,8 @@
 #include "core/props/sparkles.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/design_order_card.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/layer/coating_colours.h"
 #include "modes/cake/levels/layer/coating_on_cake.h"
 #include "modes/cake/steps/drag_clamp.h"
@@ -43,9 +43,10 @@ constexpr float kCakeFrom = 1600;
 /// The fountain cake's layers, in the cake's pixels: the filling spreads from its middle over the lower layer's
 /// top, and the top layer sits a little higher on it.
 constexpr Vec2 kFillingMiddle{300, 76}, kFillingAt{0, -10}, kTopLayerAt{0, 8};
-/// The bowl stands up and to the right of the cake, clear of the order card and the banner.
-constexpr Vec2 kBowlAt{220, 330};
-constexpr float kBowlScale = 1.2f;
+/// The bowl stands on the front of the worktop, right of the cake's plate, where the colour bar was; the spatula
+/// in it leans out to the right, clear of the cake that it is to touch.
+constexpr Vec2 kBowlAt{365, -690};
+constexpr float kBowlScale = 0.9f;
 /// The spatula stands in the bowl, its blade down in the coating and its handle up over the rim.
 constexpr Vec2 kSpatulaRest{20, 90};
 constexpr float kSpatulaAngle = 55;
@@ -219,8 +220,8 @@ void addBowl(Node ui, CoatingOnCake& step, MixLvl1Controller& controller, Node m
 }  // namespace
 
 void buildCoating(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kLayerDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kLayerDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/cookie_jar", kFarLeft}, {"cake/dressing/plant", kFarRight}});
     const Node ui = frame.ui.child("work");
 
     auto& step = ui.child("coating step").add<CoatingOnCake>();

@@ -13,6 +13,7 @@
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/design_order_card.h"
 #include "modes/cake/levels/layer/decoration_parts.h"
 #include "modes/cake/levels/layer/layer_cake.h"
@@ -21,7 +22,6 @@
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 /// The design that the scene makes when it is opened by itself: the layer cake.
 constexpr int kLayerDesign = 1;
 constexpr std::string_view kGameName = "_layer_cake";
@@ -266,7 +266,8 @@ void addController(Stage& stage) {
 }  // namespace
 
 void buildDecorating(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kBackdrop, kLayerDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kLayerDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     // The layer cake's finish reports the level's completion itself, and only once the cake is done.
     frame.events->isProgressionComplete = frame.design != kLayerDesign;
     addController(stage);

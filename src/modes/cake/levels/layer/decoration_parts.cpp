@@ -12,10 +12,6 @@
 namespace pipkin {
 namespace {
 
-void setActive(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 void sendAway(const Ref<Animator>& bar) {
     if (bar) bar->setTrigger("out");
 }
@@ -39,7 +35,7 @@ void DecorationParts::begin() {
     } else {
         run.FruitDecolayerCurrent = -1;
     }
-    setActive(ConsBtns, true);
+    show(ConsBtns, true);
     if (run.CurrentLvlNo == 2 && BowlPosition) {
         BowlPosition->setAnchoredPosition(kFountainBowlAt);
         BowlPosition->local.position.z = 0;
@@ -88,14 +84,14 @@ void DecorationParts::SelectCoatingLayer(int flavour) {
 void DecorationParts::coneOver() {
     if (canConeDone) return;
     // A flavour changed while the filler is held needs no hand.
-    setActive(IndicatorConeOfFillerIndicator, !held_);
-    setActive(ConeFillerBtns, true);
+    show(IndicatorConeOfFillerIndicator, !held_);
+    show(ConeFillerBtns, true);
 }
 
 void DecorationParts::OnFillerDown() {
     if (canConeDone || held_) return;
     held_ = true;
-    setActive(IndicatorConeOfFillerIndicator, false);
+    show(IndicatorConeOfFillerIndicator, false);
     pipe(true);
 }
 
@@ -105,13 +101,13 @@ void DecorationParts::OnFillerUp() {
     pipe(false);
     // The hand comes back to show that holding again goes on with the piping.
     after(1, [this] {
-        if (!canConeDone && !held_) setActive(IndicatorConeOfFillerIndicator, true);
+        if (!canConeDone && !held_) show(IndicatorConeOfFillerIndicator, true);
     });
 }
 
 void DecorationParts::pipe(bool on) {
     on ? loop(fillerClip) : stopLoop(fillerClip);
-    setActive(coinBottompart, on);
+    show(coinBottompart, on);
     for (const auto& animator : {FillerAim, ConeAnim, FillerpartAnim}) {
         if (animator) animator->setEnabled(on);
     }
@@ -122,8 +118,8 @@ void DecorationParts::FillConeDone() {
     if (canConeDone) return;
     canConeDone = true;
     held_ = false;
-    setActive(ConeFillerBtns, false);
-    setActive(IndicatorConeOfFillerIndicator, false);
+    show(ConeFillerBtns, false);
+    show(IndicatorConeOfFillerIndicator, false);
     pipe(false);
     cakeSteps::kDecorationTopping.complete();
     after(0.5f, call(this, &DecorationParts::coneAway));
@@ -143,7 +139,7 @@ void DecorationParts::coneAway() {
 // The sprinkles.
 
 void DecorationParts::offerSprinkles() {
-    if (!sprinkled_) setActive(ToBtns3, true);
+    if (!sprinkled_) show(ToBtns3, true);
 }
 
 void DecorationParts::ParticleDrop(int kind) {
@@ -172,8 +168,8 @@ void DecorationParts::showSprinklesThatStay() {
 
 void DecorationParts::offerFruit() {
     if (finished_) return;
-    setActive(ToBtns2, true);
-    setActive(nextBtns, true);
+    show(ToBtns2, true);
+    show(nextBtns, true);
 }
 
 void DecorationParts::FruitDrop(int fruit) {
@@ -185,7 +181,7 @@ void DecorationParts::FruitDrop(int fruit) {
     GameController::Instance->FruitDecolayerCurrent = fruit;
     if (FruitDropAnim) FruitDropAnim->restart();
     sendAway(TopBtnsAnim2);
-    setActive(nextBtns, false);
+    show(nextBtns, false);
     after(0.3f, call(this, &DecorationParts::fruitLanded));
 }
 
@@ -199,9 +195,9 @@ void DecorationParts::NextBtnFun() {
     if (finished_ || !sprinkled_) return;
     finished_ = true;
     playClick();
-    setActive(ToBtns2, false);
+    show(ToBtns2, false);
     finish();
-    setActive(nextBtns, false);
+    show(nextBtns, false);
 }
 
 // The finish.

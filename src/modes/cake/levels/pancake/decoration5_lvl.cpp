@@ -34,9 +34,6 @@ void withController(const std::function<void(GameController&)>& act) {
     if (GameController::Instance) act(*GameController::Instance);
 }
 
-void setActive(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
 void emit(const Ref<ParticleSystem>& particles) {
     if (particles) particles->play();
 }
@@ -73,7 +70,7 @@ Routine DecorationLvl5::sceneStart() {
     co_await seconds(0.25f);
     Lvl5Controller::PlayMoveObjctSound();
     co_await seconds(0.75f);
-    setActive(ConsBtns, true);
+    show(ConsBtns, true);
     for (const Ref<Object>& blob : cakerItens) vec.push_back(blob->position());
 }
 
@@ -99,16 +96,16 @@ void DecorationLvl5::SelectCoatingLayer(int coating) {
 
 void DecorationLvl5::coneOver() {
     coneIn_ = true;
-    setActive(IndicatorConeOfFillerIndicator, !CanConFillStart);
-    setActive(ConeFillerBtns, true);
+    show(IndicatorConeOfFillerIndicator, !CanConFillStart);
+    show(ConeFillerBtns, true);
 }
 
 void DecorationLvl5::OnFillerDown() {
     if (!coneIn_ || canConeDone || CanConFillStart) return;
     cancelInvoke(&DecorationLvl5::showIndicatorAgain);
     withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClipAndLoop(fillerClip, true, 1); });
-    setActive(coinBottompart, true);
-    setActive(IndicatorConeOfFillerIndicator, false);
+    show(coinBottompart, true);
+    show(IndicatorConeOfFillerIndicator, false);
     withController([](GameController& controller) { controller.PlayHaptic(); });
     if (coneAnim) coneAnim->setInteger("conP", 1);
     laying_ = start(laying());
@@ -149,13 +146,13 @@ void DecorationLvl5::OnFillerUp() {
 }
 
 void DecorationLvl5::showIndicatorAgain() {
-    if (!canConeDone && !CanConFillStart) setActive(IndicatorConeOfFillerIndicator, true);
+    if (!canConeDone && !CanConFillStart) show(IndicatorConeOfFillerIndicator, true);
 }
 
 void DecorationLvl5::pipingStops() {
     CanConFillStart = false;
     withSounds([](SoundManager& sounds) { sounds.StopSoundWithClipAndLoop(); });
-    setActive(coinBottompart, false);
+    show(coinBottompart, false);
     withController([](GameController& controller) { controller.StopHeptic(); });
     if (coneAnim) coneAnim->setInteger("conP", 2);
 }
@@ -163,11 +160,11 @@ void DecorationLvl5::pipingStops() {
 void DecorationLvl5::FillConeDone() {
     // The last blob and the cone's animation may both end the coating; it ends once.
     if (std::exchange(canConeDone, true)) return;
-    setActive(NotMaskedlayer, true);
+    show(NotMaskedlayer, true);
     byIndex::setAllActive(cakerItens, false);
     cancelInvoke(&DecorationLvl5::showIndicatorAgain);
-    setActive(ConeFillerBtns, false);
-    setActive(IndicatorConeOfFillerIndicator, false);
+    show(ConeFillerBtns, false);
+    show(IndicatorConeOfFillerIndicator, false);
     pipingStops();
     reportCakePhaseFromWorker(kCoating, "Complete", "_caketopingcm");
     after(0.5f, call(this, &DecorationLvl5::coneAway));
@@ -180,7 +177,7 @@ void DecorationLvl5::coneAway() {
     if (LayerOffw) LayerOffw->setEnabled(true);
     tween(ConeOfFiller).kill();
     tween(ConeOfFiller).anchorMove(ConFillerInitialPosition, 0.5f).ease(Ease::Linear).then([this] {
-        setActive(ToBtns3, true);
+        show(ToBtns3, true);
     });
 }
 
@@ -206,9 +203,9 @@ Routine DecorationLvl5::piecesFall(int piece) {
     }
     co_await seconds(0.7f);
     if (finished_) co_return;
-    setActive(ToBtns2, true);
+    show(ToBtns2, true);
     co_await seconds(1);
-    if (!finished_ && !standChosen_) setActive(nextBtns1, true);
+    if (!finished_ && !standChosen_) show(nextBtns1, true);
 }
 
 void DecorationLvl5::FruitDrop(int fruit) {
@@ -237,7 +234,7 @@ Routine DecorationLvl5::fruitLands(Ref<Object> fruit) {
     emit(coneFinishparticel2);
     withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClip(partFinishClip, 0.5f); });
     co_await seconds(1.3f);
-    if (!finished_) setActive(ToBtns4, true);
+    if (!finished_) show(ToBtns4, true);
 }
 
 Routine DecorationLvl5::squash(Ref<Object> thing) {
@@ -256,7 +253,7 @@ void DecorationLvl5::SeletedRacketd(int stand) {
     });
     if (BowlRect) tween(BowlRect).anchorMoveX(2000, 0.35f).ease(Ease::Linear);
     leave(ToBtns4);
-    setActive(nextBtns1, false);
+    show(nextBtns1, false);
     const std::string n = std::to_string(stand);
     reportCakeActionFromWorker("RackSelected" + n, "_RackSlct_" + n);
     start(partsDrop(stand));
@@ -310,7 +307,7 @@ void DecorationLvl5::NextBtnFun() {
     withSounds([](SoundManager& sounds) { sounds.PlayButtonClickSound(); });
     leave(ToBtns2);
     leave(ToBtns4);
-    setActive(nextBtns1, false);
+    show(nextBtns1, false);
     finish();
 }
 

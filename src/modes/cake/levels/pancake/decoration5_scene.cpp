@@ -11,8 +11,8 @@
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/design_order_card.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/pancake/decoration5_icing.h"
 #include "modes/cake/levels/pancake/decoration5_lvl.h"
 #include "modes/cake/levels/pancake/decoration5_scene.h"
@@ -354,8 +354,8 @@ void addFinish(DecorationLvl5& step, Node ui, Node stage) {
 }  // namespace
 
 void buildDecorationLvl5(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kNewLevel);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kNewLevel);
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     frame.ui.child("level").add<Lvl5Controller>().ScaneName = std::string(kCakeHomeScene);
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& step = frame.ui.child("decoration").add<DecorationLvl5>();

@@ -1,5 +1,6 @@
 #include "modes/cake/levels/pancake/lvl5_controller.h"
 
+#include "core/kit/single_instance.h"
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/sound/sound_manager.h"
 #include "platform/scene.h"
@@ -14,11 +15,7 @@ constexpr int kNewLevelCallBack = 2;
 }  // namespace
 
 void Lvl5Controller::onCreated() {
-    if (Instance && &*Instance != this) {
-        object().destroy();
-        return;
-    }
-    Instance = Ref<Lvl5Controller>(this);
+    becomeSceneInstance(Instance, *this);
 }
 
 void Lvl5Controller::LoadNextScene() {

@@ -8,8 +8,8 @@
 #include "core/props/scene_frame.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/design_order_card.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/pancake/level5_scenes.h"
 #include "modes/cake/levels/pancake/lvl5_controller.h"
 #include "modes/cake/levels/pancake/pineapple_drop.h"
@@ -124,8 +124,8 @@ void addPineapples(Node work) {
 }  // namespace
 
 void buildPineAppleLvl5(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kNewLevel);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kNewLevel);
+    dressKitchen(frame.ui, {{"cake/dressing/cookie_jar", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     frame.ui.child("level").add<Lvl5Controller>().ScaneName = std::string(PineAppleDrop::kNextScene);
     const Node work = frame.ui.child("work");
     const Node stepObject = work.child("pineapple step").inactive();

@@ -12,8 +12,8 @@
 #include "core/props/hands.h"
 #include "core/props/scene_frame.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/design_order_card.h"
-#include "modes/cake/levels/fondant/fondant_kitchen.h"
 #include "modes/cake/levels/strawberry/chopping_steps.h"
 #include "modes/cake/levels/strawberry/strawberry_scenes.h"
 #include "platform/input.h"
@@ -25,8 +25,9 @@ namespace {
 constexpr int kStrawberryDesign = 1;
 constexpr std::string_view kNextScene = "StrawberryJuicer";
 
-// In the work's pixels, from the middle of the frame; the board and all on it are in the pad's.
-constexpr Vec2 kBoardAt{-50, -40};
+// In the work's pixels, from the middle of the frame; the board and all on it are in the pad's. The board stands on
+// the back of the worktop, the bowl on its front.
+constexpr Vec2 kBoardAt{-50, -160};
 /// The crown end of the strawberry, and its middle line, on the board.
 constexpr float kBerryLeft = -270, kBerryY = 20, kBerryHalfHeight = 130;
 /// Where the strawberry is cut, from its crown end, in its drawing's pixels: the tip is cut off first.
@@ -252,8 +253,8 @@ void addKnifeChoice(Node work, strawberryChoppingRef& step) {
 }  // namespace
 
 void buildStrawberryCutting2(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kFondantKitchen, kStrawberryDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kStrawberryDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/flowers", kFarLeft}, {"cake/dressing/cookie_jar", kFarRight}});
     separateLayers();
     const Node work = frame.ui.child("work");
 

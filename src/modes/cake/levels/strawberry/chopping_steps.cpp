@@ -19,10 +19,6 @@ constexpr std::string_view kFirstKnifeIn = "knifesOptionAnimBack", kSecondKnifeI
 constexpr std::string_view kFirstKnifeOut = "knifesOptionAnim", kSecondKnifeOut = "knife_2OptionFade";
 constexpr float kKnivesSettle = 0.5f, kButtonFade = 0.25f;
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 void withSounds(const std::function<void(SoundManager&)>& play) {
     if (SoundManager::Instance) play(*SoundManager::Instance);
 }

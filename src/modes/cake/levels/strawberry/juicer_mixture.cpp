@@ -14,10 +14,6 @@
 namespace pipkin {
 namespace {
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 void offer(const Ref<Button>& button, const Ref<Object>& hand, bool on) {
     TapTarget{button, hand}.show(on);
 }

@@ -11,8 +11,10 @@
 #include "core/props/hands.h"
 #include "core/props/pouring.h"
 #include "core/props/scene_frame.h"
+#include "core/props/sorting.h"
 #include "core/props/sparkles.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/batter/design_order_card.h"
 #include "modes/cake/levels/strawberry/juicer_mixture.h"
 #include "platform/rigid_body.h"
@@ -23,7 +25,6 @@ namespace pipkin {
 namespace {
 
 constexpr int kStrawberryDesign = 1;
-constexpr std::string_view kKitchen = "cake/kitchen/backdrop";
 constexpr std::string_view kNextScene = "Flour";
 
 // In the panel's pixels. The jug stands on its base, its middle here.
@@ -56,10 +57,11 @@ constexpr Vec2 kMilkSize{360, 360};
 /// stays, for what floats on the milk.
 constexpr int kJugMask = 5, kFloatMask = 6;
 
-/// What pours runs in front of the berries and into the milk; the berries that float on the milk sink into it.
+/// What pours runs in front of the berries and into the milk; the berries that float on the milk sink into it. The
+/// sugar jar waits where the order card hangs, and in front of it.
 constexpr int kBaseOrder = 10, kJugBackOrder = 12, kBerryOrder = 14, kStreamOrder = 15, kFloatingOrder = 16,
               kMilkOrder = 17, kJuiceOrder = 19, kSwirlOrder = 20, kPiecesOrder = 22, kJugFrontOrder = 24,
-              kCapOrder = 26, kToolOrder = 30, kHandsOrder = 32;
+              kCapOrder = 26, kHandsOrder = 32, kToolOrder = kUiOrder + 1;
 
 constexpr Color kMilk = rgb(0xFFFCF4), kSugar = rgb(0xFFFFFF);
 /// The whole strawberries to drop: their sizes, and how far their round bodies sit off the middle of the drop, so
@@ -286,8 +288,11 @@ void addSugar(Node panel, strawberryMixture& juicer) {
 }  // namespace
 
 void buildStrawberryJuicer(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kKitchen, kStrawberryDesign);
-    stage.marginColour(rgb(0xFCE3EA));
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kStrawberryDesign);
+    dressKitchen(frame.ui, {{"cake/dressing/crock", kBackLeft},
+                            {"cake/dressing/teapot", kBackRight},
+                            {"cake/dressing/plant", kFarLeft},
+                            {"cake/dressing/flowers", kFarRight}});
     const Node panel = frame.ui.child("juicer").at(kPanelAt).scale(kPanelScale);
     auto& juicer = frame.ui.child("juicer step").add<strawberryMixture>();
     juicer.Juicer = panel;

@@ -11,7 +11,7 @@ namespace pipkin::pancake_decorating {
 
 /// Where the foods stand on the table, in units.
 inline constexpr Vec2 kPlateAt{-1.4f, -3.3f};
-inline constexpr Vec2 kFriesAt{-5.95f, -3.7f};
+inline constexpr Vec2 kFriesAt{-5.8f, -3.7f};
 inline constexpr Vec2 kSlushAt{2.9f, -3.8f};
 /// The far edge of the table, behind the fries, where the little cook sits.
 inline constexpr Vec2 kEaterAt{-5.5f, -0.75f};

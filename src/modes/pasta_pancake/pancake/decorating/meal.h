@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/kit/lists.h"
 #include "modes/pasta_pancake/pancake/pancake_state.h"
-#include "platform/object.h"
 
 namespace pipkin::pancake_decorating {
 
@@ -16,14 +16,6 @@ inline bool friesMade() {
 
 inline bool slushMade() {
     return mealState() && mealState()->SlushID > 0;
-}
-
-inline void show(const Ref<Object>& object, bool on = true) {
-    if (object) object->setActive(on);
-}
-
-inline bool shown(const Ref<Object>& object) {
-    return object && object->isActive();
 }
 
 }  // namespace pipkin::pancake_decorating

@@ -117,8 +117,9 @@ Table addPancakes(PanCakeEnableLoadingScreen& plate, Node world, Node particle, 
 }
 
 void addFries(PanCakeEnableLoadingScreen& plate, Node world, Node particle, Ref<Onlooker> eater) {
-    groundShadow(world, 300).at(kFriesAt + Vec2{0, -0.3f});
-    const Node spot = world.sprite("friesSpot", drawing("saucer")).at(kFriesAt).order(2);
+    groundShadow(world, 260).at(kFriesAt + Vec2{0, -0.3f});
+    // As small as the slush's, so that it stands clear of the categories' column.
+    const Node spot = world.sprite("friesSpot", drawing("saucer")).at(kFriesAt).scale(0.85f).order(2);
     ticklish(spot, {300, 380}, {0, 150});
     const Node fries = spot.sprite("Fries", "pancake/common/fries_portion").at(0, 1.3f).order(4);
     fries.masked(Masking::Outside, kFriesBites).inactive();

@@ -6,6 +6,7 @@
 #include "modes/pasta_pancake/pancake/pancake_state.h"
 #include "modes/pasta_pancake/pancake/side_scene.h"
 #include "modes/pasta_pancake/pasta/drag.h"
+#include "modes/pasta_pancake/pasta/making/resting_shadow.h"
 #include "platform/scene_tween.h"
 
 namespace pipkin {
@@ -212,12 +213,15 @@ void addCone(Kitchen& kitchen) {
                      .sound(0, "pancake/fries_tip")
                      .event(0.7f, kitchen.scene, &PanCakemakingScene::EnableNewItem));
     kitchen.friesInCone = full.inactive();
-    kitchen.coneTarget = catcher(stand, "ConeTarget", {300, 380});
+    kitchen.coneTarget = catcher(stand, "ConeTarget", {260, 380});
     kitchen.salting = salting(kitchen, stand);
     kitchen.shaker = carried(kitchen.world, "SaltShaker", saltShaker(), kitchen.coneTarget, "pancake/say_fries_salt")
                          .at(kShakerAt)
                          .scale(0.7f)
                          .order(kToolOrder);
+    // It stands on the counter like everything else, and lifts off its shadow when carried.
+    kitchen.shaker->add<Pasta::RestingShadow>().shadow =
+        groundShadow(Node(kitchen.shaker), 230).at(0, -1.4f).order(kToolOrder - 1);
 }
 
 void listSteps(Kitchen& kitchen) {

@@ -14,10 +14,6 @@ namespace {
 constexpr float kKnifeDrop = 0.9f;
 constexpr float kNextStepSeconds = 0.3f;
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 /// Ends a step: the cursor moves on, and the next step comes up a moment later.
 void nextStep() {
     const auto scene = PanCakemakingScene::instance;

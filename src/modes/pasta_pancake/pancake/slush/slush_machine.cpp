@@ -15,10 +15,6 @@ namespace {
 /// How far the head slides in a frame, and how near it must be to snap onto its place.
 constexpr float kStepPerFrame = 0.1f;
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 int flavourOf(int lever) {
     for (std::size_t i = 0; i < kSlushLevers.size(); ++i) {
         if (kSlushLevers[i] == lever) return int(i);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Color kHotWater = rgb(0x9FDCFF), kColdWater = rgb(0x4A9EE0), kOil = rgb(0xFFD24A);
 /// The lid on the pot: each half starts this far above its resting place and falls.
-constexpr float kLidRestY = 1.75f, kLidFallFrom = 3.7f, kLidHalfX = 1.45f, kLidScale = 0.85f;
+constexpr float kLidRestY = 1.3f, kLidFallFrom = 3.7f, kLidHalfX = 1.45f, kLidScale = 0.85f;
 /// Where the pouring jug and bottle hang over the pot.
 constexpr Vec2 kPourAt{-2.3f, 2.9f};
 

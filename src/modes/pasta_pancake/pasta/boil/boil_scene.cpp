@@ -1,5 +1,6 @@
 #include "modes/pasta_pancake/pasta/boil/boil_scene.h"
 
+#include "core/kit/scene_switch.h"
 #include "core/props/hands.h"
 #include "core/props/onlooker.h"
 #include "core/props/props.h"
@@ -12,7 +13,6 @@
 #include "modes/pasta_pancake/pasta/shape/pasta_shapes.h"
 #include "modes/pasta_pancake/pasta/steps.h"
 #include "monetization/funnel_words.h"
-#include "platform/scene.h"
 #include "platform/scene_tween.h"
 
 namespace pipkin {
@@ -28,16 +28,10 @@ constexpr float kStoveScale = 0.9f;
 /// result is shown, which is when the cooking begins.
 constexpr int kPastaStep = 3;
 
-/// The place in the scene list of a scene of the chain, or the hub's when it is not listed.
-int sceneIndex(std::string_view name) {
-    const SceneInfo* scene = findScene(name);
-    return scene ? scene->index : 1;
-}
-
 /// Returns what remembers that the scene was played.
 Pasta::iScenePlayed1& wireButtons(PastamakingScene& scene, const SceneFrame& frame) {
     auto& back = frame.back.add<Pasta::loadescene1>();
-    back.target = sceneIndex("20 PastaShape");
+    back.target = listedIndexOrHub("20 PastaShape");
     frame.back.onClick(back, &Pasta::loadescene1::press);
 
     // Shown from the start on a replay; otherwise when the pot is closed.
@@ -46,7 +40,7 @@ Pasta::iScenePlayed1& wireButtons(PastamakingScene& scene, const SceneFrame& fra
     played.SceneName = kPlayedKey;
     auto& next = frame.next.add<Pasta::loadescene1>();
     next.next = true;
-    next.target = sceneIndex("22 PastaEating");
+    next.target = listedIndexOrHub("22 PastaEating");
     frame.next.onClick(next, &Pasta::loadescene1::press);
     scene.nextButton = frame.next;
     return played;

@@ -157,8 +157,8 @@ Plate addPlate(PastamakingScene& scene, EatingScene1& toppings, Node world, Ref<
     return {eat, dish};
 }
 
-/// Its shake: over the pasta, upside down with a few jerks, salt falling, and home.
-Clip saltShake(Node salt, Node grains, Node specks, Pasta::eventCall1& events) {
+/// Its shake: over the pasta, upside down with a few jerks, salt falling, and home, where its shadow waits for it.
+Clip saltShake(Node salt, Node shadow, Node grains, Node specks, Pasta::eventCall1& events) {
     constexpr float kOver = 0.5f, kDone = 1.9f, kHome = 2.4f;
     std::vector<Key<float>> tilt{{0, 0}, {kOver, 140}};
     for (float t = kOver + 0.2f; t < kDone; t += 0.2f) tilt.push_back({t, tilt.size() % 2 == 0 ? 140.0f : 118.0f});
@@ -173,12 +173,14 @@ Clip saltShake(Node salt, Node grains, Node specks, Pasta::eventCall1& events) {
         .on(specks)
         .active({{kOver + 0.1f, true}})
         .fade({{kOver + 0.1f, 0}, {kDone, 1}})
+        .on(shadow)
+        .active({{0, false}, {kHome, true}})
         .on(salt)
         .event(kHome, events, &Pasta::eventCall1::EnableEat);
 }
 
 Node addSalt(Node world, Node dish, EatMask& plate) {
-    groundShadow(world, 130).at(kSaltAt + Vec2{0, -1.15f}).order(-1);
+    const Node shadow = groundShadow(world, 130).at(kSaltAt + Vec2{0, -1.15f}).order(-1);
     const Node salt = world.sprite("Salt", eatingArt("salt")).at(kSaltAt).order(12).box2D({200, 280});
     salt.off<BoxCollider2D>();
     tapHand(salt, eatingSound("say_shake_salt")).at(0, 0.2f).inactive();
@@ -199,7 +201,7 @@ Node addSalt(Node world, Node dish, EatMask& plate) {
     auto& events = salt.add<Pasta::eventCall1>();
     events.eatMask = plate;
     events.indicatorWithHandTag = plate.handIndicator;
-    salt.animate(std::string(Pasta::SaltShaker::kShakeState), saltShake(salt, grains, specks, events));
+    salt.animate(std::string(Pasta::SaltShaker::kShakeState), saltShake(salt, shadow, grains, specks, events));
     salt.add<Pasta::SaltShaker>().shake = salt.off<Animator>();
     return salt;
 }
@@ -247,7 +249,7 @@ void wireButtons(PastamakingScene& scene, const SceneFrame& frame, Ref<Onlooker>
 }  // namespace
 
 void buildPastaEatingScene(Stage& stage) {
-    const SceneFrame frame = sceneFrame(stage, "pasta/common/kitchen");
+    const SceneFrame frame = sceneFrame(stage, "pasta/eating/dining");
     const Node root = stage.root("PastaEating");
     auto& scene = root.add<PastamakingScene>();
     scene.is_shape_eat_scene = true;

@@ -1,5 +1,6 @@
 #include "modes/pasta_pancake/pasta/shape/shape_scene.h"
 
+#include "core/kit/scene_switch.h"
 #include "core/props/choice_grid.h"
 #include "core/props/onlooker.h"
 #include "core/props/props.h"
@@ -22,22 +23,17 @@ constexpr float kTabHiddenX = -300;
 /// The little cook watches from behind the counter, between the board and the machine.
 constexpr Vec2 kCookAt{2.1f, -0.75f};
 
-int sceneIndex(std::string_view name) {
-    const SceneInfo* scene = findScene(name);
-    return scene ? scene->index : 1;
-}
-
 /// Next and Back leave by their places in the scene list; Next shows from the start of a visit once the scene has
 /// been completed.
 void wireButtons(const SceneFrame& frame) {
     auto& back = frame.back.add<loadescene1>();
-    back.target = sceneIndex("19 PastaMaking");
+    back.target = listedIndexOrHub("19 PastaMaking");
     frame.back.onClick(back, &loadescene1::press);
 
     Node next = frame.next;
     auto& forward = next.add<loadescene1>();
     forward.next = true;
-    forward.target = sceneIndex("21 PastaBoil");
+    forward.target = listedIndexOrHub("21 PastaBoil");
     next.add<iScenePlayed1>().SceneName = kPlayedKey;
     next.onClick(forward, &loadescene1::press);
     next->setActive(true);

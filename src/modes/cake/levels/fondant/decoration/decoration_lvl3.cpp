@@ -13,10 +13,6 @@ void withSounds(const std::function<void(SoundManager&)>& play) {
     if (SoundManager::Instance) play(*SoundManager::Instance);
 }
 
-void setActive(const Ref<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 void switchAnimator(const Ref<Animator>& animator, bool on) {
     if (animator) animator->setEnabled(on);
 }
@@ -28,7 +24,7 @@ void play(const Ref<ParticleSystem>& particles) {
 }  // namespace
 
 void DecorationLvl3::onStarted() {
-    setActive(FillLayerbtn, true);
+    show(FillLayerbtn, true);
 }
 
 // Flavour filling.
@@ -52,8 +48,8 @@ void DecorationLvl3::SelectCoatingLayer(int flavour) {
 void DecorationLvl3::coneOver() {
     if (CanUpStop) return;
     // A flavour changed while the button is held needs no hand.
-    setActive(IndicatorConeOfFillerIndicator, !filling_);
-    setActive(ConeFillerBtns, true);
+    show(IndicatorConeOfFillerIndicator, !filling_);
+    show(ConeFillerBtns, true);
 }
 
 void DecorationLvl3::OnFillerDown() {
@@ -61,15 +57,15 @@ void DecorationLvl3::OnFillerDown() {
     filling_ = true;
     cancelInvoke(&DecorationLvl3::showIndicatorAgain);
     withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClipAndLoop(fillerClip, false, 1); });
-    setActive(ConParticleOnOf, true);
+    show(ConParticleOnOf, true);
     for (const auto& animator : {FillerAim, ConeAnim, FillerpartAnim}) switchAnimator(animator, true);
-    setActive(IndicatorConeOfFillerIndicator, false);
+    show(IndicatorConeOfFillerIndicator, false);
     GameController::Instance->PlayHaptic();
     invoke(&DecorationLvl3::hideIndicatorAgain, 0.2f);
 }
 
 void DecorationLvl3::hideIndicatorAgain() {
-    setActive(IndicatorConeOfFillerIndicator, false);
+    show(IndicatorConeOfFillerIndicator, false);
 }
 
 void DecorationLvl3::OnFillerUp() {
@@ -81,13 +77,13 @@ void DecorationLvl3::OnFillerUp() {
 }
 
 void DecorationLvl3::showIndicatorAgain() {
-    if (!CanUpStop && !filling_) setActive(IndicatorConeOfFillerIndicator, true);
+    if (!CanUpStop && !filling_) show(IndicatorConeOfFillerIndicator, true);
 }
 
 void DecorationLvl3::pauseFilling() {
     withSounds([](SoundManager& sounds) { sounds.StopSoundWithClipAndLoop(); });
     for (const auto& animator : {FillerAim, ConeAnim, FillerpartAnim}) switchAnimator(animator, false);
-    setActive(ConParticleOnOf, false);
+    show(ConParticleOnOf, false);
     GameController::Instance->StopHeptic();
 }
 
@@ -95,8 +91,8 @@ void DecorationLvl3::FillConeDone() {
     if (CanUpStop) return;
     CanUpStop = true;
     filling_ = false;
-    setActive(ConeFillerBtns, false);
-    setActive(IndicatorConeOfFillerIndicator, false);
+    show(ConeFillerBtns, false);
+    show(IndicatorConeOfFillerIndicator, false);
     pauseFilling();
     const std::string index = std::to_string(ClickReferenceInt);
     reportCakePhase("CakeFlavourfilledwithcones_" + index, "Complete", "_CakFlorfilcm_" + index);
@@ -111,9 +107,9 @@ void DecorationLvl3::coneAway() {
     });
     tween(ConeOfFiller).kill();
     tween(ConeOfFiller).anchorMove(ConFillerInitialPosition, 0.5f).ease(Ease::Linear).then([this] {
-        setActive(FillLayerbtn, false);
-        setActive(Stencile, true);
-        setActive(nextBtn1, true);
+        show(FillLayerbtn, false);
+        show(Stencile, true);
+        show(nextBtn1, true);
     });
 }
 
@@ -136,13 +132,13 @@ void DecorationLvl3::TensileDropFun() {
     start(TensileDrop());
     after(0.3f,
           [this] { withSounds([this](SoundManager& sounds) { sounds.PlaySoundWithClip(ParticelDropClip, 1); }); });
-    setActive(nextBtn1, false);
+    show(nextBtn1, false);
     reportCakeAction("TensileSelect", "_TensilSlect");
 }
 
 Routine DecorationLvl3::TensileDrop() {
-    setActive(TensileHolds, true);
-    setActive(Stencile, false);
+    show(TensileHolds, true);
+    show(Stencile, false);
     const int drops = int(std::min(tensileDropRect.size(), EndPoint.size()));
     while (dopEndCount < drops) {
         const Ref<Object>& drop = tensileDropRect[std::size_t(dopEndCount)];
@@ -155,20 +151,20 @@ Routine DecorationLvl3::TensileDrop() {
         ++dopEndCount;
     }
     play(DopFinishparrticle);
-    setActive(NextDecoDropBtn, true);
+    show(NextDecoDropBtn, true);
 }
 
 void DecorationLvl3::CallingNext1Fun() {
     if (dropped_) return;
     dropped_ = true;
     withSounds([](SoundManager& sounds) { sounds.PlayButtonClickSound(); });
-    setActive(Stencile, false);
-    setActive(NextDecoDropBtn, true);
-    setActive(nextBtn1, false);
+    show(Stencile, false);
+    show(NextDecoDropBtn, true);
+    show(nextBtn1, false);
 }
 
 void DecorationLvl3::activebtn2() {
-    if (!finished_) setActive(nextBtn2, true);
+    if (!finished_) show(nextBtn2, true);
 }
 
 // Decoration piece and the finish.
@@ -177,7 +173,7 @@ bool DecorationLvl3::finish() {
     if (finished_) return false;
     finished_ = true;
     if (dataSaveLvl1) dataSaveLvl1->DataToSave();
-    setActive(nextBtn2, false);
+    show(nextBtn2, false);
     return true;
 }
 
@@ -192,7 +188,7 @@ void DecorationLvl3::DecorationPiceDrop(int piece) {
         }
     }
     finish();
-    setActive(NextDecoDropBtn, false);
+    show(NextDecoDropBtn, false);
     const std::string index = std::to_string(piece);
     reportCakeAction("DecorationPiceDrop_" + index, "_DecoPicedrop_" + index);
     after(0.3f, call(this, &DecorationLvl3::pieceLanded));
@@ -213,7 +209,7 @@ Routine DecorationLvl3::finishing() {
 void DecorationLvl3::CallingNext2Fun() {
     if (!finish()) return;
     withSounds([](SoundManager& sounds) { sounds.PlayButtonClickSound(); });
-    setActive(NextDecoDropBtn, false);
+    show(NextDecoDropBtn, false);
     celebrate();
     invoke(&DecorationLvl3::LoadNextScene, 3.5f);
 }

@@ -9,6 +9,7 @@
 #include "modes/cake/controller/game_controller.h"
 #include "modes/cake/effects/reward_button.h"
 #include "modes/cake/frame/cake_frame.h"
+#include "modes/cake/frame/kitchen_dressing.h"
 #include "modes/cake/levels/fondant/decoration/decorated_cake.h"
 #include "modes/cake/levels/fondant/decoration/decoration_lvl3.h"
 #include "modes/cake/levels/fondant/decoration/order_card.h"
@@ -16,7 +17,6 @@
 namespace pipkin {
 namespace {
 
-constexpr std::string_view kBackdrop = "cake/kitchen/backdrop";
 constexpr std::string_view kGameName = "_fondant_cake";
 
 struct Flavour {
@@ -246,10 +246,12 @@ void addFinish(DecorationLvl3& scene, Node ui, const DecoratedCake& cake) {
 }  // namespace
 
 void buildFondantDecorationScene(Stage& stage) {
-    const CakeFrame frame = cakeFrame(stage, kBackdrop, kCakeDefaultDesign);
+    const CakeFrame frame = cakeFrame(stage, kCakeKitchen, kCakeDefaultDesign);
     const Node corners = stage.canvas("buttons").layer(Layer::Layer4);
     auto& scene = frame.ui.add<DecorationLvl3>();
     const DecoratedCake cake = addCake(frame.ui);
+    // The cake on its stand, and the cone going round it, fill the narrowest frame.
+    dressKitchen(frame.ui, {{"cake/dressing/plant", kFarLeft}, {"cake/dressing/flowers", kFarRight}});
     fondantOrderCard(frame.ui);
     addFlavours(scene, frame.ui, cake);
     addCone(scene, cake);
