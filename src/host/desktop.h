@@ -25,12 +25,18 @@ public:
 
     /// Runs the game until it or the player quits.
     void run();
+    /// Goes on with the game for that long at most, in or out of sight, as `run` would.
+    void runFor(double seconds);
 
     // The two halves of a frame, for a caller that steps the engine itself.
-    /// Plays and draws what the last step produced, loading a new scene's assets first.
-    void present();
+    /// Plays what the last step produced, loading a new scene's assets first, and draws it unless the window shows
+    /// it already. Returns whether it drew.
+    bool present();
     /// Sleeps until the next frame is due, posts the input that came meanwhile, and returns the seconds gone by.
     double waitForFrame();
+
+    /// How many pictures have been drawn.
+    int pictures() const;
 
 private:
     class Loop;

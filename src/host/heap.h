@@ -15,4 +15,13 @@ inline void shareOneHeap() {
 #endif
 }
 
+/// Hands the pages that freed memory left back to the system. The heap keeps them otherwise: the drawings of one
+/// scene free room in which the next one's, of other sizes, do not all fit, and the process grows from scene to
+/// scene.
+inline void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace pipkin

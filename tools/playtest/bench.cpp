@@ -26,6 +26,8 @@ public:
         } else if (loadSeconds_ == 0) {
             renderer_.prepare(engine.sceneArt());
             loadSeconds_ = timer.seconds();
+            textureBytes_ = renderer_.stats().textureBytes;
+            textures_ = renderer_.stats().liveTextures;
         }
     }
 
@@ -57,18 +59,20 @@ public:
     }
 
     static void printHeading() {
-        fmt::print("{:<30} {:>9} {:>7} {:>20} {:>10} {:>6} {:>8} {:>8}\n", "scene", "median ms", "99% ms",
-                   "allocating / waiting", "ad reports", "draws", "load ms", "late art");
+        fmt::print("{:<30} {:>9} {:>7} {:>20} {:>10} {:>6} {:>8} {:>7} {:>8} {:>8}\n", "scene", "median ms", "99% ms",
+                   "allocating / waiting", "ad reports", "draws", "load ms", "art MB", "textures", "late art");
     }
 
     void print(std::string_view scene) {
         std::ranges::sort(tickSeconds_);
+        // A scene that moves on in its first tick has no tick of its own to time.
         const auto percentile = [&](std::size_t percent) {
-            return 1000 * tickSeconds_.at(tickSeconds_.size() * percent / 100);
+            return tickSeconds_.empty() ? 0.0 : 1000 * tickSeconds_[tickSeconds_.size() * percent / 100];
         };
-        fmt::print("{:<30} {:9.3f} {:7.3f} {:>20} {:10} {:6} {:8.1f} {:8}\n", scene, percentile(50), percentile(99),
-                   fmt::format("{} / {} frames", allocatingFrames_, waitingFrames_), reportingFrames_, drawCalls_,
-                   1000 * loadSeconds_, renderer_.stats().lateArt.size() - lateArtBefore_);
+        fmt::print("{:<30} {:9.3f} {:7.3f} {:>20} {:10} {:6} {:8.1f} {:7.1f} {:8} {:8}\n", scene, percentile(50),
+                   percentile(99), fmt::format("{} / {} frames", allocatingFrames_, waitingFrames_), reportingFrames_,
+                   drawCalls_, 1000 * loadSeconds_, double(textureBytes_) / (1024 * 1024), textures_,
+                   renderer_.stats().lateArt.size() - lateArtBefore_);
     }
 
 private:
@@ -76,6 +80,9 @@ private:
     std::size_t lateArtBefore_;
     std::vector<double> tickSeconds_;
     double loadSeconds_ = 0;
+    /// Held by the scene's drawings once loaded.
+    std::size_t textureBytes_ = 0;
+    int textures_ = 0;
     int drawCalls_ = 0;
     int waitingFrames_ = 0;
     int allocatingFrames_ = 0;

@@ -158,9 +158,12 @@ int run(int argc, char** argv) {
                    CLI::IsMember(knownModes()));
     CLI::App* bench = app.add_subcommand("bench", "Measure what these scenes cost, or all scenes and modes");
     bench->add_option("NAME", options.names)->check(oneOf(allScenes()));
-    std::string windowMode;
-    bench->add_option("--window", windowMode, "Instead, play this mode in a window and measure that")
+    std::vector<std::string> windowModes;
+    bench->add_option("--window", windowModes, "Instead, play these modes in a row in a window, and measure that")
         ->check(CLI::IsMember(knownModes()));
+    std::string measure;
+    // Each half of the window's measurement runs in a process of its own, so that its launch and memory are its own.
+    bench->add_option("--measure", measure)->check(CLI::IsMember({"bare", "window"}))->group("");
     addShapeOption(*bench, options);
     try {
         app.parse(argc, argv);
@@ -178,11 +181,18 @@ int run(int argc, char** argv) {
         for (const SceneInfo& info : allScenes()) fmt::print("{:2} {}\n", info.index, info.name);
         return 0;
     }
-    if (bench->parsed())
-        return (windowMode.empty() ? benchScenes(options.names, options.shape)
-                                   : benchWindow(modeNamed(windowMode), options.shape))
-                   ? 0
-                   : kFailed;
+    if (bench->parsed()) {
+        bool passed = false;
+        if (measure == "bare") {
+            passed = measureBareLoop(options.shape);
+        } else if (measure == "window") {
+            passed = measureWindow(windowModes, options.shape);
+        } else {
+            passed = windowModes.empty() ? benchScenes(options.names, options.shape)
+                                         : benchWindow(windowModes, options.shape);
+        }
+        return passed ? 0 : kFailed;
+    }
     return (scene->parsed() ? playScenes(options) : playModes(options)) ? 0 : kFailed;
 }
 

@@ -62,19 +62,22 @@ void HeartBeatAnimationEffect::scaleTo(float smoothed) {
 }
 
 Routine HeartBeatAnimationEffect::pulse() {
-    co_await seconds(0.1f);
-    for (float t = 0; t <= 1; t += animSpeed * 5.5f * gameClock().delta) {
-        scaleTo(smooth(t));
-        co_await nextFrame();
+    // One routine beats for as long as the object lives: starting a new one for every beat would allocate while the
+    // scene waits.
+    for (;;) {
+        co_await seconds(0.1f);
+        for (float t = 0; t <= 1; t += animSpeed * 5.5f * gameClock().delta) {
+            scaleTo(smooth(t));
+            co_await nextFrame();
+        }
+        scaleTo(1);
+        for (float t = 0; t <= 1; t += animSpeed * 2 * gameClock().delta) {
+            scaleTo(1 - smooth(t));
+            co_await nextFrame();
+        }
+        scaleTo(0);
+        co_await seconds(1);
     }
-    scaleTo(1);
-    for (float t = 0; t <= 1; t += animSpeed * 2 * gameClock().delta) {
-        scaleTo(1 - smooth(t));
-        co_await nextFrame();
-    }
-    scaleTo(0);
-    co_await seconds(1);
-    animationFlag = true;
 }
 
 void PlayButtonAnimation::onStarted() {

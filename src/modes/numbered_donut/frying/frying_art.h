@@ -28,18 +28,20 @@ inline Art friedDonutArt() {
     return Art{"donut/decoration/donut"}.sharpAt(kDonutZoom);
 }
 
-inline Art burntDonutArt() {
-    return Art{"donut/decoration/donut",
-               {{0xF8BC62, 0x8C5532},
-                {0xF3AA48, 0x7C4828},
-                {0xE59A3C, 0x6C3C22},
-                {0xDB8D33, 0x60351E},
-                {0xB9691C, 0x4C2816},
-                {0xEFC47C, 0x9C6842},
-                {0xF6D08C, 0xA8744C},
-                {0xFFE3A6, 0xBA8462},
-                {0xA9702F, 0x3E2414}}}
-        .sharpAt(kDonutZoom);
+inline const Art& burntDonutArt() {
+    // Made once: a donut that burns while the scene waits takes no new memory.
+    static const Art burnt = Art{
+        "donut/decoration/donut",
+        {{0xF8BC62, 0x8C5532},
+         {0xF3AA48, 0x7C4828},
+         {0xE59A3C, 0x6C3C22},
+         {0xDB8D33, 0x60351E},
+         {0xB9691C, 0x4C2816},
+         {0xEFC47C, 0x9C6842},
+         {0xF6D08C, 0xA8744C},
+         {0xFFE3A6, 0xBA8462},
+         {0xA9702F, 0x3E2414}}}.sharpAt(kDonutZoom);
+    return burnt;
 }
 
 }  // namespace pipkin::Donuts
