@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "road_fixture.h"
 #include "support/game_test.h"
 
 namespace pipkin::Donuts {
@@ -25,10 +26,7 @@ protected:
     /// With `finishedBefore`, the scene opens a second time after being finished.
     void open(bool finishedBefore = false) {
         options.adFacade = false;
-        const auto bare = [](Stage&) {};
-        options.scenes = {{1, "GameSelection", bare},
-                          {74, "6 Scene_Frying", bare},
-                          {75, "7 Scene_Decoration", buildNumberedDecorationScene, Orientation::Portrait}};
+        options.scenes = roadBuilding({{75, "7 Scene_Decoration", buildNumberedDecorationScene}});
         launch("7 Scene_Decoration");
         if (finishedBefore) {
             prefs().setInt("7 Scene_Decoration", 1);

@@ -4,6 +4,7 @@
 #include "modes/numbered_donut/frying/frying_scene.h"
 #include "platform/animator.h"
 #include "platform/platform.h"
+#include "road_fixture.h"
 #include "support/game_test.h"
 
 namespace pipkin::Donuts {
@@ -17,11 +18,7 @@ class Frying : public GameTest {
 protected:
     void SetUp() override {
         options.adFacade = false;
-        const auto bare = [](Stage&) {};
-        options.scenes = {{1, "GameSelection", bare},
-                          {73, "5 Scene_Shape", bare},
-                          {74, "6 Scene_Frying", buildNumberedFryingScene},
-                          {75, "7 Scene_Decoration", bare}};
+        options.scenes = roadBuilding({{74, "6 Scene_Frying", buildNumberedFryingScene}});
         launch("6 Scene_Frying");
         waitForPlate();
     }

@@ -8,6 +8,7 @@
 #include "modes/numbered_donut/making/making_scene.h"
 #include "platform/particles.h"
 #include "platform/platform.h"
+#include "road_fixture.h"
 #include "support/game_test.h"
 
 namespace pipkin::Donuts {
@@ -18,11 +19,7 @@ class MakingScene : public GameTest {
 protected:
     void open() {
         options.adFacade = false;
-        const auto bare = [](Stage&) {};
-        options.scenes = {{1, "GameSelection", bare},
-                          {71, "3 Scene_Cash", bare},
-                          {72, "4 Scene_Making", buildNumberedMakingScene},
-                          {73, "5 Scene_Shape", bare}};
+        options.scenes = roadBuilding({{72, "4 Scene_Making", buildNumberedMakingScene}});
         launch("4 Scene_Making");
         tick();
         scene = object("Scene_Making").get<Scene_Making>();

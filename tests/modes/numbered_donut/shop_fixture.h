@@ -2,6 +2,7 @@
 
 #include "core/kit/lists.h"
 #include "modes/numbered_donut/shop/shop_scenes.h"
+#include "road_fixture.h"
 #include "support/game_test.h"
 
 namespace pipkin::Donuts {
@@ -11,11 +12,8 @@ class ShopScenes : public GameTest {
 protected:
     void open(std::string_view scene) {
         options.adFacade = false;
-        const auto bare = [](Stage&) {};
-        options.scenes = {{1, "GameSelection", bare},
-                          {70, "2 Scene_Shopping", buildNumberedShoppingScene, Orientation::Portrait},
-                          {71, "3 Scene_Cash", buildNumberedCashScene, Orientation::Portrait},
-                          {72, "4 Scene_Making", bare}};
+        options.scenes = roadBuilding(
+            {{70, "2 Scene_Shopping", buildNumberedShoppingScene}, {71, "3 Scene_Cash", buildNumberedCashScene}});
         launch(scene);
         tick();
     }
